@@ -1,0 +1,187 @@
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/audio_mixer.h"
+
+namespace platform {
+
+namespace {
+
+struct DeviceState {
+    std::unique_ptr<AudioMixer> mixer;
+    SDL_AudioDeviceID device = 0;
+    bool subsystem = false;
+    int lastError = kAudioOk;
+};
+DeviceState Device;
+
+// Holds the SDL audio lock for the lifetime of the guard, so the callback never sees half a change.
+class AudioLock {
+  public:
+    AudioLock() {
+        if (Device.device) SDL_LockAudioDevice(Device.device);
+    }
+    ~AudioLock() {
+        if (Device.device) SDL_UnlockAudioDevice(Device.device);
+    }
+    AudioLock(const AudioLock&) = delete;
+    AudioLock& operator=(const AudioLock&) = delete;
+};
+
+void Callback(void*, Uint8* stream, int len) {
+    Device.mixer->Render(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+bool Fail(int code) {
+    Device.lastError = code;
+    return false;
+}
+
+bool Succeed() {
+    Device.lastError = kAudioOk;
+    return true;
+}
+
+// Runs one mixer call under the lock; a closed device or a bad handle sets the error code.
+template <class F>
+bool WithMixer(F call) {
+    if (!Device.mixer) return Fail(kAudioErrorNotOpen);
+    bool ok;
+    {
+        AudioLock lock;
+        ok = call(*Device.mixer);
+    }
+    return ok ? Succeed() : Fail(kAudioErrorHandle);
+}
+
+}  // namespace
+
+bool AudioOpen() {
+    if (Device.mixer) return Fail(kAudioErrorAlready);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kAudioErrorDevice);
+    Device.subsystem = true;
+    Device.mixer = std::make_unique<AudioMixer>();
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = Callback;
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    Device.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!Device.device) {
+        AudioClose();
+        return Fail(kAudioErrorDevice);
+    }
+    SDL_PauseAudioDevice(Device.device, 0);
+    return Succeed();
+}
+
+bool AudioOpenOffline() {
+    if (Device.mixer) return Fail(kAudioErrorAlready);
+    Device.mixer = std::make_unique<AudioMixer>();
+    return Succeed();
+}
+
+void AudioRenderOffline(int16_t* out, int frames) {
+    if (Device.mixer && !Device.device) Device.mixer->Render(out, frames);
+}
+
+void AudioStopOutput() {
+    if (Device.device) SDL_PauseAudioDevice(Device.device, 1);
+}
+
+void AudioClose() {
+    if (Device.device) {
+        SDL_CloseAudioDevice(Device.device);
+        Device.device = 0;
+    }
+    Device.mixer.reset();
+    if (Device.subsystem) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Device.subsystem = false;
+    }
+}
+
+bool AudioIsOpen() { return Device.mixer != nullptr; }
+int AudioLastError() { return Device.lastError; }
+
+void AudioSetSampleVolume(int volume) {
+    WithMixer([&](AudioMixer& m) { return m.SetSampleVolume(volume), true; });
+}
+
+void AudioSetMusicVolume(int volume) {
+    WithMixer([&](AudioMixer& m) { return m.SetMusicVolume(volume), true; });
+}
+
+uint32_t AudioLoadTune(const std::filesystem::path& path) {
+    if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
+    // Loading parses the whole module: done outside the lock so the device never starves.
+    auto tune = LoadTuneFile(path);
+    if (!tune) return Fail(kAudioErrorFile), 0;
+    uint32_t handle;
+    {
+        AudioLock lock;
+        handle = Device.mixer->AddTune(std::move(tune));
+    }
+    return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
+}
+
+uint32_t AudioLoadSample(const void* data, size_t size, int maxPlaybacks) {
+    if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
+    auto sample = std::make_unique<Sample>();
+    if (!DecodeWav(static_cast<const uint8_t*>(data), size, *sample)) return Fail(kAudioErrorFormat), 0;
+    sample->maxPlaybacks = std::clamp(maxPlaybacks, 1, kMaxPlaybacks);
+    uint32_t handle;
+    {
+        AudioLock lock;
+        handle = Device.mixer->AddSample(std::move(sample));
+    }
+    return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
+}
+
+bool AudioPlayTune(uint32_t tune, int order, int row, bool loop) {
+    return WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); });
+}
+
+bool AudioPlaySample(uint32_t sample, int pan) {
+    return WithMixer([&](AudioMixer& m) { return m.PlaySample(sample, pan); });
+}
+
+int AudioState(uint32_t handle) {
+    ChannelState state = ChannelState::Stopped;
+    WithMixer([&](AudioMixer& m) { return state = m.State(handle), true; });
+    return static_cast<int>(state);
+}
+
+bool AudioPause(uint32_t handle) {
+    return WithMixer([&](AudioMixer& m) { return m.Pause(handle); });
+}
+
+bool AudioResume(uint32_t handle) {
+    return WithMixer([&](AudioMixer& m) { return m.Resume(handle); });
+}
+
+bool AudioStop(uint32_t handle) {
+    return WithMixer([&](AudioMixer& m) { return m.Stop(handle); });
+}
+
+bool AudioSetVolume(uint32_t handle, int volume) {
+    return WithMixer([&](AudioMixer& m) { return m.SetVolume(handle, volume); });
+}
+
+bool AudioPosition(uint32_t tune, int& order, int& row) {
+    return WithMixer([&](AudioMixer& m) { return m.Position(tune, order, row); });
+}
+
+int AudioActivePlaybacks(uint32_t sample) {
+    int count = 0;
+    WithMixer([&](AudioMixer& m) { return count = m.ActivePlaybacks(sample), true; });
+    return count;
+}
+
+}  // namespace platform

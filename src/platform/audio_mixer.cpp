@@ -1,0 +1,221 @@
+#include "platform/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <libopenmpt/libopenmpt.hpp>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace platform {
+
+Tune::Tune() = default;
+Tune::~Tune() = default;
+
+namespace {
+
+// libopenmpt reports load warnings to a stream; the game has nowhere to show them.
+std::ostream& SilentLog() {
+    static std::ostringstream sink;
+    sink.str({});
+    return sink;
+}
+
+float PercentGain(int volume) { return static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f; }
+
+}  // namespace
+
+std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) return nullptr;
+    try {
+        auto tune = std::make_unique<Tune>();
+        // "stop": once a play-once tune ends it stays silent until it is played again.
+        std::map<std::string, std::string> ctls{{"play.at_end", "stop"}};
+        tune->module = std::make_unique<openmpt::module>(bytes, SilentLog(), ctls);
+        return tune;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+namespace {
+
+// Puts an object in the first free slot; the handle is the slot number above `base`.
+template <class T, size_t N>
+uint32_t Install(std::array<std::unique_ptr<T>, N>& slots, std::unique_ptr<T> item, uint32_t base) {
+    if (!item) return 0;
+    for (size_t i = 0; i < N; ++i) {
+        if (!slots[i]) {
+            slots[i] = std::move(item);
+            return base + static_cast<uint32_t>(i);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+uint32_t AudioMixer::AddTune(std::unique_ptr<Tune> tune) {
+    return Install(tunes_, std::move(tune), kTuneHandleBase);
+}
+
+uint32_t AudioMixer::AddSample(std::unique_ptr<Sample> sample) {
+    return Install(samples_, std::move(sample), kSampleHandleBase);
+}
+
+Tune* AudioMixer::FindTune(uint32_t handle) const {
+    if (handle < kTuneHandleBase || handle >= kTuneHandleBase + kMaxTunes) return nullptr;
+    return tunes_[handle - kTuneHandleBase].get();
+}
+
+Sample* AudioMixer::FindSample(uint32_t handle) const {
+    if (handle < kSampleHandleBase || handle >= kSampleHandleBase + kMaxSamples) return nullptr;
+    return samples_[handle - kSampleHandleBase].get();
+}
+
+void AudioMixer::SetSampleVolume(int volume) { sampleVolume_ = PercentGain(volume); }
+void AudioMixer::SetMusicVolume(int volume) { musicVolume_ = PercentGain(volume); }
+
+bool AudioMixer::PlayTune(uint32_t handle, int order, int row, bool loop) {
+    Tune* tune = FindTune(handle);
+    if (!tune) return false;
+    tune->module->set_repeat_count(loop ? -1 : 0);
+    tune->module->set_position_order_row(order, row);
+    tune->state = ChannelState::Playing;
+    return true;
+}
+
+bool AudioMixer::PlaySample(uint32_t handle, int pan) {
+    Sample* sample = FindSample(handle);
+    if (!sample || sample->pcm.empty()) return false;
+    // A free voice if there is one, else the one that has played longest.
+    Voice* chosen = nullptr;
+    for (int i = 0; i < sample->maxPlaybacks; ++i) {
+        Voice& v = sample->voices[i];
+        if (!v.active) {
+            chosen = &v;
+            break;
+        }
+        if (!chosen || v.started < chosen->started) chosen = &v;
+    }
+    const int p = pan == kPanKeep ? 0 : std::clamp(pan, -100, 100);
+    chosen->active = true;
+    chosen->position = 0;
+    chosen->started = ++playCount_;
+    chosen->left = p > 0 ? static_cast<float>(100 - p) / 100.0f : 1.0f;
+    chosen->right = p < 0 ? static_cast<float>(100 + p) / 100.0f : 1.0f;
+    return true;
+}
+
+bool AudioMixer::Pause(uint32_t handle) {
+    Tune* tune = FindTune(handle);
+    if (!tune || tune->state != ChannelState::Playing) return false;
+    tune->state = ChannelState::Paused;
+    return true;
+}
+
+bool AudioMixer::Resume(uint32_t handle) {
+    Tune* tune = FindTune(handle);
+    if (!tune || tune->state != ChannelState::Paused) return false;
+    tune->state = ChannelState::Playing;
+    return true;
+}
+
+bool AudioMixer::Stop(uint32_t handle) {
+    if (Tune* tune = FindTune(handle)) {
+        tune->state = ChannelState::Stopped;
+        return true;
+    }
+    if (Sample* sample = FindSample(handle)) {
+        for (Voice& v : sample->voices) v.active = false;
+        return true;
+    }
+    return false;
+}
+
+bool AudioMixer::SetVolume(uint32_t handle, int volume) {
+    Tune* tune = FindTune(handle);
+    if (!tune) return false;
+    tune->volume = std::clamp(volume, 0, 100);
+    return true;
+}
+
+ChannelState AudioMixer::State(uint32_t handle) const {
+    if (const Tune* tune = FindTune(handle)) return tune->state;
+    return ActivePlaybacks(handle) > 0 ? ChannelState::Playing : ChannelState::Stopped;
+}
+
+bool AudioMixer::Position(uint32_t handle, int& order, int& row) const {
+    const Tune* tune = FindTune(handle);
+    if (!tune) return false;
+    order = tune->module->get_current_order();
+    row = tune->module->get_current_row();
+    return true;
+}
+
+int AudioMixer::ActivePlaybacks(uint32_t handle) const {
+    const Sample* sample = FindSample(handle);
+    if (!sample) return 0;
+    return static_cast<int>(
+        std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
+}
+
+void AudioMixer::MixTunes(int frames) {
+    const auto count = static_cast<std::size_t>(frames);
+    for (auto& tune : tunes_) {
+        if (!tune || tune->state != ChannelState::Playing) continue;
+        const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, tuneBuffer_.data());
+        const float gain = musicVolume_ * PercentGain(tune->volume);
+        for (std::size_t i = 0; i < 2 * got; ++i) mix_[i] += tuneBuffer_[i] * gain;
+        if (got < count) tune->state = ChannelState::Stopped;
+    }
+}
+
+void AudioMixer::MixSamples(int frames) {
+    for (auto& sample : samples_) {
+        if (!sample) continue;
+        const uint64_t length = sample->pcm.size();
+        for (Voice& v : sample->voices) {
+            if (!v.active) continue;
+            const float left = v.left * sampleVolume_ / 32768.0f;
+            const float right = v.right * sampleVolume_ / 32768.0f;
+            for (int i = 0; i < frames; ++i) {
+                const uint64_t index = v.position >> 32;
+                if (index >= length) {
+                    v.active = false;
+                    break;
+                }
+                // Linear interpolation between neighbouring source frames.
+                const float frac = static_cast<float>(v.position & 0xffffffffu) / 4294967296.0f;
+                const float a = sample->pcm[index];
+                const float b = index + 1 < length ? sample->pcm[index + 1] : 0.0f;
+                const float s = a + (b - a) * frac;
+                mix_[2 * i] += s * left;
+                mix_[2 * i + 1] += s * right;
+                v.position += sample->step;
+            }
+        }
+    }
+}
+
+void AudioMixer::Render(int16_t* out, int frames) {
+    while (frames > 0) {
+        const int n = std::min(frames, kChunk);
+        std::fill_n(mix_.begin(), 2 * n, 0.0f);
+        MixTunes(n);
+        MixSamples(n);
+        for (int i = 0; i < 2 * n; ++i) {
+            const float v = std::clamp(mix_[i], -1.0f, 1.0f);
+            out[i] = static_cast<int16_t>(std::lrint(v * 32767.0f));
+        }
+        out += 2 * n;
+        frames -= n;
+    }
+}
+
+}  // namespace platform
