@@ -1,0 +1,38 @@
+// The picture builders. Each writes its files under the content folder in the layout the game reads.
+#pragma once
+
+#include <string>
+
+#include "image.h"
+#include "text.h"
+
+namespace imagegen {
+
+struct Env {
+    std::string out;    // content folder (images/ goes below it)
+    std::string fonts;  // folder of the DejaVu fonts
+    std::string Font(const std::string& file) const { return fonts + "/" + file; }
+    std::string Path(const std::string& rel) const { return out + "/images/" + rel; }
+};
+
+// Throws when a file cannot be written.
+void Save(const std::string& path, const Image& img, Rgb key = kMagenta);
+
+void BuildFonts(const Env& env);
+void BuildGameSheets(const Env& env);  // tiles, list letters, arrows, list knob, game headlines
+void BuildButtons(const Env& env);     // every button sheet
+void BuildDialogArt(const Env& env);   // misc.bmp, wnd_bg, titles, ornaments, slider knob
+void BuildBackdrops(const Env& env);   // splash, menu, play screen, hall of fame, final panel, icons
+void BuildHelpPages(const Env& env);   // howplay1..4
+
+// Shared pieces, so that the help pages show the real tiles.
+Image LetterTiles();                                     // the 37 x 2 board tile sheet
+Image SmallLetterTiles();                                // the 29 x 2 list tile sheet
+void DrawTile(Image& img, int x, int y, int cell);       // one board tile, 23 x 23
+void DrawSmallTile(Image& img, int x, int y, int cell);  // one list tile, 17 x 17
+// Dark ink with a light halo: the text look of the game's UI font, at any size.
+TextStyle InkStyle();
+// Gold with a dark outline: the counters' look.
+TextStyle GoldStyle();
+
+}  // namespace imagegen
