@@ -1,0 +1,60 @@
+#pragma once
+// The built-in word list, its per-letter index, the pattern cache and the word lookups the crossword
+// generator asks. Words are views into the embedded resource, which lives for the whole run.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+constexpr int32_t kDictionaryCapacity = 87655;  // 87,654 words and one empty entry after them
+constexpr int32_t kPatternCacheRecords = 3408;
+constexpr int32_t kPatternCacheRecordSize = 49;
+constexpr uint32_t kAllLetters = (1u << 26) - 1;
+
+struct PatternCacheEntry {
+    std::string Pattern;  // column pattern without its trailing "?"
+    int32_t MinLength = 0;
+    int32_t MaxLength = 0;
+    std::string Letters;  // the answer, ascending
+    uint32_t LetterMask = 0;
+};
+
+struct WordListState {
+    std::array<std::string_view, kDictionaryCapacity> Dictionary{};
+    int32_t DictionaryCount = 0;
+    std::array<int32_t, 26> LetterStart{};
+    std::array<PatternCacheEntry, kPatternCacheRecords + 1> PatternCache{};  // 1..PatternCacheCount
+    int32_t PatternCacheCount = 0;
+    // Cache indexes ordered by pattern, then by index, for the lookup.
+    std::array<int16_t, kPatternCacheRecords> PatternCacheOrder{};
+};
+extern WordListState WordList;
+
+// The initial-letter boundaries of the shipped list.
+extern const std::array<int32_t, 26> kLetterStart;
+
+// Loading. The span must outlive the program's use of the list (the embedded resource does).
+void LoadWordList();
+void LoadWordListFrom(std::span<const unsigned char> resource);
+void LoadPatternCache();  // plcache.dat in the program's data folder
+void LoadPatternCacheFrom(const std::filesystem::path& file);
+
+// Lookups. Every random pick skips the words already in the current crossword.
+bool IsWordUsed(std::string_view word);
+std::string_view RandomWordWithPrefix(std::string_view prefix, int32_t minLen, int32_t maxLen);
+std::string_view RandomWordMatching(std::string_view pattern);
+std::string_view RandomWordMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen,
+                                          int32_t positions);
+std::string NextLetterSet(std::string_view pattern, int32_t minLen, int32_t maxLen);
+bool AllCharsAre(std::string_view text, char c);
+
+// The same answers as sets of letters (bit 0 = "a"), without building strings.
+uint32_t NextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen);
+uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen);  // no cache
+std::string LetterMaskText(uint32_t mask);
+
+// Tools that build the cache watch which letter sets the generator asks for.
+using NextLetterSetObserver = void (*)(std::string_view pattern, int32_t minLen, int32_t maxLen);
+void SetNextLetterSetObserver(NextLetterSetObserver observer);

@@ -1,0 +1,96 @@
+// Loading the word list from the embedded resource and the pattern cache from plcache.dat.
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "engine/loading_status.h"
+#include "engine/wordlist.h"
+#include "platform/paths.h"
+
+extern "C" const unsigned char word_list_data[];
+extern "C" const unsigned long long word_list_size;
+
+WordListState WordList;
+
+const std::array<int32_t, 26> kLetterStart = {0,     5502,  11191, 20296, 26291, 30462, 34953, 38162, 41534,
+                                              45122, 45960, 46750, 49558, 53677, 55144, 57183, 63336, 63704,
+                                              68537, 77678, 81628, 83781, 84960, 87153, 87185, 87455};
+
+void LoadWordList() { LoadWordListFrom({word_list_data, static_cast<size_t>(word_list_size)}); }
+
+void LoadWordListFrom(std::span<const unsigned char> resource) {
+    Update_Loading_Game_Status(false);
+    WordList.Dictionary.fill({});
+    const char* text = reinterpret_cast<const char*>(resource.data());
+    const char* end = text + resource.size();
+    int32_t count = 0;
+    const char* start = text;
+    // Each word ends at its '*'; whatever follows the last one (the NUL padding) is not a word.
+    while (start < end && count < kDictionaryCapacity - 1) {
+        const void* star = std::memchr(start, '*', static_cast<size_t>(end - start));
+        if (!star) break;
+        const char* stop = static_cast<const char*>(star);
+        WordList.Dictionary[count] = std::string_view(start, static_cast<size_t>(stop - start));
+        ++count;
+        if (count % 10000 == 0) Update_Loading_Game_Status(false);
+        start = stop + 1;
+    }
+    WordList.DictionaryCount = count;
+    WordList.LetterStart = kLetterStart;
+}
+
+namespace {
+
+std::string TrimmedField(const unsigned char* p, size_t size) {
+    std::string_view field(reinterpret_cast<const char*>(p), size);
+    size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = field.find_last_not_of(' ');
+    return std::string(field.substr(first, last - first + 1));
+}
+
+int32_t LittleEndian32(const unsigned char* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+uint32_t MaskOf(std::string_view letters) {
+    uint32_t mask = 0;
+    for (char c : letters)
+        if (c >= 'a' && c <= 'z') mask |= 1u << (c - 'a');
+    return mask;
+}
+
+}  // namespace
+
+void LoadPatternCache() { LoadPatternCacheFrom(platform::ProgramDataDir() / "plcache.dat"); }
+
+// A missing or short file leaves the cache empty or partial: the lookups then scan, with the same answers.
+void LoadPatternCacheFrom(const std::filesystem::path& file) {
+    WordList.PatternCacheCount = 0;
+    std::vector<unsigned char> bytes;
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        bytes.resize(static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    int32_t records = static_cast<int32_t>(bytes.size() / kPatternCacheRecordSize);
+    for (int32_t i = 1; i <= records; ++i) {
+        const unsigned char* rec = bytes.data() + static_cast<size_t>(i - 1) * kPatternCacheRecordSize;
+        PatternCacheEntry& entry = WordList.PatternCache[i];
+        entry.Pattern = TrimmedField(rec, 12);
+        entry.MinLength = LittleEndian32(rec + 12);
+        entry.MaxLength = LittleEndian32(rec + 16);
+        entry.Letters = TrimmedField(rec + 20, 29);
+        entry.LetterMask = MaskOf(entry.Letters);
+        if (i % 500 == 0) Update_Loading_Game_Status(false);
+    }
+    WordList.PatternCacheCount = records;
+    auto& order = WordList.PatternCacheOrder;
+    for (int32_t i = 0; i < records; ++i) order[i] = static_cast<int16_t>(i + 1);
+    std::stable_sort(order.begin(), order.begin() + records, [](int16_t a, int16_t b) {
+        return WordList.PatternCache[a].Pattern < WordList.PatternCache[b].Pattern;
+    });
+}

@@ -1,0 +1,235 @@
+// Word lookups: random unused words by prefix, by pattern and by bracketed letter sets, and the set of
+// letters that may continue a column. Each scan starts at a random index and wraps around, so the same
+// random numbers always give the same word.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/wordlist.h"
+
+namespace {
+
+constexpr int kMaxPositions = 32;
+constexpr uint32_t kAnyChar = 0xFFFFFFFFu;
+constexpr uint32_t kOtherChar = 1u << 31;  // a character that is not a..z
+
+NextLetterSetObserver Observer = nullptr;
+
+uint32_t CharBit(char c) { return (c >= 'a' && c <= 'z') ? 1u << (c - 'a') : kOtherChar; }
+
+// A pattern as one set of allowed characters per position.
+struct CompiledPattern {
+    std::array<uint32_t, kMaxPositions> Masks{};
+    int Count = 0;
+    bool Valid = true;
+    std::array<char, kMaxPositions> Pool{};  // letters of the first bracketed set, as written
+    int PoolSize = 0;
+
+    bool Matches(std::string_view word, int n) const {
+        if (static_cast<int>(word.size()) < n) return false;
+        for (int i = 0; i < n; ++i)
+            if (!(Masks[i] & CharBit(word[i]))) return false;
+        return true;
+    }
+};
+
+CompiledPattern Compile(std::string_view pattern, bool brackets) {
+    CompiledPattern p;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (p.Count == kMaxPositions) {
+            p.Valid = false;  // longer than any word
+            break;
+        }
+        char c = pattern[i];
+        uint32_t mask;
+        if (c == '?') {
+            mask = kAnyChar;
+        } else if (c == '[' && brackets) {
+            size_t close = pattern.find(']', i + 1);
+            if (close == std::string_view::npos) {
+                p.Valid = false;
+                break;
+            }
+            mask = 0;
+            for (size_t j = i + 1; j < close; ++j) {
+                mask |= CharBit(pattern[j]) & ~kOtherChar;
+                if (p.Count == 0 && p.PoolSize < kMaxPositions) p.Pool[p.PoolSize++] = pattern[j];
+            }
+            i = close;
+        } else {
+            mask = CharBit(c) & ~kOtherChar;
+        }
+        p.Masks[p.Count++] = mask;
+    }
+    return p;
+}
+
+int32_t Int(double x) { return static_cast<int32_t>(std::floor(x)); }
+
+int32_t BucketStart(char letter) { return WordList.LetterStart[letter - 'a']; }
+int32_t NextLetterStart(char letter) {
+    return letter == 'z' ? WordList.DictionaryCount : WordList.LetterStart[letter - 'a' + 1];
+}
+
+// Scans R..E, then S..R-1, and returns the first word that qualifies.
+template <class Qualifies>
+std::string_view ScanWrapped(int32_t s, int32_t e, int32_t r, Qualifies qualifies) {
+    s = std::max(s, 0);
+    e = std::min(e, kDictionaryCapacity - 1);
+    for (int32_t i = std::max(r, 0); i <= e; ++i)
+        if (qualifies(WordList.Dictionary[i])) return WordList.Dictionary[i];
+    for (int32_t i = s; i < std::min(r, e + 1); ++i)
+        if (qualifies(WordList.Dictionary[i])) return WordList.Dictionary[i];
+    return {};
+}
+
+// Random start within S..E, both inclusive.
+int32_t RandomStart(int32_t s, int32_t e) { return s + Int(Rnd() * (e - s + 1)); }
+
+bool InRange(std::string_view word, int32_t minLen, int32_t maxLen) {
+    int32_t len = static_cast<int32_t>(word.size());
+    return len >= minLen && len <= maxLen;
+}
+
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+bool IsWordUsed(std::string_view word) {
+    int32_t count = std::min(Puzzle.WordCount, kMaxWords);
+    for (int32_t i = 1; i <= count; ++i)
+        if (Puzzle.Words[i].Text == word) return true;
+    return false;
+}
+
+bool AllCharsAre(std::string_view text, char c) {
+    return std::all_of(text.begin(), text.end(), [c](char x) { return x == c; });
+}
+
+std::string_view RandomWordWithPrefix(std::string_view prefix, int32_t minLen, int32_t maxLen) {
+    if (prefix.empty() || !IsLetter(prefix[0])) return {};
+    int32_t s = BucketStart(prefix[0]);
+    int32_t e = NextLetterStart(prefix[0]);
+    return ScanWrapped(s, e, RandomStart(s, e), [&](std::string_view w) {
+        return InRange(w, minLen, maxLen) && w.starts_with(prefix) && !IsWordUsed(w);
+    });
+}
+
+std::string_view RandomWordMatching(std::string_view pattern) {
+    CompiledPattern p = Compile(pattern, true);
+    if (pattern.empty() || !p.Valid) return {};
+    auto qualifies = [&](std::string_view w) {
+        return static_cast<int>(w.size()) == p.Count && p.Matches(w, p.Count) && !IsWordUsed(w);
+    };
+    if (pattern[0] == '?') {
+        int32_t r = Int(Rnd() * WordList.DictionaryCount);
+        return ScanWrapped(0, WordList.DictionaryCount - 1, r, qualifies);
+    }
+    if (!IsLetter(pattern[0])) return {};
+    int32_t s = BucketStart(pattern[0]);
+    int32_t e = NextLetterStart(pattern[0]);
+    return ScanWrapped(s, e, RandomStart(s, e), qualifies);
+}
+
+std::string_view RandomWordMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen,
+                                          int32_t positions) {
+    CompiledPattern p = Compile(pattern, true);
+    if (pattern.empty() || !p.Valid) return {};
+    // The word's first n letters must match the whole pattern.
+    bool possible = p.Count == positions;
+    auto qualifies = [&](std::string_view w) {
+        return possible && InRange(w, minLen, maxLen) && p.Matches(w, positions) && !IsWordUsed(w);
+    };
+    if (pattern[0] == '?') {
+        int32_t r = Int(Rnd() * WordList.DictionaryCount);
+        return ScanWrapped(0, WordList.DictionaryCount - 1, r, qualifies);
+    }
+    // A plain first letter is a pool of one.
+    std::array<char, kMaxPositions> pool = p.Pool;
+    int poolSize = p.PoolSize;
+    if (pattern[0] != '[') {
+        pool[0] = pattern[0];
+        poolSize = 1;
+    }
+    while (poolSize > 0) {
+        int pick = std::min(Int(Rnd() * poolSize), poolSize - 1);
+        char letter = pool[pick];
+        std::copy(pool.begin() + pick + 1, pool.begin() + poolSize, pool.begin() + pick);
+        --poolSize;
+        if (!IsLetter(letter)) continue;
+        int32_t s = BucketStart(letter);
+        int32_t e = letter == 'z' ? WordList.DictionaryCount : NextLetterStart(letter) - 1;
+        std::string_view w = ScanWrapped(s, e, RandomStart(s, e), qualifies);
+        if (!w.empty()) return w;
+    }
+    return {};
+}
+
+uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen) {
+    if (pattern.empty()) return 0;
+    std::string_view prefix = pattern.ends_with('?') ? pattern.substr(0, pattern.size() - 1) : pattern;
+    CompiledPattern p = Compile(prefix, false);
+    if (!p.Valid) return 0;
+    const size_t asked = pattern.size();  // the letter after the pattern
+    uint32_t found = 0;
+    auto contribute = [&](std::string_view w) {
+        if (w.size() > asked && InRange(w, minLen, maxLen) && p.Matches(w, p.Count))
+            found |= CharBit(w[asked]) & ~kOtherChar;
+    };
+    if (pattern[0] == '?') {
+        for (int32_t i = 0; i < WordList.DictionaryCount && found != kAllLetters; ++i)
+            contribute(WordList.Dictionary[i]);
+    } else if (IsLetter(pattern[0])) {
+        for (int32_t i = BucketStart(pattern[0]); i < WordList.DictionaryCount; ++i) {
+            std::string_view w = WordList.Dictionary[i];
+            if (!w.empty() && w[0] > pattern[0]) break;
+            contribute(w);
+        }
+    }
+    return found;
+}
+
+namespace {
+
+// The cached answer for the pattern, or nullptr. Entries are keyed by the pattern without its trailing
+// "?", which names the asked position only when that "?" is there; other patterns are scanned.
+const PatternCacheEntry* FindInCache(std::string_view pattern, int32_t minLen, int32_t maxLen) {
+    if (!pattern.ends_with('?') || WordList.PatternCacheCount == 0) return nullptr;
+    std::string_view key = pattern.substr(0, pattern.size() - 1);
+    auto first = WordList.PatternCacheOrder.begin();
+    auto last = first + WordList.PatternCacheCount;
+    auto it = std::lower_bound(first, last, key, [](int16_t index, std::string_view k) {
+        return std::string_view(WordList.PatternCache[index].Pattern) < k;
+    });
+    for (; it != last && WordList.PatternCache[*it].Pattern == key; ++it) {
+        const PatternCacheEntry& entry = WordList.PatternCache[*it];
+        if (entry.MinLength >= minLen && entry.MaxLength <= maxLen && entry.LetterMask == kAllLetters)
+            return &entry;
+        if (entry.MinLength == minLen && entry.MaxLength == maxLen) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+uint32_t NextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen) {
+    if (Observer) Observer(pattern, minLen, maxLen);
+    if (const PatternCacheEntry* entry = FindInCache(pattern, minLen, maxLen)) return entry->LetterMask;
+    return ScanNextLetterMask(pattern, minLen, maxLen);
+}
+
+std::string NextLetterSet(std::string_view pattern, int32_t minLen, int32_t maxLen) {
+    if (Observer) Observer(pattern, minLen, maxLen);
+    if (const PatternCacheEntry* entry = FindInCache(pattern, minLen, maxLen)) return entry->Letters;
+    return LetterMaskText(ScanNextLetterMask(pattern, minLen, maxLen));
+}
+
+std::string LetterMaskText(uint32_t mask) {
+    std::string text;
+    for (int i = 0; i < 26; ++i)
+        if (mask & (1u << i)) text += static_cast<char>('a' + i);
+    return text;
+}
+
+void SetNextLetterSetObserver(NextLetterSetObserver observer) { Observer = observer; }
