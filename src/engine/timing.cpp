@@ -1,0 +1,37 @@
+#include "engine/timing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+
+void InitClock() {
+    // steady_clock is always there; its resolution is far below a microsecond.
+    HasPerfCounter = kTrue;
+    TimerFrequency = 10'000'000;
+}
+
+double NowMs() {
+    const double ms = platform::CurrentClock().NowMs();
+    if (!IsSet(HasPerfCounter)) return std::floor(ms);
+    return std::round(ms * 10000.0) / 10000.0;
+}
+
+void Wait(std::int32_t ms, bool allowEvents) {
+    if (IsSet(WaitAbort)) return;
+    ++WaitDepth;
+    const double start = std::nearbyint(NowMs());
+    platform::Clock& clock = platform::CurrentClock();
+    while (true) {
+        const double elapsed = NowMs() - start;
+        if (elapsed >= ms || IsSet(WaitAbort)) break;
+        if (allowEvents) {
+            platform::DoEvents();
+        } else {
+            platform::PresentPending();
+        }
+        clock.SleepMs(std::min(1.0, std::max(0.0, ms - (NowMs() - start))));
+    }
+    --WaitDepth;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Writes that never leave half a file: the bytes go to a temporary file in the same folder, are flushed to
+// disk and then renamed over the old file.
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// Creates missing parent folders. Returns false (and leaves any old file untouched) on failure.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+Rect Rect::Union(const Rect& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    const int right = std::max(x + w, other.x + other.w);
+    const int bottom = std::max(y + h, other.y + other.h);
+    return {left, top, right - left, bottom - top};
+}
+
+Rect Rect::Intersect(const Rect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + w, other.x + other.w);
+    const int bottom = std::min(y + h, other.y + other.h);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool Canvas::Create(int width, int height, bool monochrome) {
+    Free();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
+    width_ = width;
+    height_ = height;
+    monochrome_ = monochrome;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlack);
+    MarkChanged({0, 0, width_, height_});
+    return true;
+}
+
+namespace {
+
+// Checks the header before SDL allocates anything, so absurd sizes are refused cheaply.
+bool PlausibleBmpHeader(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    unsigned char header[30] = {};
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    if (got < sizeof header || header[0] != 'B' || header[1] != 'M') return false;
+    auto le32 = [&](int at) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at]) |
+                                         (static_cast<std::uint32_t>(header[at + 1]) << 8) |
+                                         (static_cast<std::uint32_t>(header[at + 2]) << 16) |
+                                         (static_cast<std::uint32_t>(header[at + 3]) << 24));
+    };
+    const std::int32_t headerSize = le32(14);
+    if (headerSize < 40) return false;  // only the common Windows headers
+    const std::int32_t width = le32(18);
+    const std::int32_t height = le32(22);
+    const int bits = header[28] | (header[29] << 8);
+    const std::int64_t absHeight = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    return width > 0 && width <= Canvas::kMaxSide && absHeight > 0 && absHeight <= Canvas::kMaxSide &&
+           (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);
+}
+
+}  // namespace
+
+bool Canvas::LoadBmp(const std::filesystem::path& path) {
+    Free();
+    if (!PlausibleBmpHeader(path)) return false;
+    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) return false;
+    bool ok = Create(rgb->w, rgb->h);
+    if (ok && SDL_LockSurface(rgb) == 0) {
+        for (int y = 0; y < height_; ++y) {
+            const auto* src = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(rgb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * rgb->pitch);
+            std::transform(src, src + width_, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_,
+                           [](Pixel p) { return p & 0xFFFFFFu; });
+        }
+        SDL_UnlockSurface(rgb);
+    } else {
+        Free();
+        ok = false;
+    }
+    SDL_FreeSurface(rgb);
+    return ok;
+}
+
+void Canvas::Free() {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width_ = height_ = 0;
+    monochrome_ = false;
+    backColor_ = kWhite;
+    textColor_ = kBlack;
+}
+
+Pixel Canvas::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Canvas::SetPixel(int x, int y, Pixel color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (monochrome_) color = color == kBlack ? kBlack : kWhite;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = color & 0xFFFFFFu;
+    MarkChanged({x, y, 1, 1});
+}
+
+void Canvas::Fill(const Rect& area, Pixel color) {
+    const Rect r = area.Intersect({0, 0, width_, height_});
+    if (r.Empty()) return;
+    if (monochrome_) color = color == kBlack ? kBlack : kWhite;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        std::fill(row + r.x, row + r.x + r.w, color & 0xFFFFFFu);
+    }
+    MarkChanged(r);
+}
+
+Pixel Canvas::Convert(Pixel source, const Canvas& src) const {
+    if (src.monochrome_ && !monochrome_) return source == kBlack ? textColor_ : backColor_;
+    if (!src.monochrome_ && monochrome_) return source == src.backColor_ ? kWhite : kBlack;
+    return source;
+}
+
+namespace {
+
+template <Rop R>
+inline Pixel Combine(Pixel s, Pixel d) {
+    if constexpr (R == Rop::Copy) return s;
+    if constexpr (R == Rop::Paint) return s | d;
+    if constexpr (R == Rop::And) return s & d;
+    if constexpr (R == Rop::Invert) return s ^ d;
+}
+
+template <Rop R, typename Source>
+void BlitRows(Pixel* dst, int dstStride, int w, int h, Source&& sourceAt) {
+    for (int y = 0; y < h; ++y) {
+        Pixel* out = dst + static_cast<std::ptrdiff_t>(y) * dstStride;
+        for (int x = 0; x < w; ++x) out[x] = Combine<R>(sourceAt(x, y), out[x]);
+    }
+}
+
+template <typename Source>
+void BlitWith(Rop rop, Pixel* dst, int dstStride, int w, int h, Source&& sourceAt) {
+    switch (rop) {
+        case Rop::Copy:
+            BlitRows<Rop::Copy>(dst, dstStride, w, h, sourceAt);
+            break;
+        case Rop::Paint:
+            BlitRows<Rop::Paint>(dst, dstStride, w, h, sourceAt);
+            break;
+        case Rop::And:
+            BlitRows<Rop::And>(dst, dstStride, w, h, sourceAt);
+            break;
+        case Rop::Invert:
+            BlitRows<Rop::Invert>(dst, dstStride, w, h, sourceAt);
+            break;
+    }
+}
+
+}  // namespace
+
+void Canvas::Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int sy, Rop rop) {
+    if (IsEmpty() || src.IsEmpty()) return;
+    if (&src == this) {
+        Canvas copy;
+        if (!copy.Create(w, h, monochrome_)) return;
+        copy.Blit(0, 0, w, h, *this, sx, sy);
+        Blit(dx, dy, w, h, copy, 0, 0, rop);
+        return;
+    }
+    // Clip against the source, then the destination, moving both origins together.
+    auto clip = [](int& start, int& otherStart, int& length, int limit) {
+        if (start < 0) {
+            length += start;
+            otherStart -= start;
+            start = 0;
+        }
+        if (start + length > limit) length = limit - start;
+    };
+    clip(sx, dx, w, src.width_);
+    clip(sy, dy, h, src.height_);
+    clip(dx, sx, w, width_);
+    clip(dy, sy, h, height_);
+    if (w <= 0 || h <= 0) return;
+
+    const bool sameKind = src.monochrome_ == monochrome_;
+    const Pixel* srcBase = src.pixels_.data() + static_cast<std::ptrdiff_t>(sy) * src.width_ + sx;
+    Pixel* dstBase = pixels_.data() + static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+    const int srcStride = src.width_;
+    if (sameKind) {
+        BlitWith(rop, dstBase, width_, w, h,
+                 [&](int x, int y) { return srcBase[static_cast<std::ptrdiff_t>(y) * srcStride + x]; });
+    } else {
+        BlitWith(rop, dstBase, width_, w, h, [&](int x, int y) {
+            return Convert(srcBase[static_cast<std::ptrdiff_t>(y) * srcStride + x], src);
+        });
+    }
+    MarkChanged({dx, dy, w, h});
+}
+
+void Canvas::StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int sx, int sy, int sw, int sh,
+                         Rop rop) {
+    if (IsEmpty() || src.IsEmpty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (dw == sw && dh == sh) {
+        Blit(dx, dy, dw, dh, src, sx, sy, rop);
+        return;
+    }
+    const Rect target = Rect{dx, dy, dw, dh}.Intersect({0, 0, width_, height_});
+    if (target.Empty()) return;
+    const Canvas* from = &src;
+    Canvas copy;
+    if (&src == this) {
+        copy = src;
+        from = &copy;
+    }
+    Pixel* dstBase = pixels_.data() + static_cast<std::ptrdiff_t>(target.y) * width_ + target.x;
+    BlitWith(rop, dstBase, width_, target.w, target.h, [&](int x, int y) {
+        const int px = sx + static_cast<int>((static_cast<std::int64_t>(target.x - dx + x) * sw) / dw);
+        const int py = sy + static_cast<int>((static_cast<std::int64_t>(target.y - dy + y) * sh) / dh);
+        if (px < 0 || py < 0 || px >= from->width_ || py >= from->height_) return Pixel{kBlack};
+        return Convert(from->pixels_[static_cast<std::size_t>(py) * from->width_ + px], *from);
+    });
+    MarkChanged(target);
+}
+
+void Canvas::MarkChanged(const Rect& area) {
+    if (tracking_) changed_ = changed_.Union(area);
+}
+
+Rect Canvas::TakeChanges() {
+    const Rect r = changed_.Intersect({0, 0, width_, height_});
+    changed_ = {};
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// Off-screen pictures and the raster operations the drawing code relies on.
+// A colour canvas holds 0x00RRGGBB pixels. A monochrome canvas holds only white (bit 1) or black (bit 0),
+// stored the same way so that blits between the two kinds follow one rule:
+//   colour -> mono: a pixel equal to the source's back colour becomes 1 (white), any other 0;
+//   mono -> colour: 1 becomes the destination's back colour (white), 0 its text colour (black).
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace platform {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return (Pixel{r} << 16) | (Pixel{g} << 8) | Pixel{b};
+}
+// Colours written as the game's 24-bit colour references (red in the low byte).
+constexpr Pixel FromColorRef(std::uint32_t ref) {
+    return Rgb(static_cast<std::uint8_t>(ref & 0xFF), static_cast<std::uint8_t>((ref >> 8) & 0xFF),
+               static_cast<std::uint8_t>((ref >> 16) & 0xFF));
+}
+constexpr Pixel kWhite = 0xFFFFFF;
+constexpr Pixel kBlack = 0x000000;
+constexpr Pixel kMagenta = 0xFF00FF;
+
+enum class Rop {
+    Copy,    // source
+    Paint,   // source OR destination
+    And,     // source AND destination
+    Invert,  // source XOR destination
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    // Smallest rectangle holding both; an empty side is ignored.
+    Rect Union(const Rect& other) const;
+    Rect Intersect(const Rect& other) const;
+};
+
+class Canvas {
+  public:
+    // Largest side a canvas or a loaded picture may have.
+    static constexpr int kMaxSide = 8192;
+
+    bool Create(int width, int height, bool monochrome = false);
+    // Loads a .bmp file into a colour canvas. A missing, damaged or oversized file leaves the canvas empty.
+    bool LoadBmp(const std::filesystem::path& path);
+    void Free();
+
+    bool IsEmpty() const { return pixels_.empty(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsMonochrome() const { return monochrome_; }
+
+    Pixel BackColor() const { return backColor_; }
+    void SetBackColor(Pixel color) { backColor_ = color; }
+    Pixel TextColor() const { return textColor_; }
+    void SetTextColor(Pixel color) { textColor_ = color; }
+
+    // Out-of-range reads give black; out-of-range writes are ignored.
+    Pixel GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Pixel color);
+    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+    void Fill(const Rect& area, Pixel color);
+    void FillAll(Pixel color) { Fill({0, 0, width_, height_}, color); }
+
+    // Copies the w x h rectangle at (sx, sy) of src to (dx, dy), clipped to both canvases.
+    void Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int sy, Rop rop = Rop::Copy);
+    // Scales the sw x sh rectangle at (sx, sy) of src into dw x dh at (dx, dy) (nearest pixel).
+    void StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int sx, int sy, int sw, int sh,
+                     Rop rop = Rop::Copy);
+
+    // The window's canvases collect the area drawn since the last TakeChanges.
+    void TrackChanges(bool on) { tracking_ = on; }
+    Rect TakeChanges();
+
+  private:
+    Pixel Convert(Pixel source, const Canvas& src) const;
+    void MarkChanged(const Rect& area);
+
+    std::vector<Pixel> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    bool monochrome_ = false;
+    Pixel backColor_ = kWhite;
+    Pixel textColor_ = kBlack;
+    bool tracking_ = false;
+    Rect changed_;
+};
+
+}  // namespace platform

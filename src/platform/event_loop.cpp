@@ -1,0 +1,241 @@
+#include "platform/event_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/key_codes.h"
+#include "platform/timer.h"
+#include "platform/win1252.h"
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+struct LoopState {
+    FormEvents* handler = nullptr;
+    bool quit = false;
+    bool active = true;
+    bool leftPressed = false;  // a left press that a release turns into a click
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+int ButtonCode(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int HeldButtons(Uint32 sdlState) {
+    int held = 0;
+    if (sdlState & SDL_BUTTON_LMASK) held |= 1;
+    if (sdlState & SDL_BUTTON_RMASK) held |= 2;
+    if (sdlState & SDL_BUTTON_MMASK) held |= 4;
+    return held;
+}
+
+int CurrentShift() { return ShiftState(static_cast<Uint16>(SDL_GetModState())); }
+
+void MapPointer(Sint32 wx, Sint32 wy, float& x, float& y) {
+    MainWindow().MapToPicture(static_cast<float>(wx), static_cast<float>(wy), x, y);
+    MainWindow().NotePointer(x, y);
+}
+
+void SetActive(FormEvents& form, bool active) {
+    LoopState& s = State();
+    if (s.active == active) return;
+    s.active = active;
+    if (active) {
+        form.Activate();
+    } else {
+        form.Deactivate();
+    }
+}
+
+void DispatchWindowEvent(FormEvents& form, const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            SetActive(form, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetActive(form, false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            MainWindow().Repaint();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            form.CloseRequested();
+            break;
+        default:
+            break;
+    }
+}
+
+void DispatchKeyPress(FormEvents& form, int code) {
+    int key = code;
+    form.Form_KeyPress(key);
+}
+
+void Dispatch(const SDL_Event& e) {
+    LoopState& s = State();
+    if (!s.handler) return;
+    FormEvents& form = *s.handler;
+    float x = 0, y = 0;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN: {
+            const int button = ButtonCode(e.button.button);
+            if (button == 0) break;
+            MapPointer(e.button.x, e.button.y, x, y);
+            // The second press of a double click arrives as a double click instead of a press.
+            if (button == 1 && e.button.clicks >= 2 && e.button.clicks % 2 == 0) {
+                s.leftPressed = false;
+                form.Form_DblClick();
+            } else {
+                if (button == 1) s.leftPressed = true;
+                form.Form_MouseDown(button, CurrentShift(), x, y);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            const int button = ButtonCode(e.button.button);
+            if (button == 0) break;
+            MapPointer(e.button.x, e.button.y, x, y);
+            form.Form_MouseUp(button, CurrentShift(), x, y);
+            if (button == 1 && s.leftPressed) {
+                s.leftPressed = false;
+                form.Form_Click();
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            MapPointer(e.motion.x, e.motion.y, x, y);
+            form.Form_MouseMove(HeldButtons(e.motion.state), CurrentShift(), x, y);
+            break;
+        case SDL_KEYDOWN: {
+            int code = VirtualKeyCode(e.key.keysym.sym);
+            if (code == 0) break;
+            const int original = code;
+            form.Form_KeyDown(code, ShiftState(e.key.keysym.mod));
+            // Control keys also arrive as characters, as the game's keyboard handling expects.
+            if (original == 8 || original == 9 || original == 13 || original == 27) {
+                DispatchKeyPress(form, original);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (char c : Utf8ToWin1252(e.text.text)) {
+                const int code = static_cast<unsigned char>(c);
+                if (code >= 32) DispatchKeyPress(form, code);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            DispatchWindowEvent(form, e.window);
+            break;
+        case SDL_QUIT:
+            form.CloseRequested();
+            break;
+        default:
+            break;
+    }
+}
+
+void FireDueTimers() {
+    // Handlers may create or delete timers: walk a snapshot and skip the ones gone meanwhile.
+    const std::vector<Timer*> snapshot = AllTimers();
+    for (Timer* timer : snapshot) {
+        const auto& live = AllTimers();
+        if (std::find(live.begin(), live.end(), timer) == live.end()) continue;
+        timer->FireIfDue(CurrentClock().NowMs());
+    }
+}
+
+bool EventsQueued() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+// Milliseconds until the next timer is due; negative when none is enabled.
+double MsUntilNextTimer() {
+    const double due = NextTimerDueMs();
+    if (due < 0) return -1.0;
+    return std::max(0.0, due - CurrentClock().NowMs());
+}
+
+}  // namespace
+
+void SetFormEvents(FormEvents* handler) { State().handler = handler; }
+
+void DoEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Dispatch(e);
+    }
+    FireDueTimers();
+    MainWindow().Present();
+}
+
+void PresentPending() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+    MainWindow().Present();
+}
+
+void QuitEventLoop() { State().quit = true; }
+
+void RunEventLoop() {
+    LoopState& s = State();
+    s.quit = false;
+    Clock& clock = CurrentClock();
+    while (!s.quit) {
+        DoEvents();
+        if (s.quit) break;
+        const double untilTimer = MsUntilNextTimer();
+        if (clock.IsVirtual()) {
+            if (EventsQueued()) continue;
+            if (untilTimer < 0) break;  // nothing can ever happen again
+            clock.SleepMs(untilTimer);
+            continue;
+        }
+        SDL_Event e;
+        const int timeout = untilTimer < 0 ? -1 : static_cast<int>(std::ceil(untilTimer));
+        const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+        if (got) Dispatch(e);
+    }
+}
+
+void RunFor(double ms) {
+    Clock& clock = CurrentClock();
+    const double end = clock.NowMs() + ms;
+    while (true) {
+        DoEvents();
+        const double now = clock.NowMs();
+        if (now >= end) break;
+        if (EventsQueued()) continue;
+        const double untilTimer = MsUntilNextTimer();
+        double step = end - now;
+        if (untilTimer >= 0) step = std::min(step, untilTimer);
+        if (clock.IsVirtual()) {
+            clock.SleepMs(step);
+        } else {
+            clock.SleepMs(std::min(step, 1.0));
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+// The game's texts, files and fonts are Windows-1252; SDL speaks UTF-8.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Characters that Windows-1252 cannot hold are dropped.
+std::string Utf8ToWin1252(std::string_view utf8);
+std::string Win1252ToUtf8(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/win1252.h"
+
+namespace platform {
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const std::string& title, bool fullScreen) {
+    Close();
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    window_ = SDL_CreateWindow(Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
+                                     kHeight);
+    }
+    if (!renderer_ || !texture_) {
+        Close();
+        return false;
+    }
+    screen_.Create(kWidth, kHeight);
+    persistent_.Create(kWidth, kHeight);
+    screen_.TrackChanges(true);
+    cursors_[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    cursors_[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+    cursors_[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    SetFullScreen(fullScreen);
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    Repaint();
+    return true;
+}
+
+void Window::Close() {
+    for (SDL_Cursor*& cursor : cursors_) {
+        if (cursor) SDL_FreeCursor(cursor);
+        cursor = nullptr;
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    screen_.Free();
+    persistent_.Free();
+}
+
+Size Window::DesktopSize() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+void Window::SetFullScreen(bool on) {
+    fullScreen_ = on;
+    if (!window_) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect bounds{0, 0, kWidth, kHeight};
+    SDL_GetDisplayBounds(display, &bounds);
+    // A plain borderless window covering the desktop works with and without a window manager.
+    if (on) {
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
+    } else {
+        SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
+        SDL_SetWindowSize(window_, kWidth, kHeight);
+        SDL_SetWindowPosition(window_, bounds.x + std::max(0, (bounds.w - kWidth) / 2),
+                              bounds.y + std::max(0, (bounds.h - kHeight) / 2));
+    }
+    Repaint();
+}
+
+Window::Viewport Window::CurrentViewport() const {
+    int w = kWidth;
+    int h = kHeight;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return {0, 0, kWidth, kHeight};
+    // Largest 4:3 area that fits, centred.
+    const double scale = std::min(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
+    const int vw = static_cast<int>(std::lround(kWidth * scale));
+    const int vh = static_cast<int>(std::lround(kHeight * scale));
+    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+void Window::UploadAndShow(const Rect& area) {
+    if (!renderer_ || !texture_) return;
+    if (!area.Empty()) {
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_UpdateTexture(texture_, &rect, screen_.Row(area.y) + area.x,
+                          static_cast<int>(sizeof(Pixel)) * screen_.Width());
+    }
+    const Viewport v = CurrentViewport();
+    const SDL_Rect dest{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::Present() {
+    const Rect changed = screen_.TakeChanges();
+    if (!changed.Empty()) UploadAndShow(changed);
+}
+
+void Window::Repaint() {
+    if (!window_) return;
+    screen_.Blit(0, 0, kWidth, kHeight, persistent_, 0, 0);
+    screen_.TakeChanges();
+    UploadAndShow({0, 0, kWidth, kHeight});
+}
+
+void Window::SetTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_, Win1252ToUtf8(title).c_str());
+}
+
+void Window::SetIcon(const Canvas& icon, Pixel key) {
+    if (!window_ || icon.IsEmpty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    for (int y = 0; y < icon.Height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < icon.Width(); ++x) {
+            const Pixel p = icon.GetPixel(x, y);
+            row[x] = p == key ? 0u : (0xFF000000u | p);
+        }
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::SetCursor(Cursor shape) {
+    SDL_Cursor* cursor = cursors_[static_cast<int>(shape)];
+    if (cursor) SDL_SetCursor(cursor);
+}
+
+void Window::MapToPicture(float wx, float wy, float& x, float& y) const {
+    const Viewport v = CurrentViewport();
+    // Window coordinates are in points; the renderer may have more pixels (high-density screens).
+    int ww = kWidth, wh = kHeight, rw = kWidth, rh = kHeight;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+    const float px = ww > 0 ? wx * static_cast<float>(rw) / static_cast<float>(ww) : wx;
+    const float py = wh > 0 ? wy * static_cast<float>(rh) / static_cast<float>(wh) : wy;
+    x = v.w > 0 ? (px - static_cast<float>(v.x)) * kWidth / static_cast<float>(v.w) : px;
+    y = v.h > 0 ? (py - static_cast<float>(v.y)) * kHeight / static_cast<float>(v.h) : py;
+    x = std::floor(x);
+    y = std::floor(y);
+}
+
+void Window::PointerPosition(float& x, float& y) const {
+    x = lastPointerX_;
+    y = lastPointerY_;
+}
+
+void Window::NotePointer(float x, float y) {
+    lastPointerX_ = x;
+    lastPointerY_ = y;
+}
+
+void Window::Position(int& x, int& y) const {
+    x = y = 0;
+    if (window_) SDL_GetWindowPosition(window_, &x, &y);
+}
+
+void Window::MoveTo(int x, int y) {
+    if (window_ && !fullScreen_) SDL_SetWindowPosition(window_, x, y);
+}
+
+void Window::Minimize() {
+    if (window_) SDL_MinimizeWindow(window_);
+}
+
+void Window::Raise() {
+    if (window_) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
+}
+
+unsigned Window::Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+Window& MainWindow() {
+    static Window window;
+    return window;
+}
+
+}  // namespace platform

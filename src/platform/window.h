@@ -1,0 +1,89 @@
+#pragma once
+// The game's one borderless window. The game draws an 800 x 600 picture into two canvases: Screen (what is
+// shown) and Persistent (what an expose repaints from). Changed areas of Screen are presented at the next
+// poll of the event loop. Full screen is a borderless window the size of the desktop with the picture
+// scaled, aspect kept, on black bars; no display mode is ever changed.
+#include <string>
+
+#include "platform/canvas.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace platform {
+
+enum class Cursor { Arrow, IBeam, Wait };
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+class Window {
+  public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    ~Window();
+
+    // Starts SDL video if needed. False when no window could be made.
+    bool Open(const std::string& title, bool fullScreen);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    Canvas& Screen() { return screen_; }
+    Canvas& Persistent() { return persistent_; }
+
+    // Shows the area of Screen changed since the last present (nothing when nothing changed).
+    void Present();
+    // Copies the whole persistent image to the screen and shows it.
+    void Repaint();
+
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on);
+    // The desktop the window is on (the first display before a window exists).
+    static Size DesktopSize();
+
+    void SetTitle(const std::string& title);
+    // Pixels equal to key are transparent.
+    void SetIcon(const Canvas& icon, Pixel key);
+    void SetCursor(Cursor shape);
+
+    // Pointer in picture pixels where the last pointer event saw it (the window captures the pointer
+    // while a button is held, so this may lie outside 0..799 x 0..599).
+    void PointerPosition(float& x, float& y) const;
+    void NotePointer(float x, float y);
+    // Window pixels to picture pixels.
+    void MapToPicture(float wx, float wy, float& x, float& y) const;
+
+    // Window placement on the desktop (windowed mode).
+    void Position(int& x, int& y) const;
+    void MoveTo(int x, int y);
+    void Minimize();
+    void Raise();
+    unsigned Id() const;
+
+  private:
+    struct Viewport {
+        int x, y, w, h;
+    };
+    Viewport CurrentViewport() const;
+    void UploadAndShow(const Rect& area);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
+    Canvas screen_;
+    Canvas persistent_;
+    bool fullScreen_ = false;
+    float lastPointerX_ = 0.0f;
+    float lastPointerY_ = 0.0f;
+};
+
+// The game's main window.
+Window& MainWindow();
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "render/fonts.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/paths.h"
+
+namespace {
+
+int CellOf(unsigned char c, int f) { return f == 0 ? c + 1 : c - 47; }
+
+std::int32_t WidthOf(unsigned char c, int f) {
+    const int cell = CellOf(c, f);
+    if (cell < 1 || cell > 256) return 0;
+    return FontWidths[static_cast<std::size_t>(cell)][static_cast<std::size_t>(f)];
+}
+
+}  // namespace
+
+bool LoadFontWidths(const std::string& file, int f) {
+    if (f < 0 || f > 2) return false;
+    std::ifstream in(platform::DataFile("images/fonts/" + file), std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
+    std::size_t k = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find_first_of(",\r\n", pos);
+        std::string_view token(text.data() + pos, (end == std::string::npos ? text.size() : end) - pos);
+        pos = end == std::string::npos ? text.size() : end + 1;
+        while (!token.empty() && (token.front() == ' ' || token.front() == '\t')) token.remove_prefix(1);
+        while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);
+        if (token.empty()) continue;
+        std::int32_t value = 0;
+        const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (ec != std::errc{} || ptr != token.data() + token.size()) return false;
+        if (++k > 256) return false;
+        FontWidths[k][static_cast<std::size_t>(f)] = value;
+    }
+    return k > 0;
+}
+
+void DrawText(std::string_view text, int x, int y, platform::Canvas& dc, int f) {
+    if (f == 1 || f < 0 || f > 2) return;
+    cSpriteBitmaps& sheet = Fonts[static_cast<std::size_t>(f)];
+    const int cellWidth = sheet.CellWidth();
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const std::int32_t w = WidthOf(c, f);
+        // floor((W - w) / 2) pulls the cell left so the centred glyph's ink starts at the pen.
+        const int shift = (cellWidth - w) >= 0 ? (cellWidth - w) / 2 : -((w - cellWidth + 1) / 2);
+        sheet.TransparentDraw(dc, x - shift, y, CellOf(c, f), true);
+        x += f == 2 ? w - 1 : w;
+    }
+}
+
+std::int32_t MeasureText(std::string_view text, int f) {
+    if (f < 0 || f > 2) return 0;
+    std::int32_t total = 0;
+    for (char ch : text) total += WidthOf(static_cast<unsigned char>(ch), f);
+    return total;
+}

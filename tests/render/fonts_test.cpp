@@ -1,0 +1,124 @@
+// Bitmap text: pen rules, measuring, and width files.
+#include "render/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/canvas.h"
+#include "platform/paths.h"
+#include "support/game_window.h"
+
+using platform::Canvas;
+
+namespace {
+
+constexpr platform::Pixel kInk = platform::Rgb(10, 10, 80);
+
+// Font 2 stand-in: 11 cells of 12 x 4; the glyph for digit d is d+1 ink columns centred in its cell.
+void MakeDigitFont(int f) {
+    Canvas picture;
+    picture.Create(11 * 12, 4);
+    picture.FillAll(platform::kMagenta);
+    for (int cell = 1; cell <= 11; ++cell) {
+        const int w = cell;  // advance width
+        const int left = (cell - 1) * 12 + (12 - w) / 2;
+        picture.Fill({left, 0, w, 4}, kInk);
+        FontWidths[static_cast<std::size_t>(cell)][static_cast<std::size_t>(f)] = w;
+    }
+    Fonts[static_cast<std::size_t>(f)].CreateFromPicture(picture, 11, 1, nullptr, platform::kMagenta);
+}
+
+// Leftmost and one-past-rightmost ink column in row 0.
+std::pair<int, int> InkSpan(const Canvas& c) {
+    int first = -1, last = -1;
+    for (int x = 0; x < c.Width(); ++x) {
+        if (c.GetPixel(x, 0) == kInk) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    return {first, last + 1};
+}
+
+}  // namespace
+
+TEST(Fonts, LargeDigitsOverlapByOnePixelButMeasureWithout) {
+    MakeDigitFont(2);
+    Canvas dest;
+    dest.Create(100, 4);
+    DrawText("12", 20, 0, dest, 2);
+    // "1" is cell 2 (width 2), "2" is cell 3 (width 3): ink from the pen at 20 to 20 + 2 - 1 + 3.
+    const auto [first, end] = InkSpan(dest);
+    EXPECT_EQ(first, 20);
+    EXPECT_EQ(end, 20 + 2 - 1 + 3);
+    EXPECT_EQ(MeasureText("12", 2), 2 + 3);
+    EXPECT_EQ(MeasureText("", 2), 0);
+}
+
+TEST(Fonts, DigitFontOneIsNeverDrawnByText) {
+    MakeDigitFont(1);
+    Canvas dest;
+    dest.Create(100, 4);
+    DrawText("0123", 0, 0, dest, 1);
+    EXPECT_EQ(InkSpan(dest).first, -1);
+    EXPECT_EQ(MeasureText("0123", 1), 1 + 2 + 3 + 4);
+}
+
+TEST(Fonts, GlyphIsPulledLeftByHalfTheSpareWidth) {
+    // Font 0 stand-in: every cell 9 wide; code 'A' has width 9 (fills its cell), 'B' width 4.
+    Canvas picture;
+    picture.Create(16 * 9, 16 * 2);
+    picture.FillAll(platform::kMagenta);
+    auto cellX = [](int code) { return ((code + 1 - 1) % 16) * 9; };
+    auto cellY = [](int code) { return ((code + 1 - 1) / 16) * 2; };
+    picture.Fill({cellX('A'), cellY('A'), 9, 2}, kInk);
+    picture.Fill({cellX('B') + (9 - 4) / 2, cellY('B'), 4, 2}, kInk);
+    Fonts[0].CreateFromPicture(picture, 16, 16, nullptr, platform::kMagenta);
+    FontWidths['A' + 1][0] = 9;
+    FontWidths['B' + 1][0] = 4;
+    for (const auto& [text, pen, first, end] :
+         {std::tuple{"A", 30, 30, 39}, std::tuple{"B", 30, 30, 34}, std::tuple{"BA", 30, 30, 43}}) {
+        Canvas dest;
+        dest.Create(100, 2);
+        DrawText(text, pen, 0, dest, 0);
+        EXPECT_EQ(InkSpan(dest), std::make_pair(first, end)) << text;
+    }
+    EXPECT_EQ(MeasureText("BA", 0), 13);
+    Canvas dest;
+    dest.Create(10, 2);
+    DrawText("", 0, 0, dest, 0);
+    EXPECT_EQ(InkSpan(dest).first, -1);
+}
+
+TEST(Fonts, WidthFilesKeepWhatWasReadBeforeAFault) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "images" / "fonts");
+    platform::SetProgramDataDir(dir.Path());
+    std::string many;
+    for (int i = 1; i <= 257; ++i) many += std::to_string(i % 20) + (i % 16 ? "," : "\r\n");
+    struct Case {
+        const char* name;
+        std::string content;  // empty name means no file at all
+        bool ok;
+        std::vector<int> expected;  // rows 1.. of the column afterwards
+    };
+    const std::vector<Case> cases = {
+        {"digits", "7,8,9\r\n10,11\n12,13,14,15,16,17\n", true, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0}},
+        {"missing", "", false, {0, 0}},
+        {"garbage", "5, 6, x, 8", false, {5, 6, 0, 0}},
+        {"toolong", many, false, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        for (auto& row : FontWidths) row[1] = 0;
+        const std::string file = std::string(c.name) + ".ini";
+        if (!c.content.empty()) std::ofstream(dir.Path() / "images" / "fonts" / file) << c.content;
+        EXPECT_EQ(LoadFontWidths(file, 1), c.ok) << c.name;
+        for (std::size_t k = 0; k < c.expected.size(); ++k) {
+            EXPECT_EQ(FontWidths[k + 1][1], c.expected[k]) << c.name << " row " << k + 1;
+        }
+        EXPECT_EQ(FontWidths[0][1], 0);
+    }
+    EXPECT_EQ(FontWidths[256][1], 16) << "the 256th number of the long file was kept";
+    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+}
