@@ -59,9 +59,13 @@ void WriteWidths(const std::string& path, const std::vector<int>& widths) {
 }
 
 // Renders one font. style paints a glyph mask (already placed in a cell-sized mask) into the sheet.
+struct Built {
+    int baseline, cellHeight;
+};
+
 template <typename Style>
-void BuildFont(const Env& env, const FontSpec& spec, const std::vector<char32_t>& codes,
-               const std::string& name, Style style) {
+Built BuildFont(const Env& env, const FontSpec& spec, const std::vector<char32_t>& codes,
+                const std::string& name, Style style) {
     Face face(env.Font(spec.file));
     face.SetSize(spec.size);
     std::vector<Cell> cells(codes.size());
@@ -89,6 +93,7 @@ void BuildFont(const Env& env, const FontSpec& spec, const std::vector<char32_t>
     }
     Save(env.Path("fonts/" + name + ".bmp"), sheet);
     WriteWidths(env.Path("fonts/" + name + ".ini"), widths);
+    return {baseline, ch};
 }
 
 }  // namespace
@@ -96,16 +101,17 @@ void BuildFont(const Env& env, const FontSpec& spec, const std::vector<char32_t>
 TextStyle InkStyle() { return TextStyle{pal::kInk, pal::kHalo, 1, {}, 0, 0, 0}; }
 TextStyle GoldStyle() { return TextStyle{pal::kGoldLight, pal::kOutline, 1, {}, 0, 0, 0}; }
 
-void BuildFonts(const Env& env) {
+FontInfo BuildFonts(const Env& env) {
     // Font 0: every Windows-1252 code, cell c + 1. Dark ink with a one-pixel light halo reads on the
     // parchment dialogs and on the darker panels alike.
     std::vector<char32_t> all(256);
     for (int c = 0; c < 256; ++c) all[static_cast<size_t>(c)] = Cp1252(c);
-    BuildFont(env, {"DejaVuSansCondensed.ttf", 14, true, 16, 16, 1}, all, "font14",
-              [](Image& img, const Mask& m, int x, int y) {
-                  Paint(img, Dilate(m, 1), x, y, pal::kHalo);
-                  Paint(img, m, x, y, pal::kInk);
-              });
+    FontInfo info;
+    const Built ui = BuildFont(env, {"DejaVuSansCondensed.ttf", 14, true, 16, 16, 1}, all, "font14",
+                               [](Image& img, const Mask& m, int x, int y) {
+                                   Paint(img, Dilate(m, 1), x, y, pal::kHalo);
+                                   Paint(img, m, x, y, pal::kInk);
+                               });
 
     // Fonts 1 and 2: bold gold digits with a dark outline, for the counters over the backdrops.
     std::vector<char32_t> digits;
@@ -117,7 +123,11 @@ void BuildFonts(const Env& env) {
     digits.push_back(U':');
     BuildFont(env, {"DejaVuSans-Bold.ttf", 17, true, 11, 1, 1}, digits, "font12", gold);
     digits.back() = U'\u221E';  // cell 11 of the large font is the infinity sign
-    BuildFont(env, {"DejaVuSans-Bold.ttf", 28, false, 11, 1, 1}, digits, "font22", gold);
+    info.uiBaseline = ui.baseline;
+    info.uiCellHeight = ui.cellHeight;
+    info.largeBaseline =
+        BuildFont(env, {"DejaVuSans-Bold.ttf", 28, false, 11, 1, 1}, digits, "font22", gold).baseline;
+    return info;
 }
 
 }  // namespace imagegen

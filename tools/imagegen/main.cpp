@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
     }
     const imagegen::Env env{argv[1], argv[2]};
     try {
-        imagegen::BuildFonts(env);
+        const imagegen::FontInfo fonts = imagegen::BuildFonts(env);
+        imagegen::BuildGameSheets(env, fonts);
+        imagegen::BuildButtons(env);
+        imagegen::BuildDialogArt(env, fonts);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "imagegen: %s\n", e.what());
         return 1;

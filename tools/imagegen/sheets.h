@@ -18,12 +18,20 @@ struct Env {
 // Throws when a file cannot be written.
 void Save(const std::string& path, const Image& img, Rgb key = kMagenta);
 
-void BuildFonts(const Env& env);
-void BuildGameSheets(const Env& env);  // tiles, list letters, arrows, list knob, game headlines
-void BuildButtons(const Env& env);     // every button sheet
-void BuildDialogArt(const Env& env);   // misc.bmp, wnd_bg, titles, ornaments, slider knob
-void BuildBackdrops(const Env& env);   // splash, menu, play screen, hall of fame, final panel, icons
-void BuildHelpPages(const Env& env);   // howplay1..4
+// Where the fonts put their baselines, so that pictures drawn beside the counters line up with them.
+struct FontInfo {
+    int largeBaseline = 0;  // font 2, from the cell top
+    int uiBaseline = 0;     // font 0
+    int uiCellHeight = 0;
+};
+FontInfo BuildFonts(const Env& env);
+void BuildGameSheets(const Env& env,
+                     const FontInfo& fonts);  // tiles, list letters, arrows, list knob, game headlines
+void BuildButtons(const Env& env);            // every button sheet
+void BuildDialogArt(const Env& env,
+                    const FontInfo& fonts);  // misc.bmp, wnd_bg, titles, ornaments, slider knob
+void BuildBackdrops(const Env& env);         // splash, menu, play screen, hall of fame, final panel, icons
+void BuildHelpPages(const Env& env);         // howplay1..4
 
 // Shared pieces, so that the help pages show the real tiles.
 Image LetterTiles();                                     // the 37 x 2 board tile sheet

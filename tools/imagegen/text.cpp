@@ -59,16 +59,18 @@ int Face::CapHeight() const {
     return InkBox(g.m).H();
 }
 
-TextLine RenderLine(const Face& face, const std::u32string& text, bool hinted, int margin, int tracking) {
+TextLine RenderLine(const Face& face, const std::u32string& text, bool hinted, int margin,
+                    const std::vector<int>& extra) {
+    auto gap = [&](size_t i) { return i < extra.size() ? extra[i] : 0; };
     // First pass for the extent, second to paint.
     int pen = 0, top = 0, bottom = 0, right = 0, left = 0;
-    for (char32_t c : text) {
-        const Face::Glyph g = face.Render(c, hinted);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Face::Glyph g = face.Render(text[i], hinted);
         top = std::max(top, g.top);
         bottom = std::max(bottom, g.m.h - g.top);
         left = std::min(left, pen + g.left);
         right = std::max(right, pen + g.left + g.m.w);
-        pen += g.advance + tracking;
+        pen += g.advance + gap(i);
     }
     right = std::max(right, pen);
     TextLine line;
@@ -77,15 +79,15 @@ TextLine RenderLine(const Face& face, const std::u32string& text, bool hinted, i
     line.advance = pen;
     line.m = Mask(right - left + 2 * margin, top + bottom + 2 * margin);
     pen = 0;
-    for (char32_t c : text) {
-        const Face::Glyph g = face.Render(c, hinted);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Face::Glyph g = face.Render(text[i], hinted);
         for (int y = 0; y < g.m.h; ++y)
             for (int x = 0; x < g.m.w; ++x) {
                 const int mx = line.margin + pen + g.left + x, my = line.baseline - g.top + y;
                 float& v = line.m.Ref(mx, my);
                 v = std::min(1.f, v + g.m.At(x, y));
             }
-        pen += g.advance + tracking;
+        pen += g.advance + gap(i);
     }
     return line;
 }

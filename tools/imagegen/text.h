@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "image.h"
 
@@ -41,8 +42,9 @@ struct TextLine {
     int margin = 0;
     int advance = 0;
 };
+// extra[i] adds pixels after glyph i (letter spacing).
 TextLine RenderLine(const Face& face, const std::u32string& text, bool hinted, int margin = 3,
-                    int tracking = 0);
+                    const std::vector<int>& extra = {});
 
 struct Box {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
