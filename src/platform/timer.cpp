@@ -32,7 +32,7 @@ void Timer::SetEnabled(bool on) {
 }
 
 bool Timer::FireIfDue(double nowMs) {
-    if (!enabled_ || running_ || interval_ <= 0 || nowMs < dueMs_) return false;
+    if (!enabled_ || running_ || interval_ <= 0 || nowMs < dueMs_ || !onTick_) return false;
     dueMs_ = nowMs + interval_;
     running_ = true;
     onTick_();

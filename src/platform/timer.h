@@ -8,10 +8,12 @@ namespace platform {
 
 class Timer {
   public:
-    explicit Timer(std::function<void()> onTick, int intervalMs = 0);
+    explicit Timer(std::function<void()> onTick = {}, int intervalMs = 0);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
+
+    void SetHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
 
     int Interval() const { return interval_; }
     // Restarts the count.

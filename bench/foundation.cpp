@@ -1,0 +1,79 @@
+// Drawing and waiting costs that every screen builds on.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+
+#include "engine/timing.h"
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/window.h"
+#include "render/sprite_bitmaps.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void TransparentCellDraw(benchmark::State& state) {
+    platform::Canvas picture;
+    picture.Create(37 * 23, 2 * 23);
+    picture.FillAll(platform::Rgb(120, 90, 40));
+    picture.Fill({0, 0, 23, 4}, platform::kWhite);
+    cSpriteBitmaps sheet;
+    sheet.CreateFromPicture(picture, 37, 2, nullptr, platform::kWhite);
+    platform::Canvas stage;
+    stage.Create(800, 600);
+    const bool useWork = state.range(0) != 0;
+    int i = 0;
+    for (auto _ : state) {
+        sheet.TransparentDraw(stage, (i * 23) % 777, (i * 7) % 577, 1 + i % 63, useWork);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(TransparentCellDraw)->Arg(0)->Arg(1);
+
+void FullWindowPresent(benchmark::State& state) {
+    platform::Window& window = platform::MainWindow();
+    if (!window.IsOpen() && !window.Open("Korvane", false)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    platform::Pixel shade = 0;
+    for (auto _ : state) {
+        window.Screen().FillAll(shade += 0x010101);
+        window.Present();
+    }
+}
+BENCHMARK(FullWindowPresent)->Unit(benchmark::kMillisecond);
+
+// CPU used by a 2-second wait that lets events run, as a share of one core.
+void WaitCpuShare(benchmark::State& state) {
+    platform::Window& window = platform::MainWindow();
+    if (!window.IsOpen()) window.Open("Korvane", false);
+    InitClock();
+    for (auto _ : state) {
+        const double cpuBefore = CpuSeconds();
+        const double wallBefore = NowMs();
+        Wait(2000, true);
+        const double wall = (NowMs() - wallBefore) / 1000.0;
+        state.counters["cpu_share_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / wall;
+    }
+}
+BENCHMARK(WaitCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    platform::MainWindow().Close();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "shell/form_timers.h"
+
+FormTimers& Timers() {
+    static FormTimers timers;
+    return timers;
+}
