@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/timer.h"
+
 // Handles of the audio layer: 0 means "nothing loaded" and every call on it is a no-op.
 using AudioHandle = uint32_t;
 
@@ -22,7 +24,6 @@ struct AudioGlobals {
     AudioHandle CurrentGameMusic = 0;
     std::array<AudioHandle, 14> SampleHandles{};
     int32_t MusicFadeLevel = 0;
-    int16_t MusicFadeEnabled = 0;  // tmrMusic's Enabled
 };
 extern AudioGlobals Audio;
 
@@ -73,6 +74,7 @@ void RotateGameMusic();                                // part of the tmrTime ti
 void PlayCompletionMusic(bool singleGame, int level);  // a solved level, crossword or game
 void EnableMusicFade(int level);                       // after the "level completed" window is open
 void tmrMusic_Timer();
+platform::Timer& tmrMusic();  // 50 ms, owned here, created disabled
 
 // Deactivation and the pause button.
 void PauseAllMusic();

@@ -174,6 +174,12 @@ bool AudioSetVolume(uint32_t handle, int volume) {
     return WithMixer([&](AudioMixer& m) { return m.SetVolume(handle, volume); });
 }
 
+int AudioGetVolume(uint32_t tune) {
+    int volume = -1;
+    WithMixer([&](AudioMixer& m) { return (volume = m.Volume(tune)) >= 0; });
+    return volume;
+}
+
 bool AudioPosition(uint32_t tune, int& order, int& row) {
     return WithMixer([&](AudioMixer& m) { return m.Position(tune, order, row); });
 }

@@ -43,6 +43,7 @@ bool AudioPause(uint32_t handle);
 bool AudioResume(uint32_t handle);
 bool AudioStop(uint32_t handle);                   // for an effect: all its playbacks
 bool AudioSetVolume(uint32_t handle, int volume);  // the tune's own volume, 0..100
+int AudioGetVolume(uint32_t tune);                 // -1 when it is no tune
 bool AudioPosition(uint32_t tune, int& order, int& row);
 int AudioActivePlaybacks(uint32_t sample);
 

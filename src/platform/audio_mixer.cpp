@@ -145,6 +145,11 @@ bool AudioMixer::SetVolume(uint32_t handle, int volume) {
     return true;
 }
 
+int AudioMixer::Volume(uint32_t handle) const {
+    const Tune* tune = FindTune(handle);
+    return tune ? tune->volume : -1;
+}
+
 ChannelState AudioMixer::State(uint32_t handle) const {
     if (const Tune* tune = FindTune(handle)) return tune->state;
     return ActivePlaybacks(handle) > 0 ? ChannelState::Playing : ChannelState::Stopped;

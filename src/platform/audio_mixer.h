@@ -70,6 +70,7 @@ class AudioMixer {
     bool Resume(uint32_t handle);
     bool Stop(uint32_t handle);  // a sample handle stops all its playbacks
     bool SetVolume(uint32_t handle, int volume);
+    int Volume(uint32_t handle) const;  // the tune's own volume, -1 for no tune
     ChannelState State(uint32_t handle) const;
     bool Position(uint32_t handle, int& order, int& row) const;
     int ActivePlaybacks(uint32_t handle) const;
