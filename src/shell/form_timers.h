@@ -1,12 +1,12 @@
 #pragma once
-// The eight timers of the main window, the game's main loop after start-up. All start disabled with their
-// fixed intervals; each module enables the ones it needs, and start-up binds every tick to its handler.
+// The timers of the main window, the game's main loop after start-up. All start disabled with their fixed
+// intervals; each module enables the ones it needs, and start-up binds every tick to its handler.
+// tmrMusic, the eighth, lives with the audio facade (audio/audio.h).
 #include "platform/timer.h"
 
 struct FormTimers {
     platform::Timer tmrWait{{}, 100};            // deferred screen actions
     platform::Timer tmrForm_Buttons{{}, 50};     // commands of the open dialog window
-    platform::Timer tmrMusic{{}, 50};            // game music fading back in
     platform::Timer tmrTime{{}, 1000};           // game clock and music rotation
     platform::Timer tmrGame_Hints{{}, 1000};     // typed level hints
     platform::Timer tmrBonus_Words{{}, 200};     // bonus-word glow and budget
