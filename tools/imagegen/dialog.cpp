@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "palette.h"
@@ -9,7 +10,24 @@
 
 namespace imagegen {
 
+int NearestSide(int x, int y, int w, int h, int& d) {
+    const int ds[4] = {y, x, w - 1 - x, h - 1 - y};
+    const int side = static_cast<int>(std::min_element(ds, ds + 4) - ds);
+    d = ds[side];
+    return side;
+}
+
 namespace {
+
+struct Piece {
+    int dx, dy, sx, sy, w, h;
+};
+
+void CutPieces(Image& dst, const Image& src, std::initializer_list<Piece> pieces) {
+    for (const Piece& p : pieces) Blit(dst, p.dx, p.dy, src, p.sx, p.sy, p.w, p.h);
+}
+
+}  // namespace
 
 // Parchment with a soft cloudy grain; seamless because the noise repeats every 256 pixels.
 Rgb ParchmentAt(int x, int y) {
@@ -17,6 +35,12 @@ Rgb ParchmentAt(int x, int y) {
                      0.15 * TileNoise(x / 2.0, y / 2.0, 128, 13);
     return Shade(pal::kParchment, 0.97 + 0.06 * n);
 }
+
+Rgb DialogBackground(int x, int y) {
+    return ParchmentAt(((x - 27) % 256 + 256) % 256, ((y - 27) % 256 + 256) % 256);
+}
+
+namespace {
 
 // The 27-pixel dialog frame, as a function of the distance d from the outer edge and the side it faces.
 Rgb FramePixel(int d, int side) {
@@ -46,9 +70,9 @@ Image FrameImage(int w, int h) {
     Image img(w, h, pal::kParchment);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int ds[4] = {y, x, w - 1 - x, h - 1 - y};
-            const int side = static_cast<int>(std::min_element(ds, ds + 4) - ds);
-            if (ds[side] < 27) img.Set(x, y, FramePixel(ds[side], side));
+            int d = 0;
+            const int side = NearestSide(x, y, w, h, d);
+            if (d < 27) img.Set(x, y, FramePixel(d, side));
         }
     const Mask stud = Ellipse(13, 13);
     const Bevel gold{pal::kOutline, pal::kGoldLight, pal::kGoldDark, Rgb{255, 230, 150}, pal::kGoldDark};
@@ -113,14 +137,15 @@ void BuildMisc(const Env& env, const FontInfo& fonts) {
     Image misc(360, 270, Rgb{40, 40, 40});
     // Dialog frame: cut the pieces out of one 178 x 178 frame so they join exactly.
     const Image frame = FrameImage(178, 178);
-    Blit(misc, 0, 23, frame, 0, 0, 27, 27);
-    Blit(misc, 27, 23, frame, 151, 0, 27, 27);
-    Blit(misc, 0, 50, frame, 0, 151, 27, 27);
-    Blit(misc, 27, 50, frame, 151, 151, 27, 27);
-    Blit(misc, 57, 0, frame, 0, 27, 27, 124);
-    Blit(misc, 84, 0, frame, 151, 27, 27, 124);
-    Blit(misc, 111, 0, frame, 27, 0, 124, 27);
-    Blit(misc, 111, 27, frame, 27, 151, 124, 27);
+    CutPieces(misc, frame,
+              {{0, 23, 0, 0, 27, 27},
+               {27, 23, 151, 0, 27, 27},
+               {0, 50, 0, 151, 27, 27},
+               {27, 50, 151, 151, 27, 27},
+               {57, 0, 0, 27, 27, 124},
+               {84, 0, 151, 27, 27, 124},
+               {111, 0, 27, 0, 124, 27},
+               {111, 27, 27, 151, 124, 27}});
 
     // Text boxes sized to the UI font: text is drawn 2 pixels below the field's top.
     const int box = std::min(36, fonts.uiCellHeight + 6);
@@ -135,18 +160,19 @@ void BuildMisc(const Env& env, const FontInfo& fonts) {
     Image board(89, 89, pal::kOutline);
     for (int y = 4; y < 86; ++y)
         for (int x = 4; x < 86; ++x) {
-            const int ds[4] = {y - 4, x - 4, 85 - x, 85 - y};
-            const int side = static_cast<int>(std::min_element(ds, ds + 4) - ds);
-            if (x < 10 || y < 10 || x >= 79 || y >= 79) board.Set(x, y, BoardFramePixel(ds[side], side));
+            int d = 0;
+            const int side = NearestSide(x - 4, y - 4, 82, 82, d);
+            if (x < 10 || y < 10 || x >= 79 || y >= 79) board.Set(x, y, BoardFramePixel(d, side));
         }
-    Blit(misc, 0, 0, board, 4, 4, 10, 10);
-    Blit(misc, 10, 0, board, 76, 4, 10, 10);
-    Blit(misc, 0, 10, board, 4, 76, 10, 10);
-    Blit(misc, 10, 10, board, 76, 76, 10, 10);
-    Blit(misc, 20, 0, board, 4, 33, 7, 23);
-    Blit(misc, 27, 0, board, 79, 33, 7, 23);
-    Blit(misc, 34, 0, board, 33, 4, 23, 7);
-    Blit(misc, 34, 7, board, 33, 79, 23, 7);
+    CutPieces(misc, board,
+              {{0, 0, 4, 4, 10, 10},
+               {10, 0, 76, 4, 10, 10},
+               {0, 10, 4, 76, 10, 10},
+               {10, 10, 76, 76, 10, 10},
+               {20, 0, 4, 33, 7, 23},
+               {27, 0, 79, 33, 7, 23},
+               {34, 0, 33, 4, 23, 7},
+               {34, 7, 33, 79, 23, 7}});
 
     // Loading caption and its three-dot animation, shown on the black window before the splash.
     FillRect(misc, 235, 0, 119, 52, Rgb{0, 0, 0});

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
         imagegen::BuildGameSheets(env, fonts);
         imagegen::BuildButtons(env);
         imagegen::BuildDialogArt(env, fonts);
+        imagegen::BuildBackdrops(env);
+        imagegen::BuildHelpPages(env);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "imagegen: %s\n", e.what());
         return 1;

@@ -38,6 +38,16 @@ Image LetterTiles();                                     // the 37 x 2 board til
 Image SmallLetterTiles();                                // the 29 x 2 list tile sheet
 void DrawTile(Image& img, int x, int y, int cell);       // one board tile, 23 x 23
 void DrawSmallTile(Image& img, int x, int y, int cell);  // one list tile, 17 x 17
+// Which edge of a w x h box (x, y) is nearest to: 0 top, 1 left, 2 right, 3 bottom; d receives the distance.
+int NearestSide(int x, int y, int w, int h, int& d);
+// The dialog interior at pixel (x, y) of a dialog window, so pictures placed in a dialog blend into it.
+Rgb DialogBackground(int x, int y);
+Rgb ParchmentAt(int x, int y);
+// A framed panel: gold moulding outside the rectangle, drop shadow; the inside is left to the caller.
+void PanelFrame(Image& img, int x, int y, int w, int h, int border = 6);
+// Big letter tiles in a row, each size x size, centred on cx.
+void BigTiles(Image& img, const Env& env, const std::string& word, double cx, int y, int size, int gap);
+
 // Dark ink with a light halo: the text look of the game's UI font, at any size.
 TextStyle InkStyle();
 // Gold with a dark outline: the counters' look.
