@@ -12,6 +12,7 @@ constexpr int32_t kDictionaryCapacity = 87655;  // 87,654 words and one empty en
 constexpr int32_t kPatternCacheRecords = 3408;
 constexpr int32_t kPatternCacheRecordSize = 49;
 constexpr uint32_t kAllLetters = (1u << 26) - 1;
+constexpr int kLengthGroups = 14;
 
 struct PatternCacheEntry {
     std::string Pattern;  // column pattern without its trailing "?"
@@ -29,6 +30,12 @@ struct WordListState {
     int32_t PatternCacheCount = 0;
     // Cache indexes ordered by pattern, then by index, for the lookup.
     std::array<int16_t, kPatternCacheRecords> PatternCacheOrder{};
+    // Word indexes grouped by length (13 stands for 13 or more), ascending within a group, so that scans
+    // skip words of the wrong length and still meet the others in list order.
+    std::array<int32_t, kDictionaryCapacity> ByLength{};
+    std::array<int32_t, kLengthGroups + 1> LengthGroupStart{};
+    // Per initial letter: the first index after LetterStart whose word has a later initial.
+    std::array<int32_t, 26> BucketEnd{};
 };
 extern WordListState WordList;
 

@@ -17,6 +17,34 @@ const std::array<int32_t, 26> kLetterStart = {0,     5502,  11191, 20296, 26291,
                                               45122, 45960, 46750, 49558, 53677, 55144, 57183, 63336, 63704,
                                               68537, 77678, 81628, 83781, 84960, 87153, 87185, 87455};
 
+namespace {
+
+// A counting sort of the word indexes by length.
+void GroupByLength() {
+    auto group = [](int32_t i) {
+        return std::min(static_cast<int>(WordList.Dictionary[i].size()), kLengthGroups - 1);
+    };
+    auto& start = WordList.LengthGroupStart;
+    start.fill(0);
+    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) ++start[group(i) + 1];
+    for (int g = 0; g < kLengthGroups; ++g) start[g + 1] += start[g];
+    std::array<int32_t, kLengthGroups> next{};
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) WordList.ByLength[next[group(i)]++] = i;
+}
+
+void FindBucketEnds() {
+    for (int letter = 0; letter < 26; ++letter) {
+        int32_t e = std::min(WordList.LetterStart[letter], WordList.DictionaryCount);
+        while (e < WordList.DictionaryCount &&
+               !(!WordList.Dictionary[e].empty() && WordList.Dictionary[e][0] > 'a' + letter))
+            ++e;
+        WordList.BucketEnd[letter] = e;
+    }
+}
+
+}  // namespace
+
 void LoadWordList() { LoadWordListFrom({word_list_data, static_cast<size_t>(word_list_size)}); }
 
 void LoadWordListFrom(std::span<const unsigned char> resource) {
@@ -38,6 +66,8 @@ void LoadWordListFrom(std::span<const unsigned char> resource) {
     }
     WordList.DictionaryCount = count;
     WordList.LetterStart = kLetterStart;
+    GroupByLength();
+    FindBucketEnds();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // random numbers always give the same word.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/puzzle.h"
 #include "engine/random.h"
@@ -84,6 +85,25 @@ std::string_view ScanWrapped(int32_t s, int32_t e, int32_t r, Qualifies qualifie
     return {};
 }
 
+// The words of one length group, in list order.
+std::span<const int32_t> LengthGroup(int length) {
+    int g = std::clamp(length, 0, kLengthGroups - 1);
+    const auto& start = WordList.LengthGroupStart;
+    return {WordList.ByLength.data() + start[g], static_cast<size_t>(start[g + 1] - start[g])};
+}
+
+// As ScanWrapped, over those words of S..E that are in the group.
+template <class Qualifies>
+std::string_view ScanWrappedIn(std::span<const int32_t> group, int32_t s, int32_t e, int32_t r,
+                               Qualifies qualifies) {
+    auto from = [&](int32_t index) { return std::lower_bound(group.begin(), group.end(), index); };
+    for (auto it = from(r); it != group.end() && *it <= e; ++it)
+        if (qualifies(WordList.Dictionary[*it])) return WordList.Dictionary[*it];
+    for (auto it = from(s); it != group.end() && *it < r && *it <= e; ++it)
+        if (qualifies(WordList.Dictionary[*it])) return WordList.Dictionary[*it];
+    return {};
+}
+
 // Random start within S..E, both inclusive.
 int32_t RandomStart(int32_t s, int32_t e) { return s + Int(Rnd() * (e - s + 1)); }
 
@@ -122,14 +142,16 @@ std::string_view RandomWordMatching(std::string_view pattern) {
     auto qualifies = [&](std::string_view w) {
         return static_cast<int>(w.size()) == p.Count && p.Matches(w, p.Count) && !IsWordUsed(w);
     };
+    // Only words of the pattern's length can qualify.
+    std::span<const int32_t> group = LengthGroup(p.Count);
     if (pattern[0] == '?') {
         int32_t r = Int(Rnd() * WordList.DictionaryCount);
-        return ScanWrapped(0, WordList.DictionaryCount - 1, r, qualifies);
+        return ScanWrappedIn(group, 0, WordList.DictionaryCount - 1, r, qualifies);
     }
     if (!IsLetter(pattern[0])) return {};
     int32_t s = BucketStart(pattern[0]);
     int32_t e = NextLetterStart(pattern[0]);
-    return ScanWrapped(s, e, RandomStart(s, e), qualifies);
+    return ScanWrappedIn(group, s, e, RandomStart(s, e), qualifies);
 }
 
 std::string_view RandomWordMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen,
@@ -177,14 +199,23 @@ uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t ma
         if (w.size() > asked && InRange(w, minLen, maxLen) && p.Matches(w, p.Count))
             found |= CharBit(w[asked]) & ~kOtherChar;
     };
+    // The answer is a set, so the words may be visited length by length.
+    int lowest = std::max(static_cast<int>(asked) + 1, minLen);
+    int highest = std::min(maxLen, kLengthGroups - 1);
     if (pattern[0] == '?') {
-        for (int32_t i = 0; i < WordList.DictionaryCount && found != kAllLetters; ++i)
-            contribute(WordList.Dictionary[i]);
+        for (int len = lowest; len <= highest && found != kAllLetters; ++len)
+            for (int32_t i : LengthGroup(len)) {
+                contribute(WordList.Dictionary[i]);
+                if (found == kAllLetters) break;
+            }
     } else if (IsLetter(pattern[0])) {
-        for (int32_t i = BucketStart(pattern[0]); i < WordList.DictionaryCount; ++i) {
-            std::string_view w = WordList.Dictionary[i];
-            if (!w.empty() && w[0] > pattern[0]) break;
-            contribute(w);
+        int32_t s = BucketStart(pattern[0]);
+        int32_t e = WordList.BucketEnd[pattern[0] - 'a'];
+        for (int len = lowest; len <= highest && found != kAllLetters; ++len) {
+            std::span<const int32_t> group = LengthGroup(len);
+            for (auto it = std::lower_bound(group.begin(), group.end(), s); it != group.end() && *it < e;
+                 ++it)
+                contribute(WordList.Dictionary[*it]);
         }
     }
     return found;

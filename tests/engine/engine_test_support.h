@@ -1,0 +1,22 @@
+#pragma once
+// Shared set-up of the engine tests: the real word list and the shipped pattern cache, loaded once, and a
+// plain reading of the lookups to compare the engine's faster ones with.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine_test {
+
+// Loads the embedded word list and the build's plcache.dat, and forgets the current crossword's words.
+void UseShippedWordList();
+
+// Wildcard match of a whole text: letters, '?' and bracketed sets.
+bool Like(std::string_view text, std::string_view pattern);
+
+// Straightforward list scans, the same random starting points and scan order as the game's lookups.
+std::string ReferenceWithPrefix(std::string_view prefix, int32_t minLen, int32_t maxLen);
+std::string ReferenceMatching(std::string_view pattern);
+std::string ReferenceMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen, int32_t n);
+std::string ReferenceNextLetterSet(std::string_view pattern, int32_t minLen, int32_t maxLen);
+
+}  // namespace engine_test

@@ -1,0 +1,233 @@
+// The crossword generator, run headless over many seeds and parameter sets.
+#include "engine/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/engine_test_support.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/wordlist.h"
+
+using namespace engine_test;
+
+namespace {
+
+struct Params {
+    int columns, rows, minLen, maxLen, maxAcross, maxDown, firstRow, firstColumn;
+};
+
+void Generate(const Params& p, uint64_t seed) {
+    Generator.Pacing = false;
+    Generator.Drawing = false;
+    Puzzle.GridColumns = p.columns;
+    Puzzle.GridRows = p.rows;
+    Puzzle.MinWordLength = p.minLen;
+    Puzzle.MaxWordLength = p.maxLen;
+    Puzzle.MaxAcrossWords = p.maxAcross;
+    Puzzle.MaxDownWords = p.maxDown;
+    Puzzle.FirstAcrossRow = p.firstRow;
+    Puzzle.FirstDownColumn = p.firstColumn;
+    Randomize(seed);
+    GenerateCrossword();
+}
+
+bool IsLetter(int32_t code) { return code >= 'a' && code <= 'z'; }
+
+std::string Describe(const Params& p, uint64_t seed) {
+    return std::to_string(p.columns) + "x" + std::to_string(p.rows) + " len " + std::to_string(p.minLen) +
+           ".." + std::to_string(p.maxLen) + " limits " + std::to_string(p.maxAcross) + "/" +
+           std::to_string(p.maxDown) + " first " + std::to_string(p.firstRow) + "," +
+           std::to_string(p.firstColumn) + " seed " + std::to_string(seed);
+}
+
+// Checks everything a finished crossword promises; returns the number of horizontal words.
+int CheckCrossword(const Params& p) {
+    const CellGrid& g = Puzzle.Solution;
+    std::vector<std::vector<bool>> covered(p.columns, std::vector<bool>(p.rows, false));
+    int letterCells = 0;
+    for (int r = 0; r < p.rows; ++r) {
+        for (int c = 0; c < p.columns; ++c) {
+            int32_t cell = g(c, r);
+            EXPECT_TRUE(cell == kCellBlocked || IsLetter(cell)) << "cell " << c << "," << r << " = " << cell;
+            EXPECT_EQ(Puzzle.Board.Letters(c, r), cell == kCellBlocked ? kCellBlocked : 0);
+            EXPECT_EQ(Puzzle.Board.Holds(c, r), 0);
+            EXPECT_EQ(Puzzle.Board.BonusMarks(c, r), 0);
+            if (IsLetter(cell)) ++letterCells;
+            // Letters side by side only on word rows, one above the other only on word columns.
+            if (c + 1 < p.columns && IsLetter(cell) && IsLetter(g(c + 1, r))) {
+                EXPECT_EQ((r - p.firstRow) % 2, 0);
+            }
+            if (r + 1 < p.rows && IsLetter(cell) && IsLetter(g(c, r + 1))) {
+                EXPECT_EQ((c - p.firstColumn) % 2, 0);
+            }
+        }
+    }
+    EXPECT_EQ(Puzzle.LetterCells, letterCells);
+
+    // Horizontal words, in the order they were made: the runs of two or more letters on the word rows,
+    // each closed by a blocked cell or the edge.
+    int w = 1;
+    for (int r = p.firstRow; r < p.rows; r += 2) {
+        for (int c = 0; c < p.columns;) {
+            int end = c;
+            while (end < p.columns && IsLetter(g(end, r))) ++end;
+            if (end - c >= 2) {
+                std::string run;
+                for (int x = c; x < end; ++x) {
+                    run += static_cast<char>(g(x, r));
+                    covered[x][r] = true;
+                }
+                EXPECT_LE(w, Puzzle.WordCount);
+                EXPECT_EQ(Puzzle.Words[w].Text, run) << "row " << r;
+                EXPECT_TRUE(c == 0 || g(c - 1, r) == kCellBlocked);
+                EXPECT_LE(run.size(), static_cast<size_t>(std::min(p.maxLen, p.columns)));
+                EXPECT_GE(run.size(), static_cast<size_t>(std::min(p.minLen, p.columns)));
+                ++w;
+            }
+            c = std::max(end, c + 1);
+        }
+    }
+    const int across = w - 1;
+
+    // Vertical words, in order, down the word columns: each reads the letters already in the grid.
+    int column = p.firstColumn, row = 0;
+    for (; w <= Puzzle.WordCount; ++w) {
+        const std::string& text = Puzzle.Words[w].Text;
+        bool found = false;
+        while (!found && column < p.columns) {
+            for (int r = row; r + static_cast<int>(text.size()) <= p.rows && !found; ++r) {
+                bool same = true;
+                for (size_t k = 0; k < text.size() && same; ++k)
+                    same = g(column, r + static_cast<int>(k)) == text[k];
+                if (same) {
+                    found = true;
+                    for (size_t k = 0; k < text.size(); ++k) covered[column][r + static_cast<int>(k)] = true;
+                    row = r + static_cast<int>(text.size());
+                }
+            }
+            if (!found) {
+                column += 2;
+                row = 0;
+            }
+        }
+        EXPECT_TRUE(found) << "vertical word " << text << " is not in the grid";
+        EXPECT_GE(static_cast<int>(text.size()), p.minLen);
+        EXPECT_LE(static_cast<int>(text.size()), std::min(p.maxLen, p.rows));
+    }
+    const int down = Puzzle.WordCount - across;
+    if (p.maxAcross >= 0) {
+        EXPECT_LE(across, p.maxAcross);
+    }
+    if (p.maxDown >= 0) {
+        EXPECT_LE(down, p.maxDown);
+    }
+
+    // Every letter belongs to a word; every word is from the list, once.
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c < p.columns; ++c)
+            if (IsLetter(g(c, r))) {
+                EXPECT_TRUE(covered[c][r]) << "stray letter at " << c << "," << r;
+            }
+    std::set<std::string> distinct;
+    const auto begin = WordList.Dictionary.begin(), end = begin + WordList.DictionaryCount;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        const std::string& text = Puzzle.Words[i].Text;
+        EXPECT_TRUE(std::binary_search(begin, end, std::string_view(text))) << text;
+        EXPECT_TRUE(distinct.insert(text).second) << "twice: " << text;
+    }
+    EXPECT_TRUE(Puzzle.Words[0].Text.empty());
+    for (int i = Puzzle.WordCount + 1; i <= kMaxWords; ++i) EXPECT_TRUE(Puzzle.Words[i].Text.empty());
+    return across;
+}
+
+}  // namespace
+
+TEST(Generator, InvariantsHoldOverManySeedsAndShapes) {
+    UseShippedWordList();
+    const Params shapes[] = {
+        {3, 3, 2, 3, -1, -1, 0, 0},     {3, 3, 3, 3, -1, -1, 1, 1},    {4, 7, 2, 4, -1, -1, 0, 1},
+        {5, 5, 3, 5, -1, -1, 1, 0},     {7, 7, 3, 7, 4, 3, 0, 0},      {8, 6, 2, 6, -1, -1, 1, 1},
+        {9, 9, 4, 9, -1, -1, 0, 1},     {10, 10, 3, 10, 6, -1, 1, 0},  {11, 13, 3, 8, -1, 5, 0, 0},
+        {12, 12, 5, 12, -1, -1, 1, 1},  {13, 13, 2, 12, -1, -1, 0, 0}, {15, 15, 3, 12, -1, -1, 0, 0},
+        {15, 15, 3, 12, -1, -1, 1, 1},  {15, 15, 2, 12, -1, -1, 0, 1}, {15, 15, 6, 12, -1, -1, 1, 0},
+        {15, 15, 12, 12, -1, -1, 0, 0}, {15, 3, 2, 12, -1, -1, 0, 0},  {3, 15, 2, 12, -1, -1, 0, 0},
+        {15, 15, 3, 12, 0, -1, 0, 0},   {15, 15, 3, 12, -1, 0, 0, 0},  {15, 15, 3, 12, 0, 0, 1, 1},
+        {6, 6, 2, 2, -1, -1, 0, 0},
+    };
+    for (const Params& p : shapes) {
+        for (uint64_t seed = 1; seed <= 15; ++seed) {
+            Generate(p, seed);
+            SCOPED_TRACE(Describe(p, seed));
+            CheckCrossword(p);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST(Generator, SameSeedGivesTheSameCrossword) {
+    UseShippedWordList();
+    const Params p{15, 15, 3, 12, -1, -1, 0, 1};
+    Generate(p, 77);
+    const CellGrid first = Puzzle.Solution;
+    std::vector<std::string> words;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) words.push_back(Puzzle.Words[i].Text);
+    Generate(p, 78);
+    EXPECT_NE(first.Cells, Puzzle.Solution.Cells);
+    Generate(p, 77);
+    EXPECT_EQ(first.Cells, Puzzle.Solution.Cells);
+    ASSERT_EQ(Puzzle.WordCount, static_cast<int32_t>(words.size()));
+    for (int i = 1; i <= Puzzle.WordCount; ++i) EXPECT_EQ(Puzzle.Words[i].Text, words[i - 1]);
+}
+
+TEST(Generator, NarrowGridGetsRowLongWords) {
+    UseShippedWordList();
+    const Params p{3, 9, 5, 8, -1, -1, 0, 0};
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        Generate(p, seed);
+        int across = CheckCrossword(p);
+        EXPECT_GT(across, 0);
+        for (int i = 1; i <= across; ++i) EXPECT_EQ(Puzzle.Words[i].Text.size(), 3u);
+    }
+}
+
+TEST(Generator, WordLimitsOfZero) {
+    UseShippedWordList();
+    // No horizontal words: every vertical word is matched by length alone and nothing else is placed.
+    const Params noAcross{15, 15, 3, 12, 0, -1, 0, 0};
+    Generate(noAcross, 3);
+    EXPECT_EQ(CheckCrossword(noAcross), 0);
+    EXPECT_GT(Puzzle.WordCount, 0);
+    // No vertical words: only the word rows hold letters, and the cells between words stay blocked.
+    const Params noDown{15, 15, 3, 12, -1, 0, 0, 0};
+    Generate(noDown, 3);
+    EXPECT_EQ(CheckCrossword(noDown), Puzzle.WordCount);
+    for (int r = 1; r < 15; r += 2)
+        for (int c = 0; c < 15; ++c) EXPECT_EQ(Puzzle.Solution(c, r), kCellBlocked);
+}
+
+TEST(Generator, OutOfRangeParametersDoNotLeaveTheGrid) {
+    UseShippedWordList();
+    for (const Params& p : {Params{40, -3, 0, 30, -1, -1, 5, -2}, Params{15, 15, 9, 4, -1, -1, 0, 0}}) {
+        Generate(p, 1);
+        EXPECT_LE(Puzzle.GridColumns, 15);
+        EXPECT_GE(Puzzle.GridRows, 1);
+        EXPECT_LE(Puzzle.WordCount, kMaxWords);
+    }
+}
+
+TEST(PuzzleModel, BoardIsCentredInTheBoardArea) {
+    Puzzle.GridColumns = Puzzle.GridRows = 15;
+    EXPECT_EQ(BoardOriginX(), 89);
+    EXPECT_EQ(BoardOriginY(), 87);
+    Puzzle.GridColumns = Puzzle.GridRows = 3;
+    EXPECT_EQ(BoardOriginX(), 227);
+    EXPECT_EQ(BoardOriginY(), 225);
+    Puzzle.GridColumns = 8;  // Int(169.5)
+    EXPECT_EQ(BoardOriginX(), 169);
+    EXPECT_EQ(CellX(2), 169 + 46);
+}

@@ -1,0 +1,284 @@
+// The built-in word list, its lookups and the pattern cache.
+#include "engine/wordlist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/engine_test_support.h"
+#include "engine/loading_status.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+
+using namespace engine_test;
+
+namespace {
+
+void MarkUsed(std::string_view w) {
+    ++Puzzle.WordCount;
+    Puzzle.Words[Puzzle.WordCount].Text = std::string(w);
+}
+
+int ProgressCalls = 0;
+void CountProgress(bool) { ++ProgressCalls; }
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("korvane_engine_" + name);
+}
+
+void WriteRecord(std::string& out, std::string pattern, int32_t minLen, int32_t maxLen, std::string letters) {
+    pattern.resize(12, ' ');
+    letters.resize(29, ' ');
+    out += pattern;
+    for (int32_t v : {minLen, maxLen})
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    out += letters;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(WordList, LoadedListHasTheShippedShape) {
+    UseShippedWordList();
+    EXPECT_EQ(WordList.DictionaryCount, 87654);
+    EXPECT_EQ(WordList.Dictionary[0], "aardvark");
+    EXPECT_EQ(WordList.Dictionary[87653], "zyzzyvas");
+    EXPECT_TRUE(WordList.Dictionary[87654].empty());
+
+    std::array<int, 13> perLength{};
+    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) {
+        std::string_view w = WordList.Dictionary[i];
+        ASSERT_TRUE(w.size() >= 2 && w.size() <= 12) << w;
+        ASSERT_TRUE(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << w;
+        if (i > 0) {
+            ASSERT_LT(WordList.Dictionary[i - 1], w);
+        }
+        ++perLength[w.size()];
+    }
+    const std::array<int, 13> expected = {0,     0,     79,    695,   2499, 5185, 8892,
+                                          13189, 15484, 14421, 12064, 8965, 6181};
+    EXPECT_EQ(perLength, expected);
+}
+
+TEST(WordList, LetterStartIsTheRealBoundaryOfEachInitial) {
+    UseShippedWordList();
+    EXPECT_EQ(WordList.LetterStart[16], 63336);  // "q"
+    for (int letter = 0; letter < 26; ++letter) {
+        int32_t start = WordList.LetterStart[letter];
+        EXPECT_EQ(WordList.Dictionary[start][0], 'a' + letter);
+        if (start > 0) {
+            EXPECT_NE(WordList.Dictionary[start - 1][0], 'a' + letter);
+        }
+    }
+}
+
+TEST(WordList, LoaderSplitsAtStarsAndReportsProgress) {
+    SetLoadingStatusHandler(CountProgress);
+    ProgressCalls = 0;
+    LoadWordList();
+    EXPECT_EQ(ProgressCalls, 1 + 8);  // after reading, then after words 10,000 .. 80,000
+
+    static const unsigned char tiny[] = "ab*cd*\0\0";
+    LoadWordListFrom({tiny, sizeof tiny});
+    EXPECT_EQ(WordList.DictionaryCount, 2);
+    EXPECT_EQ(WordList.Dictionary[1], "cd");
+    EXPECT_TRUE(WordList.Dictionary[2].empty());
+
+    static const unsigned char noStar[] = {'a', 'b'};
+    LoadWordListFrom({noStar, sizeof noStar});
+    EXPECT_EQ(WordList.DictionaryCount, 0);
+    EXPECT_TRUE(RandomWordMatching("??").empty());
+    EXPECT_TRUE(RandomWordWithPrefix("q", 2, 12).empty());
+    EXPECT_EQ(ScanNextLetterMask("?a?", 2, 12), 0u);
+    SetLoadingStatusHandler(nullptr);
+    UseShippedWordList();
+}
+
+TEST(WordList, TwoLetterPatternRunsOutOfUnusedWords) {
+    UseShippedWordList();
+    Randomize(11);
+    std::set<std::string> seen;
+    for (std::string_view w = RandomWordMatching("??"); !w.empty(); w = RandomWordMatching("??")) {
+        ASSERT_EQ(w.size(), 2u);
+        ASSERT_TRUE(seen.insert(std::string(w)).second) << "returned twice: " << w;
+        MarkUsed(w);
+    }
+    EXPECT_EQ(seen.size(), 79u);
+    Puzzle.WordCount = 0;
+}
+
+TEST(WordList, BracketedPoolTriesEveryBucket) {
+    UseShippedWordList();
+    // No two-letter word starts with x or z: both buckets are scanned, each costing a pick and a start.
+    Randomize(5);
+    EXPECT_TRUE(RandomWordMatchingPrefix("[xz]?", 2, 2, 2).empty());
+    double next = Rnd();
+    Randomize(5);
+    for (int i = 0; i < 4; ++i) Rnd();
+    EXPECT_EQ(next, Rnd());
+
+    // With three letters both initials have words; over many seeds both come up.
+    std::set<char> initials;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Randomize(seed);
+        std::string_view w = RandomWordMatchingPrefix("[xz]??", 3, 3, 3);
+        ASSERT_EQ(w.size(), 3u);
+        initials.insert(w[0]);
+    }
+    EXPECT_EQ(initials, (std::set<char>{'x', 'z'}));
+}
+
+// The engine's indexed scans must give the very word a plain scan gives for the same random numbers,
+// and use up the same random numbers.
+TEST(WordList, LookupsMatchAPlainScanForTheSameRandomNumbers) {
+    UseShippedWordList();
+    Randomize(2024);
+    for (int i = 1; i <= 30; ++i) MarkUsed(WordList.Dictionary[static_cast<int32_t>(Rnd() * 87654)]);
+    struct Case {
+        std::string pattern;
+        int32_t minLen, maxLen;
+    };
+    const Case cases[] = {
+        {"??", 2, 2},
+        {"?a???", 5, 5},
+        {"s?r??", 5, 5},
+        {"q??", 3, 3},
+        {"z????", 5, 5},
+        {"?e?o??", 6, 6},
+        {"?x????????", 10, 10},
+        {"??????????q?", 12, 12},
+        {"[aeiu]?[rst]", 3, 9},
+        {"?[bcd]?e", 4, 12},
+        {"[z]??", 3, 7},
+        {"[qxz]???", 4, 4},
+        {"[abcdefghijklmnopqrstuvwxy]??", 3, 12},
+        {"?????", 5, 12},
+        {"[xz]?", 2, 2},
+    };
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        for (const Case& c : cases) {
+            bool plain = c.pattern.find('[') == std::string::npos;
+            int n = 0;
+            for (size_t k = 0; k < c.pattern.size(); ++k, ++n)
+                if (c.pattern[k] == '[') k = c.pattern.find(']', k);
+            if (plain) {
+                Randomize(seed);
+                std::string got(RandomWordMatching(c.pattern));
+                double after = Rnd();
+                Randomize(seed);
+                EXPECT_EQ(got, ReferenceMatching(c.pattern)) << c.pattern;
+                EXPECT_EQ(after, Rnd());
+                Randomize(seed);
+                got = RandomWordWithPrefix(c.pattern.substr(0, 1) == "?" ? "m" : c.pattern.substr(0, 1),
+                                           c.minLen, c.maxLen);
+                Randomize(seed);
+                EXPECT_EQ(got, ReferenceWithPrefix(c.pattern[0] == '?' ? "m" : c.pattern.substr(0, 1),
+                                                   c.minLen, c.maxLen));
+            }
+            if (c.pattern[0] == '?' || c.pattern[0] == '[') {
+                Randomize(seed);
+                std::string got(RandomWordMatchingPrefix(c.pattern, c.minLen, c.maxLen, n));
+                double after = Rnd();
+                Randomize(seed);
+                EXPECT_EQ(got, ReferenceMatchingPrefix(c.pattern, c.minLen, c.maxLen, n)) << c.pattern;
+                EXPECT_EQ(after, Rnd()) << c.pattern;
+            }
+        }
+    }
+    Puzzle.WordCount = 0;
+}
+
+TEST(WordList, NextLetterSetAgreesWithAPlainScan) {
+    UseShippedWordList();
+    Randomize(99);
+    int fromCache = 0;
+    for (int i = 0; i < 400; ++i) {
+        // A column pattern from a real word: some letters kept, the rest '?', then the asked cell.
+        std::string w(WordList.Dictionary[static_cast<int32_t>(Rnd() * 87654)]);
+        size_t len = 1 + static_cast<size_t>(Rnd() * static_cast<double>(w.size() - 1));
+        std::string pattern = w.substr(0, len);
+        for (char& c : pattern)
+            if (Rnd() < 0.5) c = '?';
+        if (Rnd() < 0.8) pattern += '?';
+        int32_t minLen = 2 + static_cast<int32_t>(Rnd() * 6);
+        int32_t maxLen = std::min(12, minLen + static_cast<int32_t>(Rnd() * 8));
+        std::string expected = ReferenceNextLetterSet(pattern, minLen, maxLen);
+        EXPECT_EQ(NextLetterSet(pattern, minLen, maxLen), expected)
+            << pattern << " " << minLen << ".." << maxLen;
+        EXPECT_EQ(LetterMaskText(NextLetterMask(pattern, minLen, maxLen)), expected);
+        for (int k = 1; k <= WordList.PatternCacheCount; ++k)
+            if (WordList.PatternCache[k].Pattern + "?" == pattern) ++fromCache;
+    }
+    EXPECT_EQ(NextLetterSet("q?z?", 2, 12), "");  // no word starts "q?z"
+    EXPECT_GT(fromCache, 0);                      // some requests were answered from the cache
+}
+
+TEST(PatternCache, ShippedEntriesAgreeWithTheScan) {
+    UseShippedWordList();
+    ASSERT_EQ(WordList.PatternCacheCount, 3408);
+    for (int32_t i = 1; i <= WordList.PatternCacheCount; ++i) {
+        const PatternCacheEntry& e = WordList.PatternCache[i];
+        ASSERT_LE(e.MinLength, e.MaxLength);
+        std::string scanned = ReferenceNextLetterSet(e.Pattern + "?", e.MinLength, e.MaxLength);
+        ASSERT_EQ(e.Letters, scanned) << i << " " << e.Pattern << " " << e.MinLength << ".." << e.MaxLength;
+    }
+}
+
+TEST(PatternCache, AnswersOnlyTheRequestsItCovers) {
+    UseShippedWordList();
+    // Deliberately false answers, so that a cache hit shows.
+    std::string bytes;
+    WriteRecord(bytes, "?e", 4, 6, "abcdefghijklmnopqrstuvwxyz");
+    WriteRecord(bytes, "?x", 4, 6, "q");
+    WriteRecord(bytes, "  ?o  ", 3, 3, "z");  // trimmed to "?o"
+    const auto file = TempFile("plcache.dat");
+    WriteFile(file, bytes + std::string(20, ' '));  // a partial fourth record is ignored
+    SetLoadingStatusHandler(CountProgress);
+    ProgressCalls = 0;
+    LoadPatternCacheFrom(file);
+    SetLoadingStatusHandler(nullptr);
+    EXPECT_EQ(WordList.PatternCacheCount, 3);
+    EXPECT_EQ(ProgressCalls, 0);
+
+    EXPECT_EQ(NextLetterSet("?e?", 2, 12).size(), 26u);  // all 26 over a narrower range answer a wider one
+    EXPECT_EQ(NextLetterSet("?x?", 4, 6), "q");          // identical range
+    EXPECT_EQ(NextLetterSet("?x?", 3, 6), ReferenceNextLetterSet("?x?", 3, 6));  // wider: scanned
+    EXPECT_EQ(NextLetterSet("?x?", 5, 6), ReferenceNextLetterSet("?x?", 5, 6));  // narrower: scanned
+    EXPECT_EQ(NextLetterSet("?o?", 3, 3), "z");
+    // Entries name the cell after a trailing '?': a pattern without one is never answered from them.
+    EXPECT_EQ(NextLetterSet("?x", 4, 6), ReferenceNextLetterSet("?x", 4, 6));
+
+    // Missing file: empty cache, same answers by scanning.
+    LoadPatternCacheFrom(TempFile("does-not-exist.dat"));
+    EXPECT_EQ(WordList.PatternCacheCount, 0);
+    EXPECT_EQ(NextLetterSet("?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6));
+
+    SetLoadingStatusHandler(CountProgress);
+    ProgressCalls = 0;
+    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    SetLoadingStatusHandler(nullptr);
+    EXPECT_EQ(ProgressCalls, 6);  // every 500 records
+    std::filesystem::remove(file);
+}
+
+TEST(WordList, SmallHelpers) {
+    EXPECT_TRUE(AllCharsAre("", '?'));
+    EXPECT_TRUE(AllCharsAre("???", '?'));
+    EXPECT_FALSE(AllCharsAre("??a", '?'));
+    UseShippedWordList();
+    MarkUsed("zoo");
+    EXPECT_TRUE(IsWordUsed("zoo"));
+    EXPECT_FALSE(IsWordUsed("Zoo"));
+    EXPECT_FALSE(IsWordUsed("zo"));
+    Puzzle.WordCount = 0;
+    EXPECT_FALSE(IsWordUsed("zoo"));
+}
