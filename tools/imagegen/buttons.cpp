@@ -32,8 +32,7 @@ void DrawButton(Image& img, int x, int y, int w, int h, const Label& label, int 
     const int shift = state == 2 ? 1 : 0;
     const Rgb fill = state == 1 ? pal::kGoldLight : pal::kParchmentLight;
     const TextStyle style{fill, {}, 0, Rgb{6, 20, 26}, 1, 1, 0.85};
-    face.SetSize(size);
-    while (MeasureInk(face, label.text) > w - 18 && face.Size() > 8) face.SetSize(face.Size() - 0.5);
+    FitSize(face, label.text, w - 18, size);
     if (label.sub.empty()) {
         DrawCentred(img, face, label.text, x + w / 2.0 + shift, y + h / 2.0 + shift, style);
         return;

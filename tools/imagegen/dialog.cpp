@@ -197,10 +197,20 @@ void BuildBackgroundTile(const Env& env) {
 // Titles 1..14 in a teal serif, each exactly as wide (ink, outline included) as the framework expects.
 constexpr std::array<int, 14> kTitleWidths = {270, 178, 246, 198, 169, 212, 98,
                                               102, 166, 220, 168, 228, 74,  324};
-const std::array<const char*, 14> kTitles = {
-    "Welcome to Korvane", "Leave Game?", "New Game", "Game Paused",          "Hall of Fame",
-    "Congratulations!",   "Credits",     "Options",  "How to Play",          "Level Completed",
-    "Single Game",        "Well Done!",  "Oops!",    "Internet Hall of Fame"};
+const std::array<const char*, 14> kTitles = {"Welcome to Korvane",
+                                             "Leave Game?",
+                                             "Start a New Game",
+                                             "Game Paused",
+                                             "Hall of Fame",
+                                             "Congratulations!",
+                                             "Credits",
+                                             "Options",
+                                             "How to Play",
+                                             "Level Completed",
+                                             "Single Game",
+                                             "Well Done!",
+                                             "Oops!",
+                                             "Internet Hall of Fame"};
 
 // Largest size whose ink fits, then the pixels still missing spread over the letter gaps.
 TextLine FitTitle(Face& face, const std::u32string& text, int width) {

@@ -171,4 +171,9 @@ int MeasureInk(const Face& face, const std::string& utf8, bool hinted) {
     return InkBox(RenderLine(face, U32(utf8), hinted).m).W();
 }
 
+void FitSize(Face& face, const std::string& utf8, int maxInk, double start, double min) {
+    face.SetSize(start);
+    while (face.Size() > min && MeasureInk(face, utf8) > maxInk) face.SetSize(face.Size() - 0.25);
+}
+
 }  // namespace imagegen

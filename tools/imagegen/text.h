@@ -77,5 +77,7 @@ void DrawCentred(Image& img, const Face& face, const std::string& utf8, double c
 void DrawAt(Image& img, const Face& face, const std::string& utf8, int x, int capTop, const TextStyle& s,
             bool hinted = false);
 int MeasureInk(const Face& face, const std::string& utf8, bool hinted = false);
+// Sets the largest size, from start down in quarter pixels, whose ink is at most maxInk wide.
+void FitSize(Face& face, const std::string& utf8, int maxInk, double start, double min = 8);
 
 }  // namespace imagegen

@@ -134,21 +134,15 @@ void BuildHeadlines(const Env& env, const FontInfo& fonts) {
     constexpr int kW = 114, kH = 32;
     Image sheet(kW, 2 * kH, kMagenta, 0);
     Face face(env.Font(kFontBold));
-    // Level headline: about 70 pixels of ink from the cell's left edge; the number follows at 72.
-    double size = 22;
-    while (size > 10 && MeasureInk(face, "LEVEL") > 68) {
-        size -= 0.25;
-        face.SetSize(size);
-    }
-    face.SetSize(size);
+    // Level headline: about 70 pixels of ink, outline included, from the cell's left edge; the number
+    // follows at 72.
+    FitSize(face, "LEVEL", 68, 22);
     TextLine line = RenderLine(face, U"LEVEL", false);
     Box ink = InkBox(line.m, 0.5f);
     // Headline drawn at y 81, digits at y 80: shift the baseline by one.
     DrawLine(sheet, line, line.margin - ink.x0 + 1, fonts.largeBaseline - 1, GoldStyle());
     // Single game: centred, at most 114 pixels of ink.
-    size = 20;
-    face.SetSize(size);
-    while (size > 8 && MeasureInk(face, "SINGLE GAME") > 110) face.SetSize(size -= 0.25);
+    FitSize(face, "SINGLE GAME", 110, 20);
     // Drawn at y 73 where the level headline is drawn at 81.
     line = RenderLine(face, U"SINGLE GAME", false);
     ink = InkBox(line.m, 0.5f);
