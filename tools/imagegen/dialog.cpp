@@ -208,7 +208,7 @@ const std::array<const char*, 14> kTitles = {"Welcome to Korvane",
                                              "How to Play",
                                              "Level Completed",
                                              "Single Game",
-                                             "Well Done!",
+                                             "Crossword Solved!",
                                              "Oops!",
                                              "Internet Hall of Fame"};
 
