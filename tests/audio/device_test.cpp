@@ -1,0 +1,84 @@
+// The real SDL device path: no device at all, and the disk driver to read back what was mixed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "audio/audio.h"
+#include "platform/audio_device.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+
+namespace {
+
+class AudioDevice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        savedDriver = driver ? driver : "";
+        platform::SetMessageBoxSink([this](const std::string& title, const std::string& text) {
+            messages.push_back(title + "|" + text);
+        });
+        Audio = {};
+        AudioHost = {};
+    }
+    void TearDown() override {
+        ShutdownAudio();
+        platform::SetMessageBoxSink(nullptr);
+        if (savedDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+    }
+    std::string savedDriver;
+    std::vector<std::string> messages;
+};
+
+TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    Audio.SoundEnabled = -1;
+    Audio.MusicEnabled = -1;
+    InitAudio();
+    EXPECT_EQ(Audio.AudioAvailable, 0);
+    EXPECT_EQ(Audio.SoundEnabled, 0);
+    EXPECT_EQ(Audio.MusicEnabled, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "Korvane|Didn't find any sound card on this computer.\n"
+              "Korvane won't be able to play any music and sounds.");
+    EXPECT_FALSE(platform::AudioIsOpen());
+    EXPECT_EQ(platform::AudioLastError(), platform::kAudioErrorDevice);
+}
+
+TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
+    const auto file = std::filesystem::temp_directory_path() / "korvane_disk_audio.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    InitAudio();
+    ASSERT_EQ(Audio.AudioAvailable, -1);
+    EXPECT_TRUE(messages.empty());
+    Audio.SoundEnabled = -1;
+    Audio.MusicEnabled = 0;
+    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    LoadAudio(101, 1);
+    PlaySample(4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ShutdownAudio();
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 4000u);
+    int loud = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto v =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+        if (std::abs(v) > 1000) ++loud;
+    }
+    EXPECT_GT(loud, 100);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
