@@ -6,7 +6,6 @@
 #include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace platform {
@@ -15,13 +14,6 @@ Tune::Tune() = default;
 Tune::~Tune() = default;
 
 namespace {
-
-// libopenmpt reports load warnings to a stream; the game has nowhere to show them.
-std::ostream& SilentLog() {
-    static std::ostringstream sink;
-    sink.str({});
-    return sink;
-}
 
 float PercentGain(int volume) { return static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f; }
 
@@ -36,7 +28,7 @@ std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
         auto tune = std::make_unique<Tune>();
         // "stop": once a play-once tune ends it stays silent until it is played again.
         std::map<std::string, std::string> ctls{{"play.at_end", "stop"}};
-        tune->module = std::make_unique<openmpt::module>(bytes, SilentLog(), ctls);
+        tune->module = std::make_unique<openmpt::module>(bytes, tune->log, ctls);
         return tune;
     } catch (...) {
         return nullptr;

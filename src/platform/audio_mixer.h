@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace openmpt {
@@ -27,6 +28,7 @@ enum class ChannelState { Stopped = 0, Playing = 1, Paused = 3 };
 
 // A loaded tune, built outside the audio lock.
 struct Tune {
+    std::ostream log{nullptr};  // discards the library's messages; outlives the module
     std::unique_ptr<openmpt::module> module;
     ChannelState state = ChannelState::Stopped;
     int volume = 100;
