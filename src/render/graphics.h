@@ -12,3 +12,36 @@ inline cSpriteBitmaps SmallTileSheet;
 
 // Copies a rectangle of BackBuffer to the window: its persistent image and the screen.
 void CopyToWindow(int x, int y, int width, int height);
+
+// ---- The play screen's pictures and sprites (created by LoadGameGraphics).
+#include <array>
+
+#include "render/sprite.h"
+
+// The empty board area (358 x 358 at 83, 81) and word-list panel (204 x 259 at 480, 165) of the play
+// screen's backdrop, saved when the play screen is built.
+inline cBitmap BoardBackground;
+inline cBitmap ListBackground;
+// The carried word's picture, also used to redraw a word plain or highlighted.
+inline cBitmap DragBitmap;
+inline cEasySprite DragSprite;
+inline cEasySprite HoverSprite;
+// Level and single-game headlines (one above the other).
+inline cSpriteBitmaps GameHeaderSheet;
+inline std::array<cSprite, 2> HeadlineSprites;
+// Counters: five time and five score digits on font 1; level digits on font 2, the fourth is the
+// infinity sign.
+inline std::array<cSprite, 5> TimeSprites;
+inline std::array<cSprite, 5> ScoreSprites;
+inline std::array<cSprite, 4> LevelDigitSprites;
+// The word-list scrollbar's knob and arrows.
+inline cSpriteBitmaps ListBulletSheet;
+inline cSprite ListKnob;
+inline cSpriteBitmaps ArrowButtonSheet;
+
+// Loads the sheets above from images/ and makes the sprites; a missing picture leaves its object empty.
+void LoadGameGraphics();
+// The three bitmap fonts and their width tables.
+void LoadGameFonts();
+// Copies a sprite's last and previous places from BackBuffer to the window (persistent image and screen).
+void PresentSprite(cSpriteMotion& sprite);

@@ -1,0 +1,123 @@
+#include "engine/levels.h"
+
+#include <fstream>
+#include <vector>
+
+#include "engine/puzzle.h"
+#include "platform/event_loop.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+
+namespace {
+
+void PutInt(unsigned char* out, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+}
+
+int32_t GetInt(const unsigned char* in) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[i]) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+std::string TrimSpaces(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// The twelve numbers in file order.
+std::array<int32_t*, 12> Fields(LevelRecord& r) {
+    return {&r.GridColumns,    &r.GridRows,     &r.MinWordLength,  &r.MaxWordLength,
+            &r.MaxAcrossWords, &r.MaxDownWords, &r.FirstAcrossRow, &r.FirstDownColumn,
+            &r.TimeMinutes,    &r.TimeSeconds,  &r.HelpLetters,    &r.BonusWords};
+}
+
+}  // namespace
+
+void EncodeLevelRecord(const LevelRecord& level, std::span<unsigned char, kLevelRecordSize> out) {
+    LevelRecord copy = level;
+    int offset = 0;
+    for (int32_t* field : Fields(copy)) {
+        PutInt(out.data() + offset, *field);
+        offset += 4;
+    }
+    for (const std::string& hint : level.Hints) {
+        for (int i = 0; i < kLevelHintSize; ++i)
+            out[static_cast<std::size_t>(offset + i)] =
+                i < static_cast<int>(hint.size())
+                    ? static_cast<unsigned char>(hint[static_cast<std::size_t>(i)])
+                    : ' ';
+        offset += kLevelHintSize;
+    }
+}
+
+LevelRecord DecodeLevelRecord(std::span<const unsigned char, kLevelRecordSize> in) {
+    LevelRecord level;
+    int offset = 0;
+    for (int32_t* field : Fields(level)) {
+        *field = GetInt(in.data() + offset);
+        offset += 4;
+    }
+    for (std::string& hint : level.Hints) {
+        hint.assign(reinterpret_cast<const char*>(in.data() + offset), kLevelHintSize);
+        offset += kLevelHintSize;
+    }
+    return level;
+}
+
+std::string CheckLevelRecord(const LevelRecord& r) {
+    auto within = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
+    if (!within(r.GridColumns, 3, 15) || !within(r.GridRows, 3, 15)) return "grid size outside 3..15";
+    if (!within(r.MinWordLength, 2, 12) || !within(r.MaxWordLength, 2, 12))
+        return "word length outside 2..12";
+    if (r.MinWordLength > r.MaxWordLength) return "minimum word length above the maximum";
+    if (r.MaxAcrossWords < -1 || r.MaxDownWords < -1) return "negative word limit";
+    if (!within(r.FirstAcrossRow, 0, 1) || !within(r.FirstDownColumn, 0, 1))
+        return "first row or column not 0/1";
+    if (!within(r.TimeMinutes, 0, 59) || !within(r.TimeSeconds, 0, 59)) return "time outside 00:00..59:59";
+    if (!within(r.HelpLetters, 0, 225) || !within(r.BonusWords, 0, 225)) return "help letters or bonus words";
+    return {};
+}
+
+bool LoadLevelsFrom(const std::string& path) {
+    Levels = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() != static_cast<std::size_t>(kLevelCount * kLevelRecordSize)) return false;
+    std::array<LevelRecord, kLevelCount + 1> read{};
+    for (int n = 1; n <= kLevelCount; ++n) {
+        std::span<const unsigned char, kLevelRecordSize> record(
+            bytes.data() + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
+        read[static_cast<std::size_t>(n)] = DecodeLevelRecord(record);
+        if (!CheckLevelRecord(read[static_cast<std::size_t>(n)]).empty()) return false;
+        if (n % 20 == 0 && platform::MainWindow().IsOpen()) platform::DoEvents();
+    }
+    for (auto& level : read)
+        for (std::string& hint : level.Hints) hint = TrimSpaces(hint);
+    Levels = read;
+    return true;
+}
+
+void UseLevelParameters(const LevelRecord& level) {
+    Puzzle.GridColumns = level.GridColumns;
+    Puzzle.GridRows = level.GridRows;
+    Puzzle.MinWordLength = level.MinWordLength;
+    Puzzle.MaxWordLength = level.MaxWordLength;
+    Puzzle.MaxAcrossWords = level.MaxAcrossWords;
+    Puzzle.MaxDownWords = level.MaxDownWords;
+    Puzzle.FirstAcrossRow = level.FirstAcrossRow;
+    Puzzle.FirstDownColumn = level.FirstDownColumn;
+    Puzzle.TimeMinutes = level.TimeMinutes;
+    Puzzle.TimeSeconds = level.TimeSeconds;
+    Puzzle.HelpLetters = level.HelpLetters;
+    Puzzle.BonusWords = level.BonusWords;
+    Puzzle.LevelHint1 = level.Hints[0];
+    Puzzle.LevelHint2 = level.Hints[1];
+    Puzzle.LevelHint3 = level.Hints[2];
+}
+
+bool LoadLevels() { return LoadLevelsFrom(platform::DataFile("levels.dat").string()); }

@@ -1,0 +1,61 @@
+#include "play/play_screen.h"
+
+#include "engine/puzzle.h"
+#include "platform/window.h"
+#include "play/list_scrollbar.h"
+#include "play/word_moves.h"
+#include "render/graphics.h"
+#include "shell/screen_state.h"
+
+void PlayScreen_Build() {
+    BoardBackground.hDC().Blit(0, 0, kBoardAreaSize, kBoardAreaSize, BackBuffer.hDC(), kBoardAreaX,
+                               kBoardAreaY);
+    ListBackground.hDC().Blit(0, 0, 204, 259, BackBuffer.hDC(), 480, 165);
+    ListScrollbar_SetUp();
+}
+
+bool PlayScreen_MouseDown(int button, int /*shift*/, float x, float y) {
+    if (InGame) {
+        // A solved level waits for the screen flow: no word leaves the board any more.
+        if (LevelCompletedPending && !IsSet(Puzzle.Dragging)) return false;
+        if (PickUpOrTurn(button, x, y)) return true;
+    }
+    return ListScrollbar_Press(x, y);
+}
+
+bool PlayScreen_MouseMove(int button, int /*shift*/, float x, float y) {
+    if (InGame && IsSet(Puzzle.Dragging)) {
+        CarryWord(x, y);
+        return true;
+    }
+    if (InGame && button == 0) UpdateHighlight(x, y);
+    return ListScrollbar_Move(button != 0, x, y);
+}
+
+bool PlayScreen_MouseUp(int button, int /*shift*/, float x, float y) {
+    if (InGame && IsSet(Puzzle.Dragging)) {
+        DropWord(button, x, y);
+        return true;
+    }
+    return ListScrollbar_Release(x, y);
+}
+
+bool PlayScreen_Click() {
+    if (!InGame) return false;
+    PlayClicks += 1;
+    return IsSet(Puzzle.Dragging);
+}
+
+void PlayScreen_DblClick(float x, float y) {
+    if (IsSet(Puzzle.Dragging)) return;
+    ListScrollbar_DblClick(x, y);
+}
+
+void PlayScreen_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode != 32 || !IsSet(Puzzle.Dragging)) return;
+    float x = 0;
+    float y = 0;
+    platform::MainWindow().PointerPosition(x, y);
+    TurnCarriedWord(x, y);
+    keyCode = 0;
+}

@@ -1,0 +1,207 @@
+// Highlighting, picking up, carrying and turning words.
+#include "play/word_moves.h"
+
+#include "audio/audio.h"
+#include "engine/list_drawing.h"
+#include "play/word_slots.h"
+#include "render/graphics.h"
+
+namespace {
+
+WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
+int Length(const WordEntry& word) { return static_cast<int>(word.Text.size()); }
+int Code(const WordEntry& word, int k) {
+    return static_cast<unsigned char>(word.Text[static_cast<std::size_t>(k)]);
+}
+
+// Draws the word through one of the two word sprites, no background kept.
+void DrawWordWith(cEasySprite& sprite, const WordEntry& word, bool highlighted) {
+    BuildWordPicture(word, highlighted);
+    sprite.SetSpriteData(&DragBitmap);
+    sprite.Create();
+    sprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
+}
+
+void SetCarriedSize(WordEntry& word) {
+    const int length = Length(word);
+    if (IsSet(word.Vertical)) {
+        word.Width = kCellSize;
+        word.Height = kCellSize * length;
+        word.GrabX = 11;
+        word.GrabY = RoundHalfEven(word.Height / 2.0);
+    } else {
+        word.Width = kCellSize * length;
+        word.Height = kCellSize;
+        word.GrabX = RoundHalfEven(word.Width / 2.0);
+        word.GrabY = 11;
+    }
+}
+
+// Puts the carried picture under the pointer: highlighted board tiles, background kept.
+void StartCarrying(WordEntry& word, bool offBoard, int boardX, int boardY, int boardW, int boardH) {
+    Puzzle.Dragging = kTrue;
+    BuildWordPicture(word, true);
+    DragSprite.SetSpriteData(&DragBitmap);
+    DragSprite.Create();
+    DragSprite.StoreBackground(BackBuffer.hDC(), word.X, word.Y);
+    DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
+    if (offBoard) CopyToWindow(boardX, boardY, boardW, boardH);
+    PresentSprite(DragSprite);
+}
+
+}  // namespace
+
+int CarriedWord() {
+    if (!IsSet(Puzzle.Dragging)) return 0;
+    for (int i = 1; i <= Puzzle.WordCount; ++i)
+        if (IsSet(Word(i).Carried)) return i;
+    return 0;
+}
+
+bool PointerInWord(const WordEntry& word, float x, float y) {
+    return x >= static_cast<float>(word.X) && y >= static_cast<float>(word.Y) &&
+           x <= static_cast<float>(word.X + word.Width) && y <= static_cast<float>(word.Y + word.Height);
+}
+
+void BuildWordPicture(const WordEntry& word, bool highlighted) {
+    DragBitmap.CreateAtSize(word.Width, word.Height);
+    const bool listTiles =
+        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && word.Height == 17;
+    for (int k = 0; k < Length(word); ++k) {
+        const int code = Code(word, k);
+        if (IsSet(word.Vertical)) {
+            TileSheet.DirectBltSprite(DragBitmap.hDC(), 0, kCellSize * k,
+                                      highlighted ? code - 59 : code - 96);
+        } else if (listTiles) {
+            SmallTileSheet.DirectBltSprite(DragBitmap.hDC(), 17 * k, 0, highlighted ? code - 67 : code - 96);
+        } else {
+            TileSheet.DirectBltSprite(DragBitmap.hDC(), kCellSize * k, 0,
+                                      highlighted ? code - 59 : code - 96);
+        }
+    }
+}
+
+void UpdateHighlight(float x, float y) {
+    bool unhighlighted = false;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        WordEntry& word = Word(i);
+        if (!IsSet(word.Hovered) || PointerInWord(word, x, y)) continue;
+        word.Hovered = kFalse;
+        // A word scrolled out of the list is not on screen: nothing to redraw.
+        if (IsSet(word.Shown)) {
+            DrawWordWith(DragSprite, word, false);
+            unhighlighted = true;
+        }
+        break;
+    }
+    int chosen = 0;
+    for (int t = 1; t <= Puzzle.WordCount && chosen == 0; ++t) {
+        const WordEntry& word = Word(t);
+        if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || IsSet(word.Hovered)) continue;
+        chosen = t;
+        if (IsSet(word.InList)) break;
+        // Crossing board words: the one placed last wins, else the lower index; a highlight stays put.
+        for (int o = 1; o <= Puzzle.WordCount; ++o) {
+            const WordEntry& other = Word(o);
+            if (o == t || !PointerInWord(other, x, y) || !IsSet(other.Shown)) continue;
+            if (IsSet(other.Hovered)) {
+                chosen = -1;
+                break;
+            }
+            if ((o < t && t != Puzzle.LastPlacedWord) || o == Puzzle.LastPlacedWord) {
+                chosen = o;
+                break;
+            }
+        }
+    }
+    const int last = Puzzle.LastPlacedWord;
+    if (chosen > 0 && chosen != last && last > 0 && last <= Puzzle.WordCount &&
+        PointerInWord(Word(last), x, y) && !IsSet(Word(last).InList) && IsSet(Word(last).Shown))
+        chosen = last;
+    bool highlighted = false;
+    if (chosen > 0) {
+        WordEntry& word = Word(chosen);
+        word.Hovered = kTrue;
+        DrawWordWith(HoverSprite, word, true);
+        highlighted = true;
+    }
+    if (unhighlighted) PresentSprite(DragSprite);
+    if (highlighted) PresentSprite(HoverSprite);
+}
+
+bool PickUpOrTurn(int button, float x, float y) {
+    if (IsSet(Puzzle.Dragging)) {
+        if (button == 2) TurnCarriedWord(x, y);
+        return true;
+    }
+    if (button != 1 && button != 2) return false;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        WordEntry& word = Word(i);
+        if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || !IsSet(word.Hovered)) continue;
+        word.Carried = kTrue;
+        WordMoves.PickX = word.X;
+        WordMoves.PickY = word.Y;
+        const bool offBoard = !IsSet(word.InList);
+        int boardW = 0;
+        int boardH = 0;
+        if (offBoard) {
+            TakeWordOffBoard(word);
+            boardW = IsSet(word.Vertical) ? kCellSize : kCellSize * Length(word);
+            boardH = IsSet(word.Vertical) ? kCellSize * Length(word) : kCellSize;
+        }
+        if (button == 1) {
+            WordMoves.DropArmed = kFalse;
+        } else {
+            WordMoves.DropArmed = kTrue;
+            word.Vertical = offBoard ? ToFlag(!IsSet(word.Vertical)) : kTrue;
+        }
+        SetCarriedSize(word);
+        PlaySample(button == 1 ? 6 : 9);
+        word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
+        word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
+        if (IsSet(word.InList)) Draw_List();
+        StartCarrying(word, offBoard, WordMoves.PickX, WordMoves.PickY, boardW, boardH);
+        return true;
+    }
+    return false;
+}
+
+void CarryWord(float x, float y) {
+    const int index = CarriedWord();
+    if (index == 0) return;
+    WordEntry& word = Word(index);
+    word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
+    word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
+    DragSprite.RestoreBackground(BackBuffer.hDC());
+    DragSprite.StoreBackground(BackBuffer.hDC(), word.X, word.Y);
+    DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
+    PresentSprite(DragSprite);
+}
+
+void TurnCarriedWord(float x, float y) {
+    const int index = CarriedWord();
+    if (index == 0) return;
+    WordEntry& word = Word(index);
+    DragSprite.RestoreBackground(BackBuffer.hDC());
+    PresentSprite(DragSprite);
+    const int length = Length(word);
+    if (IsSet(word.Vertical)) {
+        const int n = FloorDiv(word.GrabY, kCellSize);
+        word.Vertical = kFalse;
+        word.Width = kCellSize * length;
+        word.Height = kCellSize;
+        word.X -= kCellSize * n;
+        word.Y += kCellSize * n;
+    } else {
+        const int n = FloorDiv(word.GrabX, kCellSize);
+        word.Vertical = kTrue;
+        word.Width = kCellSize;
+        word.Height = kCellSize * length;
+        word.X += kCellSize * n;
+        word.Y -= kCellSize * n;
+    }
+    word.GrabX = RoundHalfEven(x - static_cast<float>(word.X));
+    word.GrabY = RoundHalfEven(y - static_cast<float>(word.Y));
+    PlaySample(9);
+    StartCarrying(word, false, 0, 0, 0, 0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The player's side of the puzzle: words are highlighted under the pointer, picked out of the list or off
+// the board, carried (click to carry), turned, and dropped into the first fitting slot near the pointer,
+// or they fly back to the list.
+#include <cstdint>
+
+#include "engine/flags.h"
+#include "engine/puzzle.h"
+
+struct WordMoveState {
+    Flag DropArmed = kFalse;  // the next left release drops the carried word
+    int32_t PickX = 0;        // the carried word's place when it was picked
+    int32_t PickY = 0;
+    int32_t PlayClicks = 0;  // clicks on the play screen since the game started
+};
+inline WordMoveState WordMoves;
+// The same count under its program-wide name (the menu music and the dialogs read it).
+inline int32_t& PlayClicks = WordMoves.PlayClicks;
+
+constexpr int kSnapTolerance = 20;
+constexpr int kReturnX = 480;
+constexpr int kReturnY = 275;
+
+// The carried word's index, 0 when none.
+int CarriedWord();
+// Inclusive on all four edges.
+bool PointerInWord(const WordEntry& word, float x, float y);
+
+// Draws the word's letters into DragBitmap (sized Width x Height): board tiles, or list tiles for an
+// across list word; highlighted or plain.
+void BuildWordPicture(const WordEntry& word, bool highlighted);
+
+// Pointer moved with nothing carried and no button held.
+void UpdateHighlight(float x, float y);
+// Press: picks up the highlighted word under the pointer, or turns the carried word (right button).
+// Returns whether a word is carried afterwards (the press then goes no further).
+bool PickUpOrTurn(int button, float x, float y);
+// Pointer moved while a word is carried.
+void CarryWord(float x, float y);
+// Release while a word is carried.
+void DropWord(int button, float x, float y);
+// Right press or Space while carrying: the letter under the pointer stays where it is.
+void TurnCarriedWord(float x, float y);

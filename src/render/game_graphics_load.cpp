@@ -1,0 +1,50 @@
+// Start-up creation of the play screen's pictures, sheets and sprites.
+#include <string>
+
+#include "platform/paths.h"
+#include "render/fonts.h"
+#include "render/graphics.h"
+
+namespace {
+
+void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows, platform::Pixel key) {
+    sheet.CreateFromFile(platform::DataFile(file), columns, rows, {}, key);
+}
+
+void MakeSprite(cSprite& sprite, cSpriteBitmaps& sheet) {
+    sprite.SetSpriteData(&sheet);
+    sprite.Create();
+}
+
+}  // namespace
+
+void LoadGameFonts() {
+    const char* names[3] = {"font14", "font12", "font22"};
+    const int columns[3] = {16, 11, 11};
+    const int rows[3] = {16, 1, 1};
+    for (int f = 0; f < 3; ++f) {
+        const std::string name = names[f];
+        Fonts[static_cast<std::size_t>(f)].CreateFromFile(platform::DataFile("images/fonts/" + name + ".bmp"),
+                                                          columns[f], rows[f], {}, platform::kMagenta);
+        LoadFontWidths(name + ".ini", f);
+    }
+}
+
+void LoadGameGraphics() {
+    BoardBackground.CreateAtSize(358, 358);
+    ListBackground.CreateAtSize(204, 259);
+    LoadSheet(TileSheet, "images/game/chrboxes.bmp", 37, 2, platform::kWhite);
+    LoadSheet(SmallTileSheet, "images/game/chrboxss.bmp", 29, 2, platform::kWhite);
+    DragSprite.SetSpriteData(nullptr);
+    HoverSprite.SetSpriteData(nullptr);
+    LoadSheet(GameHeaderSheet, "images/game/headers.bmp", 1, 2, platform::kMagenta);
+    for (cSprite& sprite : HeadlineSprites) MakeSprite(sprite, GameHeaderSheet);
+    if (Fonts[1].CellWidth() == 0 || Fonts[2].CellWidth() == 0) LoadGameFonts();
+    for (int i = 0; i < 5; ++i) {
+        MakeSprite(TimeSprites[static_cast<std::size_t>(i)], Fonts[1]);
+        MakeSprite(ScoreSprites[static_cast<std::size_t>(i)], Fonts[1]);
+    }
+    for (cSprite& sprite : LevelDigitSprites) MakeSprite(sprite, Fonts[2]);
+    LoadSheet(ListBulletSheet, "images/game/scrbull.bmp", 2, 1, platform::kWhite);
+    ListKnob.SetSpriteData(&ListBulletSheet);
+}
