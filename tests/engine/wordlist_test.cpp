@@ -18,6 +18,9 @@
 
 using namespace engine_test;
 
+extern "C" const unsigned char word_list_data[];
+extern "C" const unsigned long long word_list_size;
+
 namespace {
 
 void MarkUsed(std::string_view w) {
@@ -48,6 +51,9 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }  // namespace
 
 TEST(WordList, LoadedListHasTheShippedShape) {
+    ASSERT_EQ(word_list_size, 818584u);
+    EXPECT_EQ(word_list_data[818580], '*');
+    EXPECT_EQ(word_list_data[818581] | word_list_data[818582] | word_list_data[818583], 0);
     UseShippedWordList();
     EXPECT_EQ(WordList.DictionaryCount, 87654);
     EXPECT_EQ(WordList.Dictionary[0], "aardvark");
