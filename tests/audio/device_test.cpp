@@ -1,6 +1,7 @@
 // The real SDL device path: no device at all, and the disk driver to read back what was mixed.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -54,7 +55,8 @@ TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
 }
 
 TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
-    const auto file = std::filesystem::temp_directory_path() / "korvane_disk_audio.raw";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("korvane_disk_audio_" + std::to_string(getpid()) + ".raw");
     std::filesystem::remove(file);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -65,14 +67,21 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
     Audio.MusicEnabled = 0;
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadAudio(101, 1);
+    // The driver writes in real time: wait until half a second after the effect started is on disk.
+    const auto fileSize = [&] {
+        return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+    };
+    const uintmax_t start = fileSize();
     PlaySample(4);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    constexpr uintmax_t kHalfSecond = 44100 * 4 / 2;
+    for (int i = 0; i < 1000 && fileSize() < start + kHalfSecond; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ShutdownAudio();
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 4000u);
+    ASSERT_GE(bytes.size(), start + kHalfSecond);
     int loud = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    for (size_t i = start; i + 1 < bytes.size(); i += 2) {
         const auto v =
             static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
         if (std::abs(v) > 1000) ++loud;

@@ -1,5 +1,6 @@
 // The game's audio rules over the mixer without a device: every step is rendered exactly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <fstream>
@@ -264,7 +265,8 @@ TEST_F(AudioFacade, VolumePreviewRestartsOnlyWhenNotPlaying) {
 
 TEST_F(AudioFacade, TunesThatFailToLoadAreSilentlyNeverHeard) {
     ShutdownAudio();
-    const auto dir = std::filesystem::temp_directory_path() / "korvane_audio_broken";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("korvane_audio_broken_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "music");
     std::ofstream(dir / "music" / "intro.xm") << "garbage";
     std::ofstream(dir / "music" / "complete.xm") << "";

@@ -1,5 +1,6 @@
 // The mixer driven without a device: exact, fast checks of effects and tunes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -126,7 +127,8 @@ TEST(AudioMixer, DecodesPlainPcmAndRejectsDamagedWaves) {
 }
 
 TEST(AudioMixer, TuneFileThatIsNotAModuleDoesNotLoad) {
-    const auto path = std::filesystem::temp_directory_path() / "korvane_not_a_tune.xm";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("korvane_not_a_tune_" + std::to_string(getpid()) + ".xm");
     std::ofstream(path) << "this is not a tracker module";
     EXPECT_EQ(LoadTuneFile(path), nullptr);
     EXPECT_EQ(LoadTuneFile(path.string() + ".missing"), nullptr);
