@@ -46,8 +46,11 @@ bool PlayScreen_Click() {
     return IsSet(Puzzle.Dragging);
 }
 
-void PlayScreen_DblClick(float x, float y) {
+void PlayScreen_DblClick() {
     if (IsSet(Puzzle.Dragging)) return;
+    float x = 0;
+    float y = 0;
+    platform::MainWindow().PointerPosition(x, y);
     ListScrollbar_DblClick(x, y);
 }
 

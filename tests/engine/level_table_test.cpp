@@ -78,7 +78,6 @@ TEST_F(LevelTable, EveryClockLeavesTimeForACarefulPlayer) {
             most = std::max(most, Puzzle.WordCount);
         }
         const int seconds = 60 * level.TimeMinutes + level.TimeSeconds;
-        std::printf("level %d words %d time %d\n", n, most, seconds);
         EXPECT_GE(seconds, kSecondsPerWord * most) << "level " << n << ": " << most << " words";
         const double pace = static_cast<double>(seconds) / std::max(most, 1);
         if (n == 1) firstPace = pace;

@@ -1,0 +1,152 @@
+#include "play/play_fixture.h"
+
+#include "engine/level_setup.h"
+#include "engine/list_drawing.h"
+#include "engine/random.h"
+#include "engine/scoring.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "play/list_scrollbar.h"
+#include "play/play_screen.h"
+#include "play/word_moves.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+#include "shell/screen_state.h"
+
+namespace play_test {
+
+void PlayForm::Form_MouseDown(int button, int shift, float x, float y) {
+    if (!AppInactive) PlayScreen_MouseDown(button, shift, x, y);
+}
+void PlayForm::Form_MouseMove(int button, int shift, float x, float y) {
+    if (!AppInactive) PlayScreen_MouseMove(button, shift, x, y);
+}
+void PlayForm::Form_MouseUp(int button, int shift, float x, float y) {
+    if (!AppInactive) PlayScreen_MouseUp(button, shift, x, y);
+}
+void PlayForm::Form_Click() {
+    if (!AppInactive) PlayScreen_Click();
+}
+void PlayForm::Form_DblClick() {
+    if (!AppInactive) PlayScreen_DblClick();
+}
+void PlayForm::Form_KeyDown(int& keyCode, int shift) {
+    if (!AppInactive) PlayScreen_KeyDown(keyCode, shift);
+}
+
+void PlayScreen::SetUp() {
+    window = std::make_unique<testing_support::GameWindow>(&form);
+    LoadGameFonts();
+    LoadGameGraphics();
+    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    ASSERT_TRUE(BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp")));
+    PlayScreen_Build();
+    CopyToWindow(0, 0, 800, 600);
+    Puzzle = PuzzleModel{};
+    WordMoves = WordMoveState{};
+    DrawBufferOnly = false;
+    InGame = true;
+    AppInactive = false;
+    LevelCompletedPending = false;
+    Randomize(1);
+    Timers().tmrScrollbar.SetHandler(tmrScrollbar_Timer);
+}
+
+void PlayScreen::TearDown() {
+    for (platform::Timer* timer : {&Timers().tmrWait, &Timers().tmrTime, &Timers().tmrScrollbar,
+                                   &Timers().tmrBonus_Words, &Timers().tmrGame_Hints}) {
+        timer->SetEnabled(false);
+        timer->SetHandler({});
+    }
+    InGame = false;
+    AppInactive = true;
+    LevelCompletedPending = false;
+    window.reset();
+}
+
+void PlayScreen::UsePuzzle(const std::vector<std::string>& rows) {
+    Puzzle.GridRows = static_cast<int32_t>(rows.size());
+    Puzzle.GridColumns = static_cast<int32_t>(rows[0].size());
+    auto letter = [&](int c, int r) {
+        return c >= 0 && r >= 0 && c < Puzzle.GridColumns && r < Puzzle.GridRows &&
+               rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#';
+    };
+    auto add = [&](int c, int r, int dc, int dr) {
+        std::string text;
+        for (int cc = c, rr = r; letter(cc, rr); cc += dc, rr += dr)
+            text += rows[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)];
+        if (text.size() < 2) return;
+        Puzzle.Words[static_cast<std::size_t>(++Puzzle.WordCount)].Text = text;
+    };
+    for (int r = 0; r < Puzzle.GridRows; ++r)
+        for (int c = 0; c < Puzzle.GridColumns; ++c) {
+            const bool open = letter(c, r);
+            Puzzle.Solution(c, r) =
+                open ? rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] : kCellBlocked;
+            Puzzle.Board.Letters(c, r) = open ? 0 : kCellBlocked;
+            if (open) ++Puzzle.LetterCells;
+        }
+    for (int r = 0; r < Puzzle.GridRows; ++r)
+        for (int c = 0; c < Puzzle.GridColumns; ++c)
+            if (letter(c, r) && !letter(c - 1, r)) add(c, r, 1, 0);
+    for (int c = 0; c < Puzzle.GridColumns; ++c)
+        for (int r = 0; r < Puzzle.GridRows; ++r)
+            if (letter(c, r) && !letter(c, r - 1)) add(c, r, 0, 1);
+    SortWordList();
+    Puzzle.WordsLeft = Puzzle.WordCount;
+    ListScroll.Bar.Value = 1;
+    Scrollbar_Reinit();
+    Draw_List();
+    Draw_Scrollbar();
+    DrawEmptyBoard();
+    RedrawBoard();
+    Draw_Score();
+}
+
+int PlayScreen::Find(const std::string& text) const {
+    for (int i = 1; i <= Puzzle.WordCount; ++i)
+        if (Puzzle.Words[static_cast<std::size_t>(i)].Text == text) return i;
+    ADD_FAILURE() << "no word " << text;
+    return 0;
+}
+
+void PlayScreen::PickFromList(const std::string& text, int button) {
+    const WordEntry& word = W(text);
+    const int x = word.X + 5;
+    const int y = word.Y + 5;
+    window->Move(x, y);
+    Step();
+    window->Press(x, y, button == 2 ? 3 : 1);
+    window->Release(x, y, button == 2 ? 3 : 1);
+    Step();
+}
+
+void PlayScreen::PickFromBoard(const std::string& text, int button) {
+    // By the second letter, away from a crossing at the first.
+    const WordEntry& word = W(text);
+    const int x = word.X + (IsSet(word.Vertical) ? 5 : 28);
+    const int y = word.Y + (IsSet(word.Vertical) ? 28 : 5);
+    window->Move(x, y);
+    Step();
+    window->Press(x, y, button == 2 ? 3 : 1);
+    window->Release(x, y, button == 2 ? 3 : 1);
+    Step();
+}
+
+void PlayScreen::DropAt(int x, int y) {
+    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+    const int px = x + word.GrabX;
+    const int py = y + word.GrabY;
+    window->Move(px, py);
+    Step();
+    window->Press(px, py);
+    window->Release(px, py);
+    Step(300);
+}
+
+void PlayScreen::Place(const std::string& text, int column, int row, bool down) {
+    PickFromList(text, down ? 2 : 1);
+    DropInCell(column, row);
+}
+
+}  // namespace play_test

@@ -1,0 +1,53 @@
+#pragma once
+// The play screen in-process: the real window on SDL's dummy driver and the virtual clock, the pictures
+// from the build's content folder, the play screen's pointer and key branches behind a small form, and a
+// hand-made crossword so that every slot is known.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/puzzle.h"
+#include "platform/form_events.h"
+#include "support/game_window.h"
+
+namespace play_test {
+
+// Routes the window's events to the play screen the way the main window's dispatcher does.
+class PlayForm : public platform::FormEvents {
+  public:
+    void Form_MouseDown(int button, int shift, float x, float y) override;
+    void Form_MouseMove(int button, int shift, float x, float y) override;
+    void Form_MouseUp(int button, int shift, float x, float y) override;
+    void Form_Click() override;
+    void Form_DblClick() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+};
+
+class PlayScreen : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rows of the solution: letters, '#' blocked. Every run of two or more letters becomes a word.
+    void UsePuzzle(const std::vector<std::string>& rows);
+    int Find(const std::string& text) const;
+    WordEntry& W(const std::string& text) { return Puzzle.Words[static_cast<std::size_t>(Find(text))]; }
+
+    // Pointer over the word's list row (highlights it), then a left click picks it up.
+    void PickFromList(const std::string& text, int button = 1);
+    // Pointer over a placed word, then a press and release of the button.
+    void PickFromBoard(const std::string& text, int button = 1);
+    // Moves the carried word so that its top-left corner is at (x, y), then a left click.
+    void DropAt(int x, int y);
+    void DropInCell(int column, int row) { DropAt(CellX(column), CellY(row)); }
+    // A list word straight into the slot at (column, row); a down word is picked with the right button.
+    void Place(const std::string& text, int column, int row, bool down = false);
+    void Step(double ms = 30) { window->Advance(ms); }
+
+    PlayForm form;
+    std::unique_ptr<testing_support::GameWindow> window;
+};
+
+}  // namespace play_test
