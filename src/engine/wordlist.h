@@ -34,6 +34,9 @@ struct WordListState {
     // skip words of the wrong length and still meet the others in list order.
     std::array<int32_t, kDictionaryCapacity> ByLength{};
     std::array<int32_t, kLengthGroups + 1> LengthGroupStart{};
+    // The same, each length split by second letter (26 for none or not a letter).
+    std::array<int32_t, kDictionaryCapacity> ByLengthAndSecond{};
+    std::array<int32_t, kLengthGroups * 27 + 1> SecondGroupStart{};
     // Per initial letter: the first index after LetterStart whose word has a later initial.
     std::array<int32_t, 26> BucketEnd{};
 };

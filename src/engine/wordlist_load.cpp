@@ -19,18 +19,31 @@ const std::array<int32_t, 26> kLetterStart = {0,     5502,  11191, 20296, 26291,
 
 namespace {
 
-// A counting sort of the word indexes by length.
-void GroupByLength() {
-    auto group = [](int32_t i) {
-        return std::min(static_cast<int>(WordList.Dictionary[i].size()), kLengthGroups - 1);
-    };
-    auto& start = WordList.LengthGroupStart;
+// Counting sorts of the word indexes: stable, so each group keeps list order.
+template <size_t Groups, class Key>
+void GroupIndexes(std::array<int32_t, kDictionaryCapacity>& out, std::array<int32_t, Groups + 1>& start,
+                  Key key) {
     start.fill(0);
-    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) ++start[group(i) + 1];
-    for (int g = 0; g < kLengthGroups; ++g) start[g + 1] += start[g];
-    std::array<int32_t, kLengthGroups> next{};
+    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) ++start[key(i) + 1];
+    for (size_t g = 0; g < Groups; ++g) start[g + 1] += start[g];
+    std::array<int32_t, Groups> next{};
     std::copy(start.begin(), start.end() - 1, next.begin());
-    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) WordList.ByLength[next[group(i)]++] = i;
+    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) out[next[key(i)]++] = i;
+}
+
+int LengthKey(int32_t i) {
+    return std::min(static_cast<int>(WordList.Dictionary[i].size()), kLengthGroups - 1);
+}
+
+int SecondKey(int32_t i) {
+    std::string_view w = WordList.Dictionary[i];
+    int second = (w.size() >= 2 && w[1] >= 'a' && w[1] <= 'z') ? w[1] - 'a' : 26;
+    return LengthKey(i) * 27 + second;
+}
+
+void GroupByLength() {
+    GroupIndexes<kLengthGroups>(WordList.ByLength, WordList.LengthGroupStart, LengthKey);
+    GroupIndexes<kLengthGroups * 27>(WordList.ByLengthAndSecond, WordList.SecondGroupStart, SecondKey);
 }
 
 void FindBucketEnds() {

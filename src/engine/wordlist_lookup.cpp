@@ -17,6 +17,8 @@ constexpr uint32_t kOtherChar = 1u << 31;  // a character that is not a..z
 
 NextLetterSetObserver Observer = nullptr;
 
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
 uint32_t CharBit(char c) { return (c >= 'a' && c <= 'z') ? 1u << (c - 'a') : kOtherChar; }
 
 // A pattern as one set of allowed characters per position.
@@ -92,6 +94,20 @@ std::span<const int32_t> LengthGroup(int length) {
     return {WordList.ByLength.data() + start[g], static_cast<size_t>(start[g + 1] - start[g])};
 }
 
+// The words of one length with one second letter, in list order.
+std::span<const int32_t> SecondLetterGroup(int length, char second) {
+    int g = std::clamp(length, 0, kLengthGroups - 1) * 27 + (second - 'a');
+    const auto& start = WordList.SecondGroupStart;
+    return {WordList.ByLengthAndSecond.data() + start[g], static_cast<size_t>(start[g + 1] - start[g])};
+}
+
+// The smallest group that holds every word of this length matching the pattern.
+std::span<const int32_t> Candidates(int length, std::string_view pattern) {
+    if (pattern.size() >= 2 && IsLetter(pattern[1]) && pattern[0] != '[')
+        return SecondLetterGroup(length, pattern[1]);
+    return LengthGroup(length);
+}
+
 // As ScanWrapped, over those words of S..E that are in the group.
 template <class Qualifies>
 std::string_view ScanWrappedIn(std::span<const int32_t> group, int32_t s, int32_t e, int32_t r,
@@ -111,8 +127,6 @@ bool InRange(std::string_view word, int32_t minLen, int32_t maxLen) {
     int32_t len = static_cast<int32_t>(word.size());
     return len >= minLen && len <= maxLen;
 }
-
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
@@ -143,7 +157,7 @@ std::string_view RandomWordMatching(std::string_view pattern) {
         return static_cast<int>(w.size()) == p.Count && p.Matches(w, p.Count) && !IsWordUsed(w);
     };
     // Only words of the pattern's length can qualify.
-    std::span<const int32_t> group = LengthGroup(p.Count);
+    std::span<const int32_t> group = Candidates(p.Count, pattern);
     if (pattern[0] == '?') {
         int32_t r = Int(Rnd() * WordList.DictionaryCount);
         return ScanWrappedIn(group, 0, WordList.DictionaryCount - 1, r, qualifies);
@@ -204,7 +218,7 @@ uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t ma
     int highest = std::min(maxLen, kLengthGroups - 1);
     if (pattern[0] == '?') {
         for (int len = lowest; len <= highest && found != kAllLetters; ++len)
-            for (int32_t i : LengthGroup(len)) {
+            for (int32_t i : Candidates(len, prefix)) {
                 contribute(WordList.Dictionary[i]);
                 if (found == kAllLetters) break;
             }
@@ -212,7 +226,7 @@ uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t ma
         int32_t s = BucketStart(pattern[0]);
         int32_t e = WordList.BucketEnd[pattern[0] - 'a'];
         for (int len = lowest; len <= highest && found != kAllLetters; ++len) {
-            std::span<const int32_t> group = LengthGroup(len);
+            std::span<const int32_t> group = Candidates(len, prefix);
             for (auto it = std::lower_bound(group.begin(), group.end(), s); it != group.end() && *it < e;
                  ++it)
                 contribute(WordList.Dictionary[*it]);
