@@ -60,9 +60,9 @@ void SetActive(FormEvents& form, bool active) {
     if (s.active == active) return;
     s.active = active;
     if (active) {
-        form.Activate();
+        form.FocusGained();
     } else {
-        form.Deactivate();
+        form.FocusLost();
     }
 }
 

@@ -17,8 +17,8 @@ class FormEvents {
     virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     // The window gained or lost the focus, or was minimised.
-    virtual void Activate() {}
-    virtual void Deactivate() {}
+    virtual void FocusGained() {}
+    virtual void FocusLost() {}
     // The user or the system asked the window to close.
     virtual void CloseRequested() {}
 };

@@ -73,9 +73,7 @@ void Window::SetFullScreen(bool on) {
     if (on) {
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-        SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
     } else {
-        SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
         SDL_SetWindowSize(window_, kWidth, kHeight);
         SDL_SetWindowPosition(window_, bounds.x + std::max(0, (bounds.w - kWidth) / 2),
                               bounds.y + std::max(0, (bounds.h - kHeight) / 2));
@@ -192,6 +190,11 @@ void Window::Raise() {
 }
 
 unsigned Window::Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+void GlobalPointer(int& x, int& y) {
+    x = y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+}
 
 Window& MainWindow() {
     static Window window;

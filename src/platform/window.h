@@ -86,4 +86,7 @@ class Window {
 // The game's main window.
 Window& MainWindow();
 
+// The pointer on the desktop, in desktop pixels.
+void GlobalPointer(int& x, int& y);
+
 }  // namespace platform

@@ -20,8 +20,8 @@ class RecordingForm : public platform::FormEvents {
     void Form_DblClick() override { log.push_back("dblclick"); }
     void Form_KeyDown(int& key, int) override { log.push_back("keydown " + std::to_string(key)); }
     void Form_KeyPress(int& key) override { log.push_back("keypress " + std::to_string(key)); }
-    void Activate() override { log.push_back("activate"); }
-    void Deactivate() override { log.push_back("deactivate"); }
+    void FocusGained() override { log.push_back("activate"); }
+    void FocusLost() override { log.push_back("deactivate"); }
 
   private:
     void Note(const char* what, int b, int s, float x, float y) {

@@ -1,0 +1,76 @@
+#include "render/transitions.h"
+
+#include <cmath>
+
+#include "engine/timing.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int kHeight = platform::Window::kHeight;
+constexpr int kBorder = 27;  // width of the backdrops' edge strips
+
+void WaitRestOfStep(double stepStart, int msPerStep) {
+    const double rest = msPerStep - (NowMs() - stepStart);
+    if (rest > 0) Wait(static_cast<int32_t>(std::ceil(rest)), false);
+}
+
+// Copies full-height columns of source to x of both window images, screen first.
+template <typename Draw>
+void OnBothImages(Draw&& draw) {
+    platform::Window& window = platform::MainWindow();
+    draw(window.Screen());
+    draw(window.Persistent());
+}
+
+void Columns(platform::Canvas& dest, int x, int width, const platform::Canvas& source, int sourceX) {
+    dest.Blit(x, 0, width, kHeight, source, sourceX, 0);
+}
+
+}  // namespace
+
+void RevealScreen(const platform::Canvas& source, int msPerStep) {
+    platform::Window& window = platform::MainWindow();
+    window.SetCursor(platform::Cursor::Wait);
+    window.Persistent().FillAll(platform::kBlack);
+    for (int i = 0; i < 400; ++i) {
+        const double stepStart = NowMs();
+        OnBothImages([&](platform::Canvas& dest) {
+            if (i <= 26) {
+                Columns(dest, 399 - i, i + 1, source, 0);
+                Columns(dest, 400, i + 1, source, 799 - i);
+            } else {
+                Columns(dest, 426 - i, 1, source, 426 - i);
+                Columns(dest, 399 - i, kBorder, source, 0);
+                Columns(dest, i + 373, 1, source, i + 373);
+                Columns(dest, i + 374, kBorder, source, 800 - kBorder);
+            }
+        });
+        WaitRestOfStep(stepStart, msPerStep);
+    }
+    window.SetCursor(platform::Cursor::Arrow);
+}
+
+void CoverScreen(const platform::Canvas& source, int msPerStep) {
+    platform::Window& window = platform::MainWindow();
+    window.SetCursor(platform::Cursor::Wait);
+    const platform::Canvas& curtain = CurtainColumn.hDC();
+    for (int i = 0; i < 400; ++i) {
+        const double stepStart = NowMs();
+        OnBothImages([&](platform::Canvas& dest) {
+            Columns(dest, i, 1, curtain, 0);
+            if (i < 373) {
+                Columns(dest, i + 1, kBorder, source, 0);
+            } else {
+                Columns(dest, i + 1, 400 - i, source, 0);
+            }
+            Columns(dest, 799 - i, 1, curtain, 0);
+            if (i < 373) {
+                Columns(dest, 772 - i, kBorder, source, 800 - kBorder);
+            } else {
+                Columns(dest, 400, 399 - i, source, i + 401);
+            }
+        });
+        WaitRestOfStep(stepStart, msPerStep);
+    }
+}

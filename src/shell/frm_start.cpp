@@ -1,0 +1,66 @@
+#include "shell/frm_start.h"
+
+#include "play/play_screen.h"
+#include "shell/form_timers.h"
+#include "shell/screen_buttons.h"
+#include "shell/screen_flow.h"
+#include "shell/screen_state.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/window_drag.h"
+
+frmStart& Form() {
+    static frmStart form;
+    return form;
+}
+
+bool frmStart::TakesInput() const { return Enabled && !AppInactive; }
+
+void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
+    if (!TakesInput()) return;
+    if (PlayScreen_MouseDown(button, shift, x, y)) return;
+    if (PressScreenButton(x, y)) return;
+    if (!Settings.FullScreen) BeginWindowDrag(x, y);
+}
+
+void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
+    if (ContinueWindowDrag()) return;
+    if (!TakesInput()) return;
+    if (PlayScreen_MouseMove(button, shift, x, y)) return;
+    HoverScreenButtons(x, y, button != 0);
+}
+
+void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
+    if (EndWindowDrag()) return;
+    if (!TakesInput()) return;
+    if (PlayScreen_MouseUp(button, shift, x, y)) return;
+    ReleaseScreenButton(x, y);
+}
+
+void frmStart::Form_Click() {
+    if (!TakesInput()) return;
+    if (PlayScreen_Click()) return;
+    if (ScreenButtonClicked()) {
+        Timers().tmrWait.SetEnabled(true);
+        tmrWait_Timer();
+    }
+}
+
+void frmStart::Form_DblClick() {
+    if (TakesInput()) PlayScreen_DblClick();
+}
+
+void frmStart::Form_KeyDown(int& keyCode, int shift) {
+    if (TakesInput()) PlayScreen_KeyDown(keyCode, shift);
+}
+
+void frmStart::Form_KeyPress(int& /*keyAscii*/) {}
+
+void frmStart::FocusGained() { ActivationHookProc(true); }
+
+void frmStart::FocusLost() { ActivationHookProc(false); }
+
+void frmStart::CloseRequested() {
+    Startup.ActivationHookSuspended = true;
+    Form_Unload();
+}

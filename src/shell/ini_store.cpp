@@ -1,0 +1,98 @@
+#include "shell/ini_store.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void IniStore::Load(const std::filesystem::path& path) {
+    sections_.clear();
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    Section* current = nullptr;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string trimmed = Trimmed(line);
+        if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
+        if (trimmed.front() == '[' && trimmed.back() == ']') {
+            const std::string name = Trimmed(trimmed.substr(1, trimmed.size() - 2));
+            current = Find(name);
+            if (!current) {
+                sections_.push_back({name, {}});
+                current = &sections_.back();
+            }
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (!current || equals == std::string::npos) continue;
+        const std::string key = Trimmed(line.substr(0, equals));
+        if (key.empty()) continue;
+        Set(current->name, key, line.substr(equals + 1));
+        current = Find(current->name);  // Set may have grown the vector
+    }
+}
+
+bool IniStore::Save(const std::filesystem::path& path) const {
+    std::ostringstream out;
+    for (const Section& section : sections_) {
+        if (&section != &sections_.front()) out << '\n';
+        out << '[' << section.name << "]\n";
+        for (const Entry& entry : section.entries) out << entry.key << '=' << entry.value << '\n';
+    }
+    return platform::WriteFileAtomically(path, out.str());
+}
+
+std::optional<std::string> IniStore::Get(const std::string& section, const std::string& key) const {
+    const Section* s = Find(section);
+    if (!s) return std::nullopt;
+    for (const Entry& entry : s->entries) {
+        if (SameText(entry.key, key)) return entry.value;
+    }
+    return std::nullopt;
+}
+
+void IniStore::Set(const std::string& section, const std::string& key, const std::string& value) {
+    Section* s = Find(section);
+    if (!s) {
+        sections_.push_back({section, {}});
+        s = &sections_.back();
+    }
+    for (Entry& entry : s->entries) {
+        if (SameText(entry.key, key)) {
+            entry.value = value;
+            return;
+        }
+    }
+    s->entries.push_back({key, value});
+}
+
+IniStore::Section* IniStore::Find(const std::string& section) {
+    for (Section& s : sections_) {
+        if (SameText(s.name, section)) return &s;
+    }
+    return nullptr;
+}
+
+const IniStore::Section* IniStore::Find(const std::string& section) const {
+    return const_cast<IniStore*>(this)->Find(section);
+}

@@ -1,0 +1,118 @@
+#include "shell/settings.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "audio/audio.h"
+#include "platform/paths.h"
+#include "shell/ini_store.h"
+
+namespace {
+
+constexpr const char* kOptions = "Options";
+constexpr const char* kSingleGame = "Single Game";
+
+// Parses the whole text (spaces around allowed) as a decimal number.
+bool ParseNumber(const std::string& text, double& value) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    value = std::strtod(begin, &end);
+    if (end == begin) return false;
+    while (*end == ' ' || *end == '\t') ++end;
+    return *end == '\0' && std::isfinite(value);
+}
+
+bool EqualsIgnoringCase(std::string text, const char* word) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+    return text == word;
+}
+
+IniStore ReadStore() {
+    IniStore store;
+    store.Load(SettingsFile());
+    return store;
+}
+
+bool ReadBoolean(const IniStore& store, const char* section, const char* key, bool fallback) {
+    const auto text = store.Get(section, key);
+    return text ? ParseBooleanSetting(*text) : fallback;
+}
+
+int32_t ReadInteger(const IniStore& store, const char* section, const char* key, int32_t fallback) {
+    const auto text = store.Get(section, key);
+    return text ? ParseIntegerSetting(*text) : fallback;
+}
+
+int32_t ReadVolume(const IniStore& store, const char* key, int32_t fallback) {
+    const int32_t value = ReadInteger(store, kOptions, key, fallback);
+    return value > 101 ? 101 : (value < 1 ? 1 : value);
+}
+
+const char* BooleanText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+bool ParseBooleanSetting(const std::string& text) {
+    if (EqualsIgnoringCase(text, "true")) return true;
+    if (EqualsIgnoringCase(text, "false")) return false;
+    double number = 0;
+    if (ParseNumber(text, number)) return number != 0;
+    return true;  // anything else, the empty text included
+}
+
+int32_t ParseIntegerSetting(const std::string& text) {
+    double number = 0;
+    if (!ParseNumber(text, number)) return 0;
+    number = std::nearbyint(number);  // halves to even
+    if (number > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (number < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(number);
+}
+
+std::filesystem::path SettingsFile() { return platform::ConfigDir() / "settings.ini"; }
+
+bool ReadFullScreenSetting() { return ReadBoolean(ReadStore(), kOptions, "Full Screen", false); }
+
+void LoadSettings() {
+    const IniStore store = ReadStore();
+    SettingsState& s = Settings;
+    s.InternetAlwaysConnected = ReadBoolean(store, kOptions, "Internet Always Connected", false);
+    s.ShowHints = ReadBoolean(store, kOptions, "Show Hints", true);
+    s.DefaultHofName = store.Get(kOptions, "Default Hall of Fame Name").value_or("");
+    s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
+    s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
+    s.SingleDefaults.Rows = ReadInteger(store, kSingleGame, "Default Rows", 8);
+    s.SingleDefaults.Columns = ReadInteger(store, kSingleGame, "Default Columns", 12);
+    s.SingleDefaults.Minimum = ReadInteger(store, kSingleGame, "Default Minimum", 3);
+    s.SingleDefaults.Maximum = ReadInteger(store, kSingleGame, "Default Maximum", 8);
+    s.SingleDefaults.Bonus = ReadInteger(store, kSingleGame, "Default Bonus", 2);
+    s.SingleDefaults.Help = ReadInteger(store, kSingleGame, "Default Help", 1);
+    s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
+    Audio.SoundEnabled = s.SoundVolume > 9 ? -1 : 0;
+    s.MusicVolume = ReadVolume(store, "Music Volume", 60);
+    Audio.MusicEnabled = s.MusicVolume > 9 ? -1 : 0;
+}
+
+bool SaveSettings() {
+    IniStore store = ReadStore();  // keeps keys this version does not know
+    const SettingsState& s = Settings;
+    store.Set(kOptions, "Full Screen", BooleanText(s.FullScreen));
+    store.Set(kOptions, "Sound Volume", std::to_string(s.SoundVolume));
+    store.Set(kOptions, "Music Volume", std::to_string(s.MusicVolume));
+    store.Set(kOptions, "Internet Always Connected", BooleanText(s.InternetAlwaysConnected));
+    store.Set(kOptions, "Show Hints", BooleanText(s.ShowHints));
+    store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
+    store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
+    store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
+    store.Set(kSingleGame, "Default Rows", std::to_string(s.SingleDefaults.Rows));
+    store.Set(kSingleGame, "Default Columns", std::to_string(s.SingleDefaults.Columns));
+    store.Set(kSingleGame, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));
+    store.Set(kSingleGame, "Default Maximum", std::to_string(s.SingleDefaults.Maximum));
+    store.Set(kSingleGame, "Default Bonus", std::to_string(s.SingleDefaults.Bonus));
+    store.Set(kSingleGame, "Default Help", std::to_string(s.SingleDefaults.Help));
+    return store.Save(SettingsFile());
+}

@@ -1,0 +1,223 @@
+#include "shell/startup.h"
+
+#include <algorithm>
+
+#include "audio/audio.h"
+#include "engine/loading_status.h"
+#include "engine/random.h"
+#include "engine/timing.h"
+#include "engine/wordlist.h"
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "render/display.h"
+#include "render/fonts.h"
+#include "render/form_pictures.h"
+#include "render/graphics.h"
+#include "render/transitions.h"
+#include "shell/form_timers.h"
+#include "shell/frm_start.h"
+#include "shell/screen_flow.h"
+#include "shell/screen_state.h"
+#include "shell/screens.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int kVersionX = 730;
+constexpr int kVersionY = 8;
+constexpr int kVersionWidth = 70;
+constexpr int kVersionHeight = 18;
+
+const char* const kResolutionMessage =
+    "The desktop's graphic mode is set for a lower graphical resolution than Korvane requires. You have to "
+    "change to the 800x600 resolution. This is easily accomplished by:\r\n\r\n"
+    "1. Right-click on the desktop and choose 'Properties'\r\n"
+    "2. Choose Settings and change resolution to 800x600\r\n\r\n"
+    "Of course, we assume that your screen and computer manages this resolution.";
+
+void CopyToBothImages(const platform::Canvas& source, int sx, int sy, int w, int h, int dx, int dy) {
+    platform::Window& window = platform::MainWindow();
+    window.Persistent().Blit(dx, dy, w, h, source, sx, sy);
+    window.Screen().Blit(dx, dy, w, h, source, sx, sy);
+}
+
+// "Version 1.02" in white on the black loading window. The text font has dark ink on a light halo, so
+// the label is drawn on white and inverted.
+void DrawVersionLabel() {
+    platform::Canvas label;
+    if (!label.Create(kVersionWidth, kVersionHeight)) return;
+    label.FillAll(platform::kWhite);
+    DrawText("Version 1.02", 0, 1, label, 0);
+    for (int y = 0; y < kVersionHeight; ++y) {
+        for (int x = 0; x < kVersionWidth; ++x) label.SetPixel(x, y, ~label.GetPixel(x, y) & 0xFFFFFFu);
+    }
+    CopyToBothImages(label, 0, 0, kVersionWidth, kVersionHeight, kVersionX, kVersionY);
+}
+
+void HideVersionLabel() {
+    platform::Window& window = platform::MainWindow();
+    const platform::Rect area{kVersionX, kVersionY, kVersionWidth, kVersionHeight};
+    window.Persistent().Fill(area, platform::kBlack);
+    window.Screen().Fill(area, platform::kBlack);
+}
+
+void BindTimers() {
+    FormTimers& t = Timers();
+    t.tmrWait.SetHandler(tmrWait_Timer);
+}
+
+void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
+
+}  // namespace
+
+void Form_Initialize() { DecideDisplayMode(); }
+
+void ShowLoadingProgress(bool force) {
+    if (Startup.LoadingLastUpdate == 0.0) Startup.LoadingLastUpdate = NowMs();
+    if (!force && NowMs() - Startup.LoadingLastUpdate <= 150.0) return;
+    Startup.LoadingLastUpdate = NowMs();
+    CopyToBothImages(MiscBitmap.hDC(), 235, 34 + 6 * Startup.LoadingFrame, 21, 6, 454, 307);
+    Startup.LoadingFrame = Startup.LoadingFrame >= 2 ? 0 : Startup.LoadingFrame + 1;
+}
+
+void Form_Load() {
+    platform::Window& window = platform::MainWindow();
+    BindTimers();
+    SetLoadingStatusHandler(ShowLoadingProgress);
+    Startup.ActivationHookSuspended = true;
+    AppInactive = true;
+    InstallActivationHook();
+
+    MeasureDesktop();
+    if (!window.IsOpen()) window.Open("Korvane", Settings.FullScreen);
+    platform::Canvas icon;
+    if (icon.LoadBmp(platform::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
+    window.SetCursor(platform::Cursor::Wait);
+    platform::DoEvents();
+    Wait(10, true);
+    SleepMs(10);
+    platform::DoEvents();
+
+    InitClock();
+    // The text font is needed early for the version label.
+    LoadGameFonts();
+    DrawVersionLabel();
+    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);
+    platform::DoEvents();
+    if (Display.ScreenWidth < 800 || Display.ScreenHeight < 600) {
+        platform::ShowMessageBox("Korvane", kResolutionMessage);
+    }
+    LoadSettings();
+    InitAudio();
+    Update_Loading_Game_Status(false);
+
+    LoadFormPictures();
+    BackBuffer.CreateFromPicture(imgIntro.hDC());
+    if (BackBuffer.hDC().IsEmpty()) BackBuffer.CreateAtSize(800, 600);
+    if (CurtainColumn.CreateAtSize(1, 600)) CurtainColumn.hDC().Blit(0, 0, 1, 600, BackBuffer.hDC(), 0, 0);
+
+    platform::DoEvents();
+    LoadWordList();
+    platform::DoEvents();
+    LoadPatternCache();
+    platform::DoEvents();
+    if (IsSet(Audio.AudioAvailable)) LoadAudio(Settings.SoundVolume, Settings.MusicVolume);
+    HideVersionLabel();
+    platform::DoEvents();
+
+    RevealScreen(BackBuffer.hDC(), 9);
+    platform::DoEvents();
+    const double t0 = NowMs();
+    LoadScreenArt();
+    platform::DoEvents();
+    LoadGameData();
+
+    while (NowMs() - t0 <= 2000.0) Wait(50, true);
+    CoverScreen(BackBuffer.hDC(), 4);
+    platform::DoEvents();
+    Start_Menu();
+    platform::DoEvents();
+
+    Form().Enabled = true;
+    platform::DoEvents();
+    window.SetCursor(platform::Cursor::Arrow);
+    Startup.ActivationHookSuspended = false;
+    AppInactive = false;
+}
+
+void Form_Unload() {
+    platform::DoEvents();
+    if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
+    platform::DoEvents();
+    RemoveActivationHook();
+    // A forced full screen is not the player's choice.
+    if (Display.FullScreenForced) Settings.FullScreen = false;
+    SaveSettings();
+    platform::QuitEventLoop();
+}
+
+void InstallActivationHook() {
+    Startup.ActivationHookInstalled = true;
+    // A focus change that came while the hook was away is acted on now, so the game never stays
+    // suspended with the window back in front.
+    ActivationHookProc(Startup.WindowFocused);
+}
+
+void RemoveActivationHook() { Startup.ActivationHookInstalled = false; }
+
+void ActivationHookProc(bool active) {
+    Startup.WindowFocused = active;
+    if (!Startup.ActivationHookInstalled || Startup.ActivationHookSuspended) return;
+    if (!active && !AppInactive) {
+        AppInactive = true;
+        Deactivate();
+    } else if (active && AppInactive) {
+        AppInactive = false;
+        Activate();
+    }
+}
+
+void Deactivate() {
+    RemoveActivationHook();
+    if (IsSet(Audio.AudioAvailable)) PauseAllMusic();
+    Display.WasFullScreen = Settings.FullScreen;
+    DeactivatePending = true;
+    WaitAbort = kTrue;
+    Timers().tmrWait.SetEnabled(true);
+}
+
+void Activate() {
+    RemoveActivationHook();
+    if (InGame && !UserPaused) {
+        ResumeSuspendedGame();
+        RestoreGameTimers(PauseSavedTimers);
+    }
+    if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();
+    InstallActivationHook();
+}
+
+SavedTimers SaveAndStopGameTimers() {
+    FormTimers& t = Timers();
+    const SavedTimers saved{t.tmrTime.Enabled(),         t.tmrBonus_Words.Enabled(),
+                            t.tmrForm_Buttons.Enabled(), t.tmrGame_Hints.Enabled(),
+                            t.tmrScrollbar.Enabled(),    t.tmrForm_Scrollbars.Enabled()};
+    for (platform::Timer* timer : {&t.tmrTime, &t.tmrBonus_Words, &t.tmrForm_Buttons, &t.tmrGame_Hints,
+                                   &t.tmrScrollbar, &t.tmrForm_Scrollbars}) {
+        timer->SetEnabled(false);
+    }
+    return saved;
+}
+
+void RestoreGameTimers(const SavedTimers& saved) {
+    FormTimers& t = Timers();
+    t.tmrForm_Buttons.SetEnabled(saved.tmrForm_Buttons);
+    t.tmrGame_Hints.SetEnabled(saved.tmrGame_Hints);
+    t.tmrScrollbar.SetEnabled(saved.tmrScrollbar);
+    t.tmrForm_Scrollbars.SetEnabled(saved.tmrForm_Scrollbars);
+    t.tmrBonus_Words.SetEnabled(saved.tmrBonus_Words);
+    t.tmrTime.SetEnabled(saved.tmrTime);
+}

@@ -1,0 +1,153 @@
+// The settings file: defaults, the reading rules for damaged values, the write order, and atomic writes.
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "audio/audio.h"
+#include "engine/flags.h"
+#include "support/game_window.h"
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("XDG_CONFIG_HOME", dir_.Path().c_str(), 1);
+        Settings = SettingsState{};
+    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+    void Write(const std::string& text) {
+        std::filesystem::create_directories(dir_.Path() / "korvane");
+        std::ofstream(dir_.Path() / "korvane" / "settings.ini", std::ios::binary) << text;
+    }
+    std::string Read() const {
+        std::ifstream in(dir_.Path() / "korvane" / "settings.ini", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    testing_support::TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, FirstRunGivesTheDefaults) {
+    EXPECT_FALSE(ReadFullScreenSetting());
+    LoadSettings();
+    EXPECT_EQ(Settings.SoundVolume, 90);
+    EXPECT_EQ(Settings.MusicVolume, 60);
+    EXPECT_TRUE(IsSet(Audio.SoundEnabled));
+    EXPECT_TRUE(IsSet(Audio.MusicEnabled));
+    EXPECT_TRUE(Settings.ShowHints);
+    EXPECT_FALSE(Settings.InternetAlwaysConnected);
+    EXPECT_TRUE(Settings.UploadResult);
+    EXPECT_EQ(Settings.DefaultHofName, "");
+    EXPECT_EQ(Settings.StartMessageCount, 0);
+    const SingleGameDefaults& d = Settings.SingleDefaults;
+    EXPECT_EQ(std::tuple(d.Rows, d.Columns, d.Minimum, d.Maximum, d.Bonus, d.Help),
+              std::tuple(8, 12, 3, 8, 2, 1));
+}
+
+TEST(SettingsConversions, BooleansAndIntegers) {
+    struct BoolCase {
+        const char* text;
+        bool value;
+    };
+    for (const BoolCase c : {BoolCase{"True", true},
+                             {"FALSE", false},
+                             {"false", false},
+                             {"fAlSe", false},
+                             {"0", false},
+                             {"-1", true},
+                             {"2.5", true},
+                             {"0.0", false},
+                             {"", true},
+                             {"maybe", true},
+                             {"1x", true}}) {
+        EXPECT_EQ(ParseBooleanSetting(c.text), c.value) << '"' << c.text << '"';
+    }
+    struct IntCase {
+        const char* text;
+        int32_t value;
+    };
+    for (const IntCase c : {IntCase{"12", 12},
+                            {" 7 ", 7},
+                            {"2.5", 2},
+                            {"3.5", 4},
+                            {"-2.5", -2},
+                            {"abc", 0},
+                            {"", 0},
+                            {"1e12", 2147483647}}) {
+        EXPECT_EQ(ParseIntegerSetting(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
+    Write(
+        "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\n"
+        "garbage line\n[Single Game]\nDefault Rows=abc\nDefault Columns=9.5\n");
+    LoadSettings();
+    EXPECT_EQ(Settings.SoundVolume, 1) << "clamped up";
+    EXPECT_FALSE(IsSet(Audio.SoundEnabled));
+    EXPECT_EQ(Settings.MusicVolume, 101) << "clamped down";
+    EXPECT_TRUE(Settings.ShowHints) << "empty text reads as true";
+    EXPECT_FALSE(Settings.UploadResult);
+    EXPECT_EQ(Settings.SingleDefaults.Rows, 0) << "text that is no number reads as 0";
+    EXPECT_EQ(Settings.SingleDefaults.Columns, 10) << "halves to even";
+
+    for (const auto& [volume, on] : {std::pair{"9", false}, std::pair{"10", true}, std::pair{"-40", false}}) {
+        Write(std::string("[Options]\nSound Volume=") + volume + "\n");
+        LoadSettings();
+        EXPECT_EQ(IsSet(Audio.SoundEnabled), on) << volume;
+    }
+}
+
+TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
+    Write("[Options]\nMusic Volume=33\nSomething Else=kept\n");
+    LoadSettings();
+    Settings.FullScreen = true;
+    Settings.DefaultHofName = "Ann\xE9";
+    Settings.SingleDefaults.Help = 4;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(Read(),
+              "[Options]\n"
+              "Music Volume=33\n"
+              "Something Else=kept\n"
+              "Full Screen=True\n"
+              "Sound Volume=90\n"
+              "Internet Always Connected=False\n"
+              "Show Hints=True\n"
+              "Default Hall of Fame Name=Ann\xE9\n"
+              "Upload result to Internet=True\n"
+              "Show Start New Game Message=0\n"
+              "\n"
+              "[Single Game]\n"
+              "Default Rows=8\n"
+              "Default Columns=12\n"
+              "Default Minimum=3\n"
+              "Default Maximum=8\n"
+              "Default Bonus=2\n"
+              "Default Help=4\n");
+    Settings = SettingsState{};
+    LoadSettings();
+    EXPECT_EQ(Settings.DefaultHofName, "Ann\xE9");
+    EXPECT_TRUE(ReadFullScreenSetting());
+    // Nothing but the file itself is left in the folder.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path() / "korvane"))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(SettingsFile, UnwritableFolderFailsWithoutHarm) {
+    // A file where the settings folder should be: the write fails, nothing crashes.
+    std::ofstream(dir_.Path() / "korvane") << "in the way";
+    EXPECT_FALSE(SaveSettings());
+    LoadSettings();
+    EXPECT_EQ(Settings.SoundVolume, 90);
+}
