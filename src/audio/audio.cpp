@@ -109,9 +109,9 @@ void LoadAudio(int soundVolume, int musicVolume) {
     }
     if (AudioHost.ProcessEvents) AudioHost.ProcessEvents();
     for (int i = 0; i < 14; ++i) {
-        const Resource& r = kEffects[i];
+        const auto wave = SampleResource(i);
         Audio.SampleHandles[static_cast<size_t>(i)] =
-            platform::AudioLoadSample(r.data, static_cast<size_t>(*r.size), kMaxPlaybacks);
+            platform::AudioLoadSample(wave.data(), wave.size(), kMaxPlaybacks);
         if (i == 4 || i == 8) {
             if (AudioHost.SetLoadingFrame) AudioHost.SetLoadingFrame(i == 4 ? 1 : 2);
             if (AudioHost.UpdateLoadingStatus) AudioHost.UpdateLoadingStatus(true);
@@ -134,6 +134,12 @@ void ShutdownAudio() {
 void ShowAudioError(const std::string& text) {
     platform::ShowMessageBox("Error",
                              text + "\n\nError Code : " + std::to_string(platform::AudioLastError()));
+}
+
+std::span<const uint8_t> SampleResource(int index) {
+    if (index < 0 || index >= 14) return {};
+    const Resource& r = kEffects[index];
+    return {r.data, static_cast<size_t>(*r.size)};
 }
 
 void PlaySample(int index) {

@@ -3,6 +3,7 @@
 // All calls come from the window's thread; the mixer runs on the audio thread behind the platform layer.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/timer.h"
@@ -51,6 +52,7 @@ void ShowAudioError(const std::string& text);
 
 // Sound effects (0..13). PlaySample picks a random pan; the put-down sound picks one of 10..13 first.
 void PlaySample(int index);
+std::span<const uint8_t> SampleResource(int index);  // the embedded wave file of effect 0..13
 void PlayPutDownSample();
 void PreviewSample(int index);  // stop, then play with the pan kept (volume slider)
 void StopSample(int index);
