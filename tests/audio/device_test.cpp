@@ -20,6 +20,7 @@ class AudioDevice : public ::testing::Test {
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
+        savedDataDir = platform::ProgramDataDir();
         platform::SetMessageBoxSink([this](const std::string& title, const std::string& text) {
             messages.push_back(title + "|" + text);
         });
@@ -29,12 +30,14 @@ class AudioDevice : public ::testing::Test {
     void TearDown() override {
         ShutdownAudio();
         platform::SetMessageBoxSink(nullptr);
+        platform::SetProgramDataDir(savedDataDir);
         if (savedDriver.empty())
             unsetenv("SDL_AUDIODRIVER");
         else
             setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
     }
     std::string savedDriver;
+    std::filesystem::path savedDataDir;
     std::vector<std::string> messages;
 };
 

@@ -23,9 +23,13 @@ double ScriptedRnd() {
 
 class AudioFacade : public ::testing::Test {
   protected:
-    void SetUp() override { Start(KORVANE_CONTENT_DIR); }
+    void SetUp() override {
+        savedDataDir = platform::ProgramDataDir();
+        Start(KORVANE_CONTENT_DIR);
+    }
     void TearDown() override {
         ShutdownAudio();
+        platform::SetProgramDataDir(savedDataDir);
         AudioHost = {};
         ScriptedRandoms.clear();
     }
@@ -48,6 +52,8 @@ class AudioFacade : public ::testing::Test {
         platform::AudioRenderOffline(out.data(), static_cast<int>(out.size() / 2));
         return out;
     }
+
+    std::filesystem::path savedDataDir;
 
     static std::pair<int, int> Position(AudioHandle h) {
         int order = -1, row = -1;
