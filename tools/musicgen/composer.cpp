@@ -152,7 +152,10 @@ void WriteHarmony(Pattern& p, const Key& key, const Section& s, int arpInstrumen
                 Put(p, row, kPad1 + v, pitch, kPad, 26);
             }
         }
-        const int bassRoot = key.Pitch(chord) - 24 - (key.Pitch(chord) - 24 > key.root - 17 ? 12 : 0);
+        // Bass between C2 and D3 whatever the key: low enough to carry, high enough for small speakers.
+        int bassRoot = key.Pitch(chord) - 24;
+        while (bassRoot < 36) bassRoot += 12;
+        while (bassRoot > 50) bassRoot -= 12;
         if (s.bassStyle == 1) {
             Put(p, row, kBassCh, bassRoot, kBass, 48);
             Put(p, row + r * 5 / 8, kBassCh, bassRoot + 7, kBass, 36);

@@ -40,7 +40,7 @@ TuneSpec Game1() {
 // Second game music: A minor, piano over a walking bass, plays once.
 TuneSpec Game2() {
     TuneSpec t{.name = "bgmusic2",
-               .root = 69,
+               .root = 57,
                .minor = true,
                .bpm = 84,
                .melodyInstrument = kPiano,
