@@ -169,8 +169,7 @@ void WriteHarmony(Pattern& p, const Key& key, const Section& s, int arpInstrumen
             const int shape[8] = {0, 2, 4, 7, 9, 7, 4, 2};
             for (int k = 0; k * step < r; ++k) {
                 const int volume = k % 4 == 0 ? 24 : 16;
-                Put(p, row + k * step * r / 16, kArp, key.Pitch(chord + shape[k % 8]), arpInstrument,
-                    volume);
+                Put(p, row + k * step * r / 16, kArp, key.Pitch(chord + shape[k % 8]), arpInstrument, volume);
             }
         }
         if (s.drumStyle) {
