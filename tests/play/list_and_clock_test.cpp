@@ -1,0 +1,203 @@
+// The word list's rows as it scrolls, the scrollbar's paging, knob drag and arrow repeat, and the clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game_clock.h"
+#include "engine/list_drawing.h"
+#include "play/list_scrollbar.h"
+#include "play/play_fixture.h"
+#include "render/fonts.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+
+namespace play_test {
+namespace {
+
+class ListScreen : public PlayScreen {
+  protected:
+    // n words "aaa", "aab", ... all in the list, no crossword behind them.
+    void UseList(int n) {
+        for (int i = 1; i <= n; ++i) {
+            std::string text = "aa";
+            text += static_cast<char>('a' + (i - 1) / 26);
+            text += static_cast<char>('a' + (i - 1) % 26);
+            Puzzle.Words[static_cast<std::size_t>(i)].Text = text;
+            Puzzle.Words[static_cast<std::size_t>(i)].InList = kTrue;
+        }
+        Puzzle.WordCount = n;
+        Puzzle.WordsLeft = n;
+        ListScroll.Bar.Value = 1;
+        Scrollbar_Reinit();
+        Draw_List();
+        Draw_Scrollbar();
+    }
+    std::string ShownRows() {
+        std::string rows;
+        for (int i = 1; i <= Puzzle.WordCount; ++i) {
+            const WordEntry& w = Puzzle.Words[static_cast<std::size_t>(i)];
+            if (IsSet(w.Shown) && IsSet(w.InList))
+                rows += std::to_string(i) + "@" + std::to_string((w.Y - kListY) / 22) + " ";
+        }
+        return rows;
+    }
+    int KnobTravel() { return ListScroll.Bar.Height - ListBulletSheet.CellHeight(); }
+};
+
+TEST_F(ListScreen, RowsFollowTheScrollPosition) {
+    UseList(15);
+    EXPECT_EQ(ShownRows(), "1@0 2@1 3@2 4@3 5@4 6@5 7@6 8@7 9@8 10@9 11@10 12@11 ");
+    EXPECT_EQ(ListScroll.Bar.Steps, 4);
+    ListScroll.Bar.Value = 4;
+    Draw_List();
+    EXPECT_EQ(ShownRows(), "4@0 5@1 6@2 7@3 8@4 9@5 10@6 11@7 12@8 13@9 14@10 15@11 ");
+    // The list panel shows word 4's letters in its first row.
+    int x = 0;
+    int y = 0;
+    SmallTileSheet.CellOrigin('d' - 96, x, y);
+    EXPECT_EQ(window->ScreenPixel(kListX + 51 + 8, kListY + 8),
+              SmallTileSheet.Sheet().GetPixel(x + 8, y + 8));
+    Puzzle.Words[15].InList = kFalse;  // a word leaves the list
+    Puzzle.WordsLeft = 14;
+    Scrollbar_Reinit();
+    Draw_List();
+    EXPECT_EQ(ListScroll.Bar.Value, 3);
+    EXPECT_EQ(ShownRows(), "3@0 4@1 5@2 6@3 7@4 8@5 9@6 10@7 11@8 12@9 13@10 14@11 ");
+}
+
+TEST_F(ListScreen, TwelveWordsOrFewerNeedNoBar) {
+    UseList(12);
+    EXPECT_EQ(ListScroll.Bar.InUse, kFalse);
+    window->Click(700, 420);  // down arrow
+    window->Click(700, 300);  // track
+    Step(500);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+    int x = 0;
+    int y = 0;
+    ArrowButtonSheet.CellOrigin(8, x, y);  // the inactive down arrow
+    EXPECT_EQ(window->ScreenPixel(693 + 8, 415 + 8), ArrowButtonSheet.Sheet().GetPixel(x + 8, y + 8));
+}
+
+TEST_F(ListScreen, HoldingTheTrackPagesUntilTheKnobReachesThePointer) {
+    UseList(30);  // 19 steps
+    ASSERT_EQ(ListScroll.Bar.Steps, 19);
+    const int bottom = 174 + 240;
+    window->Press(700, bottom);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 12);  // one page at once
+    Step(330);
+    EXPECT_EQ(ListScroll.Bar.Value, 12);  // the repeat waits 350 ms
+    Step(20);
+    EXPECT_EQ(ListScroll.Bar.Value, 19);
+    EXPECT_EQ(ListScroll.Bar.KnobOffsetY, KnobTravel());
+    Step(500);
+    EXPECT_EQ(ListScroll.Bar.Value, 19);
+    window->Release(700, bottom);
+    Step(10);
+    EXPECT_FALSE(Timers().tmrScrollbar.Enabled());
+    EXPECT_EQ(ShownRows().substr(0, 5), "19@0 ");
+}
+
+TEST_F(ListScreen, DraggingTheKnobStopsAtBothEnds) {
+    UseList(30);
+    window->Press(700, 176);  // on the knob: no page move
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+    window->Move(700, 600, true);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 19);
+    EXPECT_EQ(ListScroll.Bar.KnobOffsetY, KnobTravel());
+    window->Move(700, 290, true);  // 114 pixels down the track
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, RoundHalfEven(114 / (KnobTravel() / 18.0)) + 1);
+    EXPECT_EQ(ListScroll.Bar.KnobOffsetY, 114);  // the list knob follows the pointer smoothly
+    window->Move(700, 0, true);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+    EXPECT_EQ(ListScroll.Bar.KnobOffsetY, 0);
+    window->Release(700, 0);
+    Step(10);
+}
+
+TEST_F(ListScreen, ArrowsStepAndRepeat) {
+    UseList(30);
+    window->Press(700, 420);  // down arrow
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 2);
+    Step(330);
+    EXPECT_EQ(ListScroll.Bar.Value, 2);
+    Step(165);  // 350 ms, then every 50 ms
+    EXPECT_EQ(ListScroll.Bar.Value, 6);
+    window->Move(600, 420, true);  // off the arrow: the repeat stops
+    Step(200);
+    EXPECT_EQ(ListScroll.Bar.Value, 6);
+    window->Release(600, 420);
+    window->Press(700, 160);  // up arrow
+    window->Release(700, 160);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 5);
+    ListScroll.Bar.Value = 1;
+    window->Press(700, 160);
+    window->Release(700, 160);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+}
+
+TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
+    Puzzle.GameType = 1;
+    Puzzle.TimeMinutes = 1;
+    Puzzle.TimeSeconds = 0;
+    Draw_Time();
+    Timers().tmrTime.SetHandler(tmrTime_Timer);
+    Timers().tmrTime.SetEnabled(true);
+    auto picture = [&] {
+        std::string p;
+        for (int x = 532; x < 600; x += 2)
+            for (int y = 125; y < 145; y += 2) p += std::to_string(window->ScreenPixel(x, y)) + ",";
+        return p;
+    };
+    const std::string full = picture();
+    Step(1000);
+    EXPECT_EQ(Puzzle.TimeMinutes, 0);
+    EXPECT_EQ(Puzzle.TimeSeconds, 59);
+    EXPECT_NE(picture(), full);
+    Step(59000);
+    EXPECT_EQ(Puzzle.TimeMinutes, 0);
+    EXPECT_EQ(Puzzle.TimeSeconds, 0);
+    const std::string zero = picture();
+    Step(1000);
+    EXPECT_EQ(Puzzle.TimeMinutes, -1);
+    EXPECT_EQ(Puzzle.TimeSeconds, 0);
+    Step(5000);
+    EXPECT_EQ(Puzzle.TimeMinutes, -1);
+    EXPECT_EQ(picture(), zero);
+    // A clock drawn again after running out shows 00:00 and runs out at the next tick.
+    Draw_Time();
+    EXPECT_EQ(Puzzle.TimeMinutes, 0);
+    EXPECT_EQ(picture(), zero);
+    Step(1000);
+    EXPECT_EQ(Puzzle.TimeMinutes, -1);
+}
+
+TEST_F(PlayScreen, OtherGamesShowTheInfinitySign) {
+    Puzzle.GameType = 0;
+    const platform::Pixel before = window->ScreenPixel(536 + 10, 117 + 10);
+    Draw_Time();
+    int changed = 0;
+    for (int x = 536; x < 536 + Fonts[2].CellWidth(); ++x)
+        for (int y = 117; y < 117 + Fonts[2].CellHeight(); ++y) {
+            int sx = 0;
+            int sy = 0;
+            Fonts[2].CellOrigin(11, sx, sy);
+            if (Fonts[2].Sheet().GetPixel(sx + x - 536, sy + y - 117) != platform::kMagenta)
+                changed += window->ScreenPixel(x, y) == Fonts[2].Sheet().GetPixel(sx + x - 536, sy + y - 117);
+        }
+    EXPECT_GT(changed, 10);
+    (void)before;
+    Puzzle.TimeMinutes = 3;
+    tmrTime_Timer();
+    EXPECT_EQ(Puzzle.TimeMinutes, 3);  // no countdown outside the timed game
+}
+
+}  // namespace
+}  // namespace play_test
