@@ -1,0 +1,105 @@
+// The play screen's costs: one pointer move while a word is carried (restore, store, draw, present), and
+// the CPU a level in play takes while the pointer rests.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/game_clock.h"
+#include "engine/level_setup.h"
+#include "engine/list_drawing.h"
+#include "engine/puzzle.h"
+#include "engine/scoring.h"
+#include "engine/timing.h"
+#include "platform/event_loop.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "play/list_scrollbar.h"
+#include "play/play_screen.h"
+#include "play/word_moves.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The play screen with a 15 x 15 board of empty cells and a 12-letter word in the list.
+void SetUpPlayScreen() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // The content lies in the build folder, one above bench/.
+    platform::SetProgramDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
+    InitClock();
+    platform::MainWindow().Open("Korvane", false);
+    LoadGameFonts();
+    LoadGameGraphics();
+    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp"));
+    PlayScreen_Build();
+    Puzzle.GridColumns = 15;
+    Puzzle.GridRows = 15;
+    Puzzle.WordCount = 1;
+    Puzzle.Words[1].Text = "lighthearted";
+    SortWordList();
+    Puzzle.WordsLeft = 1;
+    Scrollbar_Reinit();
+    Draw_List();
+    DrawEmptyBoard();
+    Draw_Time();
+    Draw_Score();
+    InGame = true;
+    AppInactive = false;
+    platform::DoEvents();
+}
+
+void CarryOneMove(benchmark::State& state) {
+    SetUpPlayScreen();
+    WordEntry& word = Puzzle.Words[1];
+    UpdateHighlight(static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
+    PlayScreen_MouseDown(1, 0, static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
+    if (!IsSet(Puzzle.Dragging)) state.SkipWithError("no word picked");
+    int i = 0;
+    for (auto _ : state) {
+        // A small circle of moves over the board, as a hand carries a word.
+        const float x = 260.0f + static_cast<float>((i * 7) % 40);
+        const float y = 260.0f + static_cast<float>((i * 3) % 30);
+        PlayScreen_MouseMove(0, 0, x, y);
+        platform::PresentPending();
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CarryOneMove)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// Two seconds of the real event loop with the clock ticking and nothing moving.
+void IdleLevel(benchmark::State& state) {
+    SetUpPlayScreen();
+    Puzzle.GameType = 1;
+    Puzzle.TimeMinutes = 5;
+    Timers().tmrTime.SetHandler(tmrTime_Timer);
+    Timers().tmrTime.SetEnabled(true);
+    for (auto _ : state) {
+        const double cpuBefore = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        platform::RunFor(2000);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["cpu_share_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / wall;
+    }
+    Timers().tmrTime.SetEnabled(false);
+}
+BENCHMARK(IdleLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
