@@ -168,7 +168,8 @@ void FireDueTimers() {
 
 bool EventsQueued() {
     SDL_PumpEvents();
-    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    // SDL keeps an internal end-of-poll marker in the queue; it is no event of ours.
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) || SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT);
 }
 
 // Milliseconds until the next timer is due; negative when none is enabled.

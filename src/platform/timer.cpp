@@ -32,8 +32,9 @@ void Timer::SetEnabled(bool on) {
 }
 
 bool Timer::FireIfDue(double nowMs) {
-    if (!enabled_ || running_ || interval_ <= 0 || nowMs < dueMs_ || !onTick_) return false;
+    if (!enabled_ || running_ || interval_ <= 0 || nowMs < dueMs_) return false;
     dueMs_ = nowMs + interval_;
+    if (!onTick_) return true;  // a tick nobody listens to
     running_ = true;
     onTick_();
     running_ = false;

@@ -11,11 +11,10 @@ struct WordMoveState {
     Flag DropArmed = kFalse;  // the next left release drops the carried word
     int32_t PickX = 0;        // the carried word's place when it was picked
     int32_t PickY = 0;
-    int32_t PlayClicks = 0;  // clicks on the play screen since the game started
 };
 inline WordMoveState WordMoves;
-// The same count under its program-wide name (the menu music and the dialogs read it).
-inline int32_t& PlayClicks = WordMoves.PlayClicks;
+// Clicks on the play screen since the game started.
+inline int32_t PlayClicks = 0;
 
 constexpr int kSnapTolerance = 20;
 constexpr int kReturnX = 480;

@@ -1,8 +1,10 @@
 #include "shell/screen_flow.h"
 
 #include "audio/audio.h"
+#include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
@@ -14,6 +16,10 @@
 #include "shell/startup.h"
 
 namespace {
+
+const char* const kNoLevelsMessage =
+    "The level file levels.dat is missing or damaged, so the classic and the timed game cannot be "
+    "played.\r\n\r\nA single game can still be played. Reinstalling Korvane brings the levels back.";
 
 // Returns false while the action must wait for the next tick.
 bool Freeze() {
@@ -71,6 +77,10 @@ void MenuAction() {
     }
     const int mode = TakeClicked(ModeButtons);
     if (mode < 0) return;
+    if (mode != 2 && Levels[1].GridColumns == 0) {
+        platform::ShowMessageBox("Korvane", kNoLevelsMessage);
+        return;
+    }
     Puzzle.GameType = mode;
     CoverCurrentScreen();
     Start_Game();

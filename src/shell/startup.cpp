@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "engine/game_clock.h"
+#include "engine/level_setup.h"
 #include "engine/loading_status.h"
 #include "engine/random.h"
 #include "engine/timing.h"
@@ -12,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "play/list_scrollbar.h"
 #include "render/display.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
@@ -67,6 +70,16 @@ void HideVersionLabel() {
 void BindTimers() {
     FormTimers& t = Timers();
     t.tmrWait.SetHandler(tmrWait_Timer);
+    t.tmrTime.SetHandler(tmrTime_Timer);
+    t.tmrScrollbar.SetHandler(tmrScrollbar_Timer);
+}
+
+void ConnectAudio() {
+    AudioHost.Rnd = Rnd;
+    AudioHost.UpdateLoadingStatus = Update_Loading_Game_Status;
+    AudioHost.SetLoadingFrame = [](int frame) { Startup.LoadingFrame = frame; };
+    AudioHost.ProcessEvents = platform::DoEvents;
+    AudioHost.MainWindowVisible = [] { return platform::MainWindow().IsOpen(); };
 }
 
 void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
@@ -86,6 +99,7 @@ void ShowLoadingProgress(bool force) {
 void Form_Load() {
     platform::Window& window = platform::MainWindow();
     BindTimers();
+    ConnectAudio();
     SetLoadingStatusHandler(ShowLoadingProgress);
     Startup.ActivationHookSuspended = true;
     AppInactive = true;
@@ -112,6 +126,7 @@ void Form_Load() {
         platform::ShowMessageBox("Korvane", kResolutionMessage);
     }
     LoadSettings();
+    LevelSetup.HintsOption = Settings.ShowHints;
     InitAudio();
     Update_Loading_Game_Status(false);
 

@@ -50,3 +50,13 @@ TEST(Timer, HandlerIsNeverReentered) {
     EXPECT_EQ(maxDepth, 1);
     EXPECT_GE(calls, 3);
 }
+
+TEST(Timer, EnabledTimerWithoutHandlerDoesNotStallTheLoop) {
+    testing_support::GameWindow window;
+    platform::Timer silent;
+    silent.SetInterval(200);
+    silent.SetEnabled(true);
+    const double start = NowMs();
+    window.Advance(1000);
+    EXPECT_DOUBLE_EQ(NowMs() - start, 1000.0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Runs the real start-up in-process: the main window on SDL's dummy drivers, the virtual clock, settings
+// and saved files in a temporary folder, and messages collected instead of shown.
+#include <string>
+#include <vector>
+
+#include "support/game_window.h"
+
+namespace testing_support {
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Form_Initialize and Form_Load; returns the virtual milliseconds they took.
+    double StartGame();
+    // A full click (press, release) at a point, then ms of time.
+    void ClickAt(int x, int y, double ms = 200);
+
+    TempDir home_;
+    std::unique_ptr<GameWindow> window_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace testing_support

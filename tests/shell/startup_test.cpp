@@ -1,0 +1,208 @@
+// From launch to the menu, the menu's buttons and the dispatcher, activation changes, and the exit.
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/levels.h"
+#include "engine/puzzle.h"
+#include "engine/timing.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "render/form_pictures.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+#include "shell/frm_start.h"
+#include "shell/screen_buttons.h"
+#include "shell/screen_flow.h"
+#include "shell/screen_state.h"
+#include "shell/settings.h"
+#include "shell/shell_fixture.h"
+
+using testing_support::ShellTest;
+
+namespace {
+
+constexpr int kClassicX = 279 + 119, kClassicY = 280 + 27;
+constexpr int kHallOfFameX = 567 + 86, kHallOfFameY = 400 + 21;
+constexpr int kExitX = 312 + 86, kExitY = 503 + 21;
+
+// The mandated pauses: splash reveal 400 x 9 ms, splash at least 2 s, cover 400 x 4 ms, menu reveal
+// 400 x 3 ms.
+constexpr double kMandatedMs = 3600 + 2000 + 1600 + 1200;
+
+bool ScreenShowsBackdrop(const cBitmap& backdrop, int x, int y) {
+    return platform::MainWindow().Screen().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y);
+}
+
+}  // namespace
+
+TEST_F(ShellTest, StartUpKeepsTheSplashTwoSecondsAndEndsOnTheMenu) {
+    window_->Click(kClassicX, kClassicY);  // queued before loading: ignored while loading
+    const double took = StartGame();
+    EXPECT_GE(took, kMandatedMs);
+    EXPECT_LT(took, kMandatedMs + 200) << "the program's own work takes no virtual time";
+    EXPECT_TRUE(InMenu);
+    EXPECT_FALSE(InGame);
+    EXPECT_FALSE(AppInactive);
+    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 100, 300));
+    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(400, 60), imgMenu.hDC().GetPixel(400, 60));
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
+    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    ASSERT_FALSE(MiscBitmap.hDC().IsEmpty());
+    Startup.LoadingLastUpdate = 0;
+    Startup.LoadingFrame = 0;
+    ShowLoadingProgress(false);
+    EXPECT_EQ(Startup.LoadingFrame, 0) << "the first call only starts the count";
+    window_->Advance(150);
+    ShowLoadingProgress(false);
+    EXPECT_EQ(Startup.LoadingFrame, 0) << "150 ms is not more than 150 ms";
+    window_->Advance(1);
+    ShowLoadingProgress(false);
+    EXPECT_EQ(Startup.LoadingFrame, 1);
+    EXPECT_EQ(platform::MainWindow().Screen().GetPixel(454, 307), MiscBitmap.hDC().GetPixel(235, 34));
+    ShowLoadingProgress(true);
+    ShowLoadingProgress(true);
+    EXPECT_EQ(Startup.LoadingFrame, 0) << "frames 0, 1, 2, 0";
+    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(454, 307), MiscBitmap.hDC().GetPixel(235, 46));
+}
+
+TEST_F(ShellTest, ButtonsHoverPressAndOnlyClickWhenReleasedOverThem) {
+    StartGame();
+    ButtonEntry& hof = ScreenButtons[2];
+    window_->Move(kHallOfFameX, kHallOfFameY);
+    window_->Advance(10);
+    EXPECT_TRUE(IsSet(hof.Highlighted));
+    window_->Press(kHallOfFameX, kHallOfFameY);
+    window_->Move(20 + kHallOfFameX, 200, true);  // away while held: drawn normal
+    window_->Advance(200);
+    EXPECT_TRUE(IsSet(hof.Pressed));
+    EXPECT_FALSE(IsSet(hof.Highlighted));
+    window_->Release(20 + kHallOfFameX, 200);
+    window_->Advance(500);
+    EXPECT_FALSE(IsSet(hof.Clicked));
+    EXPECT_FALSE(IsSet(hof.Pressed));
+    EXPECT_TRUE(InMenu) << "a release away cancels";
+
+    // The rightmost column is outside the button.
+    ClickAt(hof.X + hof.Width, kHallOfFameY, 500);
+    EXPECT_TRUE(InMenu);
+    // Back over it before the release: it clicks.
+    window_->Press(kHallOfFameX, kHallOfFameY);
+    window_->Move(kHallOfFameX, 200, true);
+    window_->Move(kHallOfFameX, kHallOfFameY, true);
+    window_->Release(kHallOfFameX, kHallOfFameY);
+    window_->Advance(3000);
+    EXPECT_TRUE(InHallOfFame);
+    EXPECT_FALSE(InMenu);
+    EXPECT_TRUE(IsSet(ScreenButtons[0].Selected)) << "the hall of fame opens on the local list";
+
+    // A selected button does not react; the back button returns to the menu.
+    ClickAt(49 + 60, 518 + 16, 300);
+    EXPECT_FALSE(IsSet(ScreenButtons[0].Pressed));
+    ClickAt(569 + 60, 518 + 16, 3000);
+    EXPECT_TRUE(InMenu);
+    EXPECT_FALSE(InHallOfFame);
+}
+
+TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
+    StartGame();
+    ScreenButtons[2].Clicked = kTrue;
+    Timers().tmrTime.SetEnabled(true);
+    WaitDepth = 1;  // a Wait loop further up the stack
+    Timers().tmrWait.SetEnabled(true);
+    tmrWait_Timer();
+    EXPECT_FALSE(Form().Enabled) << "frozen: no input";
+    EXPECT_TRUE(IsSet(WaitAbort));
+    EXPECT_FALSE(Timers().tmrTime.Enabled());
+    EXPECT_TRUE(DialogSavedTimers.tmrTime);
+    window_->Advance(350);
+    EXPECT_TRUE(InMenu) << "nothing happens while the wait runs";
+    EXPECT_TRUE(Timers().tmrWait.Enabled());
+    WaitDepth = 0;
+    window_->Advance(150);
+    EXPECT_TRUE(InHallOfFame);
+    EXPECT_FALSE(Timers().tmrWait.Enabled());
+    EXPECT_FALSE(IsSet(WaitAbort));
+    EXPECT_TRUE(Form().Enabled);
+    EXPECT_FALSE(IsSet(ScreenButtons[2].Clicked));
+}
+
+TEST_F(ShellTest, ClassicGameStartsALevelAndFocusLossSuspendsIt) {
+    StartGame();
+    ClickAt(kClassicX, kClassicY, 15000);
+    ASSERT_TRUE(InGame);
+    EXPECT_FALSE(InMenu);
+    EXPECT_EQ(Puzzle.GameType, 0);
+    EXPECT_GT(Puzzle.WordCount, 0);
+    EXPECT_TRUE(Timers().tmrTime.Enabled());
+
+    window_->Focus(false);
+    window_->Advance(300);
+    EXPECT_TRUE(AppInactive);
+    EXPECT_FALSE(Timers().tmrTime.Enabled()) << "suspended";
+    EXPECT_TRUE(PauseSavedTimers.tmrTime);
+    EXPECT_FALSE(DeactivatePending);
+    window_->Focus(true);
+    window_->Advance(100);
+    EXPECT_FALSE(AppInactive);
+    EXPECT_TRUE(Timers().tmrTime.Enabled()) << "resumed without a click";
+}
+
+TEST_F(ShellTest, FocusLostDuringATransitionIsHandledAfterIt) {
+    StartGame();
+    window_->Move(kHallOfFameX, kHallOfFameY);
+    window_->Click(kHallOfFameX, kHallOfFameY);
+    window_->Focus(false);
+    window_->Advance(3000);
+    EXPECT_TRUE(InHallOfFame);
+    EXPECT_TRUE(AppInactive);
+    EXPECT_FALSE(DeactivatePending);
+    EXPECT_FALSE(IsSet(WaitAbort));
+    window_->Focus(true);
+    window_->Advance(200);
+    EXPECT_FALSE(AppInactive);
+    EXPECT_TRUE(Form().Enabled);
+    ClickAt(569 + 60, 518 + 16, 3000);
+    EXPECT_TRUE(InMenu);
+}
+
+TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
+    StartGame();
+    LoadLevelsFrom("/nonexistent/levels.dat");
+    ClickAt(kClassicX, kClassicY, 3000);
+    EXPECT_TRUE(InMenu);
+    EXPECT_FALSE(InGame);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("levels.dat"), std::string::npos);
+    EXPECT_TRUE(Form().Enabled);
+    LoadLevels();
+}
+
+TEST_F(ShellTest, ExitButtonWritesTheSettingsAndEndsTheLoop) {
+    StartGame();
+    Settings.SoundVolume = 42;
+    ClickAt(kExitX, kExitY, 3000);
+    std::ifstream in(home_.Path() / "config" / "korvane" / "settings.ini");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Sound Volume=42"), std::string::npos);
+}
+
+TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
+    testing_support::TempDir empty;
+    platform::SetProgramDataDir(empty.Path());
+    StartGame();
+    EXPECT_TRUE(InMenu);
+    EXPECT_TRUE(imgMenu.hDC().IsEmpty());
+    EXPECT_FALSE(AppInactive);
+    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    LoadFormPictures();
+    LoadLevels();
+}
