@@ -1,6 +1,9 @@
 #pragma once
 // Runs the real start-up in-process: the main window on SDL's dummy drivers, the virtual clock, settings
 // and saved files in a temporary folder, and messages collected instead of shown.
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 

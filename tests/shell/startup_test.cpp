@@ -206,3 +206,17 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     LoadFormPictures();
     LoadLevels();
 }
+
+TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {
+    StartGame();
+    ClickAt(kClassicX, kClassicY, 15000);
+    ASSERT_TRUE(InGame);
+    const int listed = Puzzle.WordsLeft;
+    ClickAt(500, 175, 300);
+    ASSERT_TRUE(IsSet(Puzzle.Dragging)) << "the press picks the first list word up";
+    window_->Move(300, 470);
+    window_->Advance(300);
+    ClickAt(300, 470, 3000);
+    EXPECT_FALSE(IsSet(Puzzle.Dragging)) << "the next release drops it";
+    EXPECT_EQ(Puzzle.WordsLeft, listed);
+}
