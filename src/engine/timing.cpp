@@ -18,20 +18,34 @@ double NowMs() {
     return std::round(ms * 10000.0) / 10000.0;
 }
 
-void Wait(std::int32_t ms, bool allowEvents) {
-    if (IsSet(WaitAbort)) return;
-    ++WaitDepth;
-    const double start = std::nearbyint(NowMs());
+namespace {
+
+void WaitLoop(double endMs, bool allowEvents) {
     platform::Clock& clock = platform::CurrentClock();
     while (true) {
-        const double elapsed = NowMs() - start;
-        if (elapsed >= ms || IsSet(WaitAbort)) break;
+        const double now = NowMs();
+        if (now >= endMs || IsSet(WaitAbort)) break;
         if (allowEvents) {
             platform::DoEvents();
         } else {
             platform::PresentPending();
         }
-        clock.SleepMs(std::min(1.0, std::max(0.0, ms - (NowMs() - start))));
+        clock.SleepMs(std::min(1.0, std::max(0.0, endMs - NowMs())));
     }
+}
+
+}  // namespace
+
+void Wait(std::int32_t ms, bool allowEvents) {
+    if (IsSet(WaitAbort)) return;
+    ++WaitDepth;
+    WaitLoop(std::nearbyint(NowMs()) + ms, allowEvents);
+    --WaitDepth;
+}
+
+void WaitUntil(double endMs, bool allowEvents) {
+    if (IsSet(WaitAbort)) return;
+    ++WaitDepth;
+    WaitLoop(endMs, allowEvents);
     --WaitDepth;
 }

@@ -18,3 +18,5 @@ double NowMs();
 // Returns after ms milliseconds, or at once when WaitAbort is set. Polls, and sleeps at most 1 ms between
 // polls, so it never burns a core; with allowEvents the window's events and timers run meanwhile.
 void Wait(std::int32_t ms, bool allowEvents);
+// The same, until the clock reads endMs: pacing against a step's own start without rounding.
+void WaitUntil(double endMs, bool allowEvents);

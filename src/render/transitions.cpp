@@ -1,7 +1,5 @@
 #include "render/transitions.h"
 
-#include <cmath>
-
 #include "engine/timing.h"
 #include "platform/window.h"
 
@@ -10,9 +8,10 @@ namespace {
 constexpr int kHeight = platform::Window::kHeight;
 constexpr int kBorder = 27;  // width of the backdrops' edge strips
 
-void WaitRestOfStep(double stepStart, int msPerStep) {
-    const double rest = msPerStep - (NowMs() - stepStart);
-    if (rest > 0) Wait(static_cast<int32_t>(std::ceil(rest)), false);
+// Steps are paced against the transition's start, so the few tenths of a millisecond each wait may
+// overshoot do not add up over 400 steps.
+void WaitForStep(double start, int step, int msPerStep) {
+    WaitUntil(start + (step + 1.0) * msPerStep, false);
 }
 
 // Copies full-height columns of source to x of both window images, screen first.
@@ -33,8 +32,8 @@ void RevealScreen(const platform::Canvas& source, int msPerStep) {
     platform::Window& window = platform::MainWindow();
     window.SetCursor(platform::Cursor::Wait);
     window.Persistent().FillAll(platform::kBlack);
+    const double start = NowMs();
     for (int i = 0; i < 400; ++i) {
-        const double stepStart = NowMs();
         OnBothImages([&](platform::Canvas& dest) {
             if (i <= 26) {
                 Columns(dest, 399 - i, i + 1, source, 0);
@@ -46,7 +45,7 @@ void RevealScreen(const platform::Canvas& source, int msPerStep) {
                 Columns(dest, i + 374, kBorder, source, 800 - kBorder);
             }
         });
-        WaitRestOfStep(stepStart, msPerStep);
+        WaitForStep(start, i, msPerStep);
     }
     window.SetCursor(platform::Cursor::Arrow);
 }
@@ -55,8 +54,8 @@ void CoverScreen(const platform::Canvas& source, int msPerStep) {
     platform::Window& window = platform::MainWindow();
     window.SetCursor(platform::Cursor::Wait);
     const platform::Canvas& curtain = CurtainColumn.hDC();
+    const double start = NowMs();
     for (int i = 0; i < 400; ++i) {
-        const double stepStart = NowMs();
         OnBothImages([&](platform::Canvas& dest) {
             Columns(dest, i, 1, curtain, 0);
             if (i < 373) {
@@ -71,6 +70,6 @@ void CoverScreen(const platform::Canvas& source, int msPerStep) {
                 Columns(dest, 400, 399 - i, source, i + 401);
             }
         });
-        WaitRestOfStep(stepStart, msPerStep);
+        WaitForStep(start, i, msPerStep);
     }
 }

@@ -1,0 +1,65 @@
+// The full-screen transitions on the virtual clock.
+#include "render/transitions.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/timing.h"
+#include "platform/window.h"
+#include "support/game_window.h"
+
+namespace {
+
+// A source whose every column has its own colour, with a distinct curtain colour in column 0.
+platform::Canvas StripedSource() {
+    platform::Canvas source;
+    source.Create(800, 600);
+    for (int x = 0; x < 800; ++x)
+        source.Fill({x, 0, 1, 600},
+                    platform::Rgb(10, static_cast<uint8_t>(x % 256), static_cast<uint8_t>(x / 256 + 1)));
+    return source;
+}
+
+bool WindowShows(const platform::Canvas& source) {
+    platform::Window& window = platform::MainWindow();
+    for (int x = 0; x < 800; ++x) {
+        for (int y : {0, 333, 599}) {
+            if (window.Screen().GetPixel(x, y) != source.GetPixel(x, y)) return false;
+            if (window.Persistent().GetPixel(x, y) != source.GetPixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Transitions, RevealTakes400StepsAndCoverClosesFully) {
+    testing_support::GameWindow window;
+    const platform::Canvas source = StripedSource();
+    CurtainColumn.CreateAtSize(1, 600);
+    CurtainColumn.hDC().FillAll(platform::Rgb(1, 2, 3));
+
+    double start = NowMs();
+    RevealScreen(source, 9);
+    EXPECT_GE(NowMs() - start, 400 * 9.0);
+    EXPECT_LT(NowMs() - start, 400 * 9.0 + 5);
+    EXPECT_TRUE(WindowShows(source));
+
+    CoverScreen(source, 4);
+    for (int x : {0, 1, 26, 27, 399, 400, 401, 772, 799}) {
+        EXPECT_EQ(platform::MainWindow().Screen().GetPixel(x, 300), platform::Rgb(1, 2, 3)) << x;
+        EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(x, 300), platform::Rgb(1, 2, 3)) << x;
+    }
+    RevealScreen(source, 3);
+    EXPECT_TRUE(WindowShows(source)) << "cover then reveal leaves the picture whole";
+}
+
+TEST(Transitions, AbortDrawsEveryStepWithoutWaiting) {
+    testing_support::GameWindow window;
+    const platform::Canvas source = StripedSource();
+    WaitAbort = kTrue;
+    const double start = NowMs();
+    RevealScreen(source, 9);
+    EXPECT_EQ(NowMs(), start);
+    EXPECT_TRUE(WindowShows(source));
+    WaitAbort = kFalse;
+}
