@@ -7,7 +7,7 @@ seconds="${2:-10}"
 exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
     "$0" & pid=$!
-    sleep 4  # let start-up finish
+    sleep 20  # start-up, with its mandated splash and transitions, takes about 9 s
     ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
     before=$(ticks); sleep "$1"; after=$(ticks)
     hz=$(getconf CLK_TCK)

@@ -11,31 +11,16 @@
 #include "play/word_moves.h"
 #include "render/graphics.h"
 #include "shell/form_timers.h"
+#include "shell/frm_start.h"
+#include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 
 namespace play_test {
 
-void PlayForm::Form_MouseDown(int button, int shift, float x, float y) {
-    if (!AppInactive) PlayScreen_MouseDown(button, shift, x, y);
-}
-void PlayForm::Form_MouseMove(int button, int shift, float x, float y) {
-    if (!AppInactive) PlayScreen_MouseMove(button, shift, x, y);
-}
-void PlayForm::Form_MouseUp(int button, int shift, float x, float y) {
-    if (!AppInactive) PlayScreen_MouseUp(button, shift, x, y);
-}
-void PlayForm::Form_Click() {
-    if (!AppInactive) PlayScreen_Click();
-}
-void PlayForm::Form_DblClick() {
-    if (!AppInactive) PlayScreen_DblClick();
-}
-void PlayForm::Form_KeyDown(int& keyCode, int shift) {
-    if (!AppInactive) PlayScreen_KeyDown(keyCode, shift);
-}
-
 void PlayScreen::SetUp() {
-    window = std::make_unique<testing_support::GameWindow>(&form);
+    ClearScreenButtons();
+    Form().Enabled = true;
+    window = std::make_unique<testing_support::GameWindow>(&Form());
     LoadGameFonts();
     LoadGameGraphics();
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));

@@ -1,6 +1,6 @@
 #pragma once
 // The play screen in-process: the real window on SDL's dummy driver and the virtual clock, the pictures
-// from the build's content folder, the play screen's pointer and key branches behind a small form, and a
+// from the build's content folder, the main window's real input dispatch, and a
 // hand-made crossword so that every slot is known.
 #include <gtest/gtest.h>
 
@@ -9,21 +9,9 @@
 #include <vector>
 
 #include "engine/puzzle.h"
-#include "platform/form_events.h"
 #include "support/game_window.h"
 
 namespace play_test {
-
-// Routes the window's events to the play screen the way the main window's dispatcher does.
-class PlayForm : public platform::FormEvents {
-  public:
-    void Form_MouseDown(int button, int shift, float x, float y) override;
-    void Form_MouseMove(int button, int shift, float x, float y) override;
-    void Form_MouseUp(int button, int shift, float x, float y) override;
-    void Form_Click() override;
-    void Form_DblClick() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-};
 
 class PlayScreen : public ::testing::Test {
   protected:
@@ -46,7 +34,6 @@ class PlayScreen : public ::testing::Test {
     void Place(const std::string& text, int column, int row, bool down = false);
     void Step(double ms = 30) { window->Advance(ms); }
 
-    PlayForm form;
     std::unique_ptr<testing_support::GameWindow> window;
 };
 
