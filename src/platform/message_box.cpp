@@ -6,6 +6,29 @@
 
 namespace platform {
 namespace {
+
+// The system box does not wrap: long lines are broken at spaces so the box fits on a small screen.
+std::string Wrapped(const std::string& text, std::size_t width = 72) {
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+        } else if (c == ' ') {
+            lastSpace = out.size() - 1;
+        }
+        if (out.size() - lineStart > width && lastSpace != std::string::npos) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
+
 MessageBoxSink& Sink() {
     static MessageBoxSink sink;
     return sink;
@@ -19,7 +42,7 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
     }
     // Without a display SDL refuses at once; the game goes on either way.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Win1252ToUtf8(title).c_str(),
-                             Win1252ToUtf8(text).c_str(), nullptr);
+                             Win1252ToUtf8(Wrapped(text)).c_str(), nullptr);
 }
 
 void SetMessageBoxSink(MessageBoxSink sink) { Sink() = std::move(sink); }

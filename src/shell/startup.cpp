@@ -29,10 +29,10 @@
 
 namespace {
 
+constexpr const char* kVersionText = "Version 1.02";
 constexpr int kVersionX = 730;
 constexpr int kVersionY = 8;
-constexpr int kVersionWidth = 70;
-constexpr int kVersionHeight = 18;
+constexpr int kVersionHeight = 20;
 
 const char* const kResolutionMessage =
     "The desktop's graphic mode is set for a lower graphical resolution than Korvane requires. You have to "
@@ -47,24 +47,30 @@ void CopyToBothImages(const platform::Canvas& source, int sx, int sy, int w, int
     window.Screen().Blit(dx, dy, w, h, source, sx, sy);
 }
 
-// "Version 1.02" in white on the black loading window. The text font has dark ink on a light halo, so
-// the label is drawn on white and inverted.
+// "Version 1.02" in white on the black loading window, at x 730 unless the text font needs more room
+// before the window's edge. The text font has dark ink on a light halo, so the label is drawn on white
+// and inverted.
+platform::Rect VersionLabelArea() {
+    const int width = MeasureText(kVersionText, 0) + 2;
+    return {std::min(kVersionX, platform::Window::kWidth - width - 4), kVersionY, width, kVersionHeight};
+}
+
 void DrawVersionLabel() {
+    const platform::Rect area = VersionLabelArea();
     platform::Canvas label;
-    if (!label.Create(kVersionWidth, kVersionHeight)) return;
+    if (!label.Create(area.w, area.h)) return;
     label.FillAll(platform::kWhite);
-    DrawText("Version 1.02", 0, 1, label, 0);
-    for (int y = 0; y < kVersionHeight; ++y) {
-        for (int x = 0; x < kVersionWidth; ++x) label.SetPixel(x, y, ~label.GetPixel(x, y) & 0xFFFFFFu);
+    DrawText(kVersionText, 1, 1, label, 0);
+    for (int y = 0; y < area.h; ++y) {
+        for (int x = 0; x < area.w; ++x) label.SetPixel(x, y, ~label.GetPixel(x, y) & 0xFFFFFFu);
     }
-    CopyToBothImages(label, 0, 0, kVersionWidth, kVersionHeight, kVersionX, kVersionY);
+    CopyToBothImages(label, 0, 0, area.w, area.h, area.x, area.y);
 }
 
 void HideVersionLabel() {
     platform::Window& window = platform::MainWindow();
-    const platform::Rect area{kVersionX, kVersionY, kVersionWidth, kVersionHeight};
-    window.Persistent().Fill(area, platform::kBlack);
-    window.Screen().Fill(area, platform::kBlack);
+    window.Persistent().Fill(VersionLabelArea(), platform::kBlack);
+    window.Screen().Fill(VersionLabelArea(), platform::kBlack);
 }
 
 void BindTimers() {
