@@ -201,7 +201,6 @@ void QuitEventLoop() { State().quit = true; }
 
 void RunEventLoop() {
     LoopState& s = State();
-    s.quit = false;
     Clock& clock = CurrentClock();
     while (!s.quit) {
         DoEvents();

@@ -12,7 +12,8 @@ void DoEvents();
 // Presents the main window's changed area and keeps the system answered, handling no input.
 void PresentPending();
 
-// The program's main loop: sleeps until input arrives or a timer is due, until QuitEventLoop().
+// The program's main loop: sleeps until input arrives or a timer is due, until QuitEventLoop() (which may
+// come before the loop starts, for example when the window is closed during start-up).
 // On the virtual clock it moves time on to the next due timer whenever nothing is queued.
 void RunEventLoop();
 void QuitEventLoop();
