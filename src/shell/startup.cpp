@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "engine/bonus_words.h"
 #include "engine/game_clock.h"
+#include "engine/level_hints.h"
 #include "engine/level_setup.h"
 #include "engine/loading_status.h"
 #include "engine/random.h"
@@ -78,6 +80,8 @@ void BindTimers() {
     t.tmrWait.SetHandler(tmrWait_Timer);
     t.tmrTime.SetHandler(tmrTime_Timer);
     t.tmrScrollbar.SetHandler(tmrScrollbar_Timer);
+    t.tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
+    t.tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
 }
 
 void ConnectAudio() {

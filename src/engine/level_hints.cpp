@@ -1,0 +1,93 @@
+#include "engine/level_hints.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/puzzle.h"
+#include "engine/timing.h"
+#include "render/fonts.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+
+namespace {
+
+// The carried word's sprite is taken off the back buffer before text or a wipe goes under it, then put back
+// on top so it never disappears behind the hints.
+void LiftCarriedWord() { DragSprite.RestoreBackground(BackBuffer.hDC()); }
+
+void DropCarriedWordBack() {
+    const int x = DragSprite.LastX();
+    const int y = DragSprite.LastY();
+    DragSprite.StoreBackground(BackBuffer.hDC(), x, y);
+    DragSprite.DirectBltSprite(BackBuffer.hDC(), x, y);
+    PresentSprite(DragSprite);
+}
+
+bool CarriedWordOverLine(int lineTop, int lineBottom) {
+    if (!IsSet(Puzzle.Dragging)) return false;
+    const int x = DragSprite.LastX();
+    const int y = DragSprite.LastY();
+    return y + DragSprite.Height() > lineTop && x + DragSprite.Width() > 130 && x <= 433 && y <= lineBottom;
+}
+
+// Returns false when WaitAbort stopped the typing.
+bool TypeLine(const std::string& line, int y) {
+    const cSpriteBitmaps& font = Fonts[0];
+    const int cellWidth = font.CellWidth();
+    const int lineBottom = y + font.CellHeight();
+    int pen = kHintPenX;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (IsSet(WaitAbort)) return false;
+        Wait(30, true);
+        const std::string_view glyph(line.data() + i, 1);
+        const bool lifted = CarriedWordOverLine(y, lineBottom);
+        if (lifted) LiftCarriedWord();
+        DrawText(glyph, pen, y, BackBuffer.hDC(), 0);
+        // The glyph's cell lies within a cell width either side of the pen.
+        CopyToWindow(pen - cellWidth, y, 2 * cellWidth + MeasureText(glyph, 0), font.CellHeight());
+        if (lifted) DropCarriedWordBack();
+        pen += MeasureText(glyph, 0);
+    }
+    return true;
+}
+
+void WipeHints() {
+    const bool carrying = IsSet(Puzzle.Dragging);
+    if (carrying) LiftCarriedWord();
+    BackBuffer.hDC().Blit(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight, BoardBackground.hDC(),
+                          kHintStripX - kBoardAreaX, kHintStripY - kBoardAreaY);
+    CopyToWindow(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight);
+    if (carrying) DropCarriedWordBack();
+}
+
+}  // namespace
+
+int HintDisplayMs() {
+    if (!Puzzle.LevelHint3.empty()) return 12000;
+    if (!Puzzle.LevelHint2.empty()) return 9000;
+    return 6000;
+}
+
+void ShowLevelHints() {
+    std::array<int, 3> baselines{380, 0, 0};
+    if (!Puzzle.LevelHint3.empty()) {
+        baselines = {360, 380, 400};
+    } else if (!Puzzle.LevelHint2.empty()) {
+        baselines = {369, 389, 0};
+    }
+    const std::array<const std::string*, 3> lines{&Puzzle.LevelHint1, &Puzzle.LevelHint2, &Puzzle.LevelHint3};
+    for (std::size_t k = 0; k < lines.size() && baselines[k] != 0; ++k)
+        if (!TypeLine(*lines[k], baselines[k])) return;
+}
+
+void tmrGame_Hints_Timer() {
+    platform::Timer& timer = Timers().tmrGame_Hints;
+    if (timer.Interval() == 1000) {
+        ShowLevelHints();
+        timer.SetInterval(HintDisplayMs());
+        return;
+    }
+    WipeHints();
+    timer.SetEnabled(false);
+}
