@@ -1,0 +1,205 @@
+#include "engine/saved_games.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+
+void RecordWriter::Int16(int16_t value) {
+    const auto u = static_cast<uint16_t>(value);
+    Bytes.push_back(static_cast<char>(u & 0xFF));
+    Bytes.push_back(static_cast<char>(u >> 8));
+}
+
+void RecordWriter::Int32(int32_t value) {
+    const auto u = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) Bytes.push_back(static_cast<char>((u >> shift) & 0xFF));
+}
+
+int16_t RecordReader::Int16() {
+    if (Failed || Bytes.size() - Offset < 2) {
+        Failed = true;
+        return 0;
+    }
+    const auto lo = static_cast<uint8_t>(Bytes[Offset]);
+    const auto hi = static_cast<uint8_t>(Bytes[Offset + 1]);
+    Offset += 2;
+    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+}
+
+int32_t RecordReader::Int32() {
+    if (Failed || Bytes.size() - Offset < 4) {
+        Failed = true;
+        return 0;
+    }
+    uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | static_cast<uint8_t>(Bytes[Offset + static_cast<std::size_t>(i)]);
+    Offset += 4;
+    return static_cast<int32_t>(u);
+}
+
+std::string RecordReader::Text(std::size_t length) {
+    if (Failed || Bytes.size() - Offset < length) {
+        Failed = true;
+        return {};
+    }
+    std::string text(Bytes.substr(Offset, length));
+    Offset += length;
+    return text;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    bytes.resize(maxBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+namespace {
+
+constexpr std::array<const char*, 3> kSlotNames{"classic.dat", "timed.dat", "single.dat"};
+// No crossword of up to 15 x 15 cells holds a longer word.
+constexpr std::size_t kMaxWordText = kMaxGridSize;
+
+// The model's header fields in file order; one list serves reading and writing.
+template <typename Model, typename Visit>
+void VisitHeader(Model& m, Visit&& visit) {
+    visit(m.Level);
+    visit(m.TimeMinutes);
+    visit(m.TimeSeconds);
+    visit(m.LevelScore);
+    visit(m.Score);
+    visit(m.GridColumns);
+    visit(m.GridRows);
+    visit(m.MinWordLength);
+    visit(m.MaxWordLength);
+    visit(m.MaxAcrossWords);
+    visit(m.MaxDownWords);
+    visit(m.FirstAcrossRow);
+    visit(m.FirstDownColumn);
+    visit(m.HelpLetters);
+    visit(m.BonusWords);
+    visit(m.BonusState[0]);
+    visit(m.BonusState[1]);
+    visit(m.WordCount);
+    visit(m.WordsLeft);
+    visit(m.LetterCells);
+}
+
+template <typename Word, typename Visit16, typename Visit32>
+void VisitWordNumbers(Word& w, Visit16&& v16, Visit32&& v32) {
+    v16(w.InList);
+    v16(w.Shown);
+    v16(w.Carried);
+    v32(w.X);
+    v32(w.Y);
+    v32(w.Width);
+    v32(w.Height);
+    v32(w.GrabX);
+    v32(w.GrabY);
+    v16(w.Spare);
+    v16(w.Hovered);
+    v16(w.Vertical);
+}
+
+const std::array<CellGrid*, 4> Grids(PuzzleModel& m) {
+    return {&m.Solution, &m.Board.Letters, &m.Board.Holds, &m.Board.BonusMarks};
+}
+
+bool IsCellLetter(int32_t code) { return code >= 'a' && code <= 'z'; }
+
+// Values the game indexes arrays or tiles with must be in range, or continuing the game could crash.
+bool Playable(const PuzzleModel& m) {
+    auto inRange = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
+    if (!inRange(m.GridColumns, 3, kMaxGridSize) || !inRange(m.GridRows, 3, kMaxGridSize)) return false;
+    if (!inRange(m.WordCount, 0, kMaxWords) || !inRange(m.WordsLeft, 0, m.WordCount)) return false;
+    for (const WordEntry& w : m.Words) {
+        if (w.Text.size() > kMaxWordText) return false;
+        for (char c : w.Text) {
+            if (!IsCellLetter(c)) return false;
+        }
+    }
+    for (int row = 0; row < m.GridRows; ++row) {
+        for (int column = 0; column < m.GridColumns; ++column) {
+            for (int32_t code : {m.Solution(column, row), m.Board.Letters(column, row)}) {
+                if (code != 0 && code != kCellBlocked && !IsCellLetter(code)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path SavedGamePath(int32_t gameType) {
+    const auto slot = static_cast<std::size_t>(gameType >= 0 && gameType <= 2 ? gameType : 0);
+    return platform::UserDataDir() / "saved" / kSlotNames[slot];
+}
+
+std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
+    RecordWriter out;
+    out.Bytes.reserve(kSavedGameRecordLength);
+    out.Int32(valid);
+    PuzzleModel header = model;  // copied so the time can be clamped without touching the game
+    if (header.TimeMinutes < 0) header.TimeMinutes = 0;
+    VisitHeader(header, [&](int32_t v) { out.Int32(v); });
+    for (const WordEntry& w : model.Words) {
+        const std::size_t n = std::min<std::size_t>(w.Text.size(), kMaxWordText);
+        out.Int16(static_cast<int16_t>(n));
+        out.Text(std::string_view(w.Text).substr(0, n));
+        VisitWordNumbers(
+            w, [&](int16_t v) { out.Int16(v); }, [&](int32_t v) { out.Int32(v); });
+    }
+    for (const CellGrid* grid : Grids(header)) {
+        for (int32_t cell : grid->Cells) out.Int32(cell);
+    }
+    out.Bytes.resize(kSavedGameRecordLength, '\0');
+    return out.Bytes;
+}
+
+bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid) {
+    if (bytes.size() > kSavedGameRecordLength) bytes = bytes.substr(0, kSavedGameRecordLength);
+    RecordReader in{bytes};
+    const int32_t flag = in.Int32();
+    PuzzleModel read = model;
+    VisitHeader(read, [&](int32_t& v) { v = in.Int32(); });
+    for (WordEntry& w : read.Words) {
+        const auto n = static_cast<uint16_t>(in.Int16());
+        if (n > kMaxWordText) return false;
+        w.Text = in.Text(n);
+        VisitWordNumbers(
+            w, [&](int16_t& v) { v = in.Int16(); }, [&](int32_t& v) { v = in.Int32(); });
+    }
+    for (CellGrid* grid : Grids(read)) {
+        for (int32_t& cell : grid->Cells) cell = in.Int32();
+    }
+    if (!in.Ok() || (flag != kTrue && flag != kFalse) || !Playable(read)) return false;
+    model = std::move(read);
+    valid = static_cast<Flag>(flag);
+    return true;
+}
+
+bool SaveGame(Flag valid) {
+    SavedGameValid = valid;
+    return platform::WriteFileAtomically(SavedGamePath(Puzzle.GameType), EncodeSavedGame(Puzzle, valid));
+}
+
+void LoadGame() {
+    const std::optional<std::string> bytes =
+        ReadWholeFile(SavedGamePath(Puzzle.GameType), kSavedGameRecordLength);
+    Flag valid = kFalse;
+    if (bytes && DecodeSavedGame(*bytes, Puzzle, valid)) {
+        SavedGameValid = valid;
+    } else {
+        SavedGameValid = kFalse;
+    }
+}

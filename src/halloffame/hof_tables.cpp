@@ -1,0 +1,77 @@
+#include "halloffame/hof_tables.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/timing.h"
+#include "platform/window.h"
+#include "render/fonts.h"
+#include "render/graphics.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+constexpr int kFirstRowY = 146;
+constexpr int kRowStep = 21;
+
+struct TableColumns {
+    int RankCentre;  // ranks 1..5; one pixel further right from rank 6
+    int NameLeft;
+    int LevelCentre;
+    int ScoreRight;
+};
+constexpr std::array<TableColumns, kHofTables> kColumns{{{68, 82, 203, 281}, {526, 540, 660, 739}}};
+
+int Centred(const std::string& text, int centre) {
+    return static_cast<int>(std::nearbyint(centre - MeasureText(text, 0) / 2.0));
+}
+
+// Every text goes to the window's two images and to BackBuffer alike.
+void DrawEverywhere(const std::string& text, int x, int y) {
+    platform::Window& window = platform::MainWindow();
+    if (window.IsOpen()) {
+        DrawText(text, x, y, window.Persistent(), 0);
+        DrawText(text, x, y, window.Screen(), 0);
+    }
+    DrawText(text, x, y, BackBuffer.hDC(), 0);
+}
+
+void DrawRow(HallOfFameTables& tables, int row) {
+    const int y = kFirstRowY + kRowStep * row;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const TableColumns& c = kColumns[t];
+        HallOfFameEntry& entry = tables[t][static_cast<std::size_t>(row)];
+        const std::string rank = std::to_string(row + 1);
+        DrawEverywhere(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
+        const std::string name = TrimmedEntryName(entry);
+        SetEntryName(entry, name);
+        DrawEverywhere(name, c.NameLeft, y);
+        const std::string level = std::to_string(entry.Level);
+        DrawEverywhere(level, Centred(level, c.LevelCentre), y);
+        const std::string score = std::to_string(entry.Score);
+        DrawEverywhere(score, c.ScoreRight - MeasureText(score, 0), y);
+    }
+}
+
+void BlankPanels() {
+    platform::Window& window = platform::MainWindow();
+    for (int x : {kHofPanelX, kHofRightPanelX}) {
+        if (window.IsOpen()) {
+            HofPanelBackground.RenderBitmap(window.Persistent(), x, kHofPanelY, platform::Rop::Copy);
+            HofPanelBackground.RenderBitmap(window.Screen(), x, kHofPanelY, platform::Rop::Copy);
+        }
+        HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
+    }
+}
+
+}  // namespace
+
+void Draw_HoF_Tables(HallOfFameTables& tables) {
+    BlankPanels();
+    for (int row = 0; row < kHofPlaces; ++row) {
+        if (!DeactivatePending) Wait(50, true);
+        DrawRow(tables, row);
+        if (WaitAbort == kTrue && !DeactivatePending) return;
+    }
+    CopyToWindow(0, 0, platform::Window::kWidth, platform::Window::kHeight);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The two tables of the hall-of-fame screen: classic on the left, timed on the right, drawn a row every
+// 50 ms so they appear line by line.
+#include "halloffame/local_hof.h"
+#include "render/bitmap.h"
+
+// The empty table panel (222 x 326 at 60, 147 of the backdrop), saved when the screen is built and used to
+// blank both panels.
+inline cBitmap HofPanelBackground;
+constexpr int kHofPanelX = 60;
+constexpr int kHofRightPanelX = 518;
+constexpr int kHofPanelY = 147;
+constexpr int kHofPanelWidth = 222;
+constexpr int kHofPanelHeight = 326;
+
+// Draws tables (0 left, 1 right) onto the window and into BackBuffer. Names are trimmed of blanks, and
+// the trimmed name is written back into its entry.
+void Draw_HoF_Tables(HallOfFameTables& tables);

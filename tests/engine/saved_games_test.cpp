@@ -1,0 +1,224 @@
+// Saved-game slots: the record's byte layout, round trips, separate slots and files that must not be
+// trusted.
+#include "engine/saved_games.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "halloffame/test_files.h"
+#include "support/game_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_support::FolderEntries;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+int32_t Int32At(const std::string& bytes, std::size_t offset) {
+    uint32_t u = 0;
+    for (std::size_t i = 4; i-- > 0;) u = (u << 8) | static_cast<uint8_t>(bytes[offset + i]);
+    return static_cast<int32_t>(u);
+}
+
+// A half-played 5 x 4 level: two words on the board, one carried, one in the list.
+PuzzleModel SampleLevel() {
+    PuzzleModel m;
+    m.GameType = 1;
+    m.Level = 37;
+    m.TimeMinutes = 2;
+    m.TimeSeconds = 41;
+    m.LevelScore = -15;
+    m.Score = 12345;
+    m.GridColumns = 5;
+    m.GridRows = 4;
+    m.MinWordLength = 3;
+    m.MaxWordLength = 5;
+    m.MaxAcrossWords = 7;
+    m.MaxDownWords = -1;
+    m.FirstAcrossRow = 1;
+    m.FirstDownColumn = 0;
+    m.HelpLetters = 2;
+    m.BonusWords = 1;
+    m.BonusState = {3, 41500};
+    m.WordCount = 4;
+    m.WordsLeft = 2;
+    m.LetterCells = 14;
+    const char* texts[] = {"", "crane", "ant", "ear", "zebra"};
+    for (int i = 1; i <= 4; ++i) {
+        WordEntry& w = m.Words[static_cast<std::size_t>(i)];
+        w.Text = texts[i];
+        w.InList = (i >= 3) ? -1 : 0;
+        w.Shown = -1;
+        w.Carried = (i == 4) ? -1 : 0;
+        w.X = 480 + i;
+        w.Y = 165 + 20 * i;
+        w.Width = 17 * static_cast<int32_t>(w.Text.size());
+        w.Height = 17;
+        w.GrabX = (i == 4) ? -6 : 0;
+        w.GrabY = (i == 4) ? 9 : 0;
+        w.Hovered = (i == 3) ? -1 : 0;
+        w.Vertical = (i == 2) ? -1 : 0;
+    }
+    for (int c = 0; c < 16; ++c) {
+        for (int r = 0; r < 16; ++r) m.Solution(c, r) = (c < 5 && r < 4) ? 'a' + (c + r) % 26 : kCellBlocked;
+    }
+    m.Solution(2, 1) = kCellBlocked;
+    m.Board.Letters(2, 1) = kCellBlocked;
+    for (int c = 0; c < 5; ++c) {
+        m.Board.Letters(c, 0) = 'a' + c;
+        m.Board.Holds(c, 0) = 1 + (c == 0);
+    }
+    m.Board.Holds(3, 3) = 1;
+    m.Board.BonusMarks(1, 2) = 2;
+    return m;
+}
+
+class SavedGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("XDG_DATA_HOME", dir_.Path().c_str(), 1);
+        saved_ = Puzzle;
+        Puzzle = SampleLevel();
+    }
+    void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
+        Puzzle = saved_;
+        SavedGameValid = kFalse;
+    }
+    fs::path Slot(const char* name) const { return dir_.Path() / "korvane" / "saved" / name; }
+
+    testing_support::TempDir dir_;
+    PuzzleModel saved_;
+};
+
+TEST_F(SavedGameTest, RecordLayoutIsHeaderWordsSolutionAndBoard) {
+    ASSERT_TRUE(SaveGame(kTrue));
+    const std::string bytes = ReadBytes(Slot("timed.dat"));
+    ASSERT_EQ(bytes.size(), 13220u);
+    EXPECT_EQ(Int32At(bytes, 0), -1);
+    EXPECT_EQ(Int32At(bytes, 4), 37);
+    EXPECT_EQ(Int32At(bytes, 12), 41);
+    EXPECT_EQ(Int32At(bytes, 16), -15);
+    EXPECT_EQ(Int32At(bytes, 20), 12345);
+    EXPECT_EQ(Int32At(bytes, 44), -1);
+    EXPECT_EQ(Int32At(bytes, 68), 41500);
+    EXPECT_EQ(Int32At(bytes, 80), 14);
+    // Word 0 is empty: 38 bytes of zeros, its length field included.
+    const std::size_t word1 = 84 + 38;
+    EXPECT_EQ(bytes.substr(word1, 7), std::string("\x05\x00", 2) + "crane");
+    EXPECT_EQ(Int32At(bytes, word1 + 7 + 6), 481) << "X after the three 16-bit flags";
+    EXPECT_EQ(bytes.substr(word1 + 7 + 6 + 24 + 4, 2), std::string("\x00\x00", 2)) << "Vertical, across";
+    // Texts total 5 + 3 + 3 + 5 letters, so the grids start at 84 + 226 * 38 + 16.
+    const std::size_t solution = 84 + 226 * 38 + 16;
+    EXPECT_EQ(Int32At(bytes, solution + 4 * (1 + 1 * 16)), 'a' + 2);
+    const std::size_t board = solution + 256 * 4;
+    EXPECT_EQ(Int32At(bytes, board + 4 * (2 + 1 * 16)), kCellBlocked);
+    EXPECT_EQ(Int32At(bytes, board + 4 * (0 + 256)), 2) << "Holds layer";
+    EXPECT_EQ(Int32At(bytes, board + 4 * (1 + 2 * 16 + 512)), 2) << "BonusMarks layer";
+    EXPECT_EQ(bytes.find_first_not_of('\0', board + 768 * 4), std::string::npos) << "padding is zeros";
+}
+
+TEST_F(SavedGameTest, LoadRestoresTheWholeModelAndSavesTheSameBytes) {
+    ASSERT_TRUE(SaveGame(kTrue));
+    const std::string first = ReadBytes(Slot("timed.dat"));
+    const PuzzleModel expected = Puzzle;
+    Puzzle = PuzzleModel{};
+    Puzzle.GameType = 1;
+    SavedGameValid = kFalse;
+    LoadGame();
+    EXPECT_EQ(SavedGameValid, kTrue);
+    EXPECT_EQ(Puzzle.Board.Letters.Cells, expected.Board.Letters.Cells);
+    EXPECT_EQ(Puzzle.Board.Holds.Cells, expected.Board.Holds.Cells);
+    EXPECT_EQ(Puzzle.Board.BonusMarks.Cells, expected.Board.BonusMarks.Cells);
+    EXPECT_EQ(Puzzle.Solution.Cells, expected.Solution.Cells);
+    for (std::size_t i = 0; i < Puzzle.Words.size(); ++i) {
+        EXPECT_EQ(Puzzle.Words[i].Text, expected.Words[i].Text);
+        EXPECT_EQ(Puzzle.Words[i].InList, expected.Words[i].InList);
+        EXPECT_EQ(Puzzle.Words[i].GrabY, expected.Words[i].GrabY);
+        EXPECT_EQ(Puzzle.Words[i].Vertical, expected.Words[i].Vertical);
+    }
+    EXPECT_EQ(Puzzle.Score, 12345);
+    EXPECT_EQ(Puzzle.TimeMinutes, 2);
+    EXPECT_EQ(Puzzle.TimeSeconds, 41);
+    EXPECT_EQ(Puzzle.BonusState, expected.BonusState);
+    ASSERT_TRUE(SaveGame(kTrue));
+    EXPECT_EQ(ReadBytes(Slot("timed.dat")), first);
+    const auto leftovers = FolderEntries(Slot("timed.dat").parent_path());
+    EXPECT_EQ(leftovers, 1) << "no temporary file stays behind";
+}
+
+TEST_F(SavedGameTest, TimeRunOutIsStoredAsZeroMinutes) {
+    Puzzle.TimeMinutes = -1;
+    ASSERT_TRUE(SaveGame(kTrue));
+    EXPECT_EQ(Puzzle.TimeMinutes, -1) << "the running game is not changed";
+    EXPECT_EQ(Int32At(ReadBytes(Slot("timed.dat")), 8), 0);
+}
+
+TEST_F(SavedGameTest, EachGameTypeHasItsOwnSlotAndAFinishedGameCannotContinue) {
+    Puzzle.GameType = 0;
+    Puzzle.Score = 100;
+    ASSERT_TRUE(SaveGame(kTrue));
+    Puzzle.GameType = 2;
+    Puzzle.Score = 200;
+    ASSERT_TRUE(SaveGame(kFalse));  // a completed single game
+    Puzzle.GameType = 0;
+    LoadGame();
+    EXPECT_EQ(SavedGameValid, kTrue);
+    EXPECT_EQ(Puzzle.Score, 100);
+    Puzzle.GameType = 2;
+    LoadGame();
+    EXPECT_EQ(SavedGameValid, kFalse);
+    EXPECT_EQ(Puzzle.Score, 200);
+    Puzzle.GameType = 1;
+    LoadGame();
+    EXPECT_EQ(SavedGameValid, kFalse) << "no timed game was saved";
+    EXPECT_FALSE(fs::exists(Slot("timed.dat")));
+}
+
+TEST_F(SavedGameTest, DamagedFilesGiveNoSavedGameAndLeaveTheModelAlone) {
+    const std::string good = EncodeSavedGame(SampleLevel(), kTrue);
+    std::string longText = good;
+    longText[84] = 40;  // word 0 claims 40 letters
+    std::string badSize = good;
+    badSize[24] = 99;  // GridColumns
+    std::string badCount = good;
+    badCount[72] = static_cast<char>(230);  // WordCount beyond the array
+    std::string badLetter = good;
+    badLetter[84 + 38 + 2] = 'C';
+    std::string badFlag = good;
+    badFlag[0] = 1;
+    const std::pair<const char*, std::string> cases[] = {{"empty", ""},
+                                                         {"truncated", good.substr(0, 5000)},
+                                                         {"word text too long", longText},
+                                                         {"grid size", badSize},
+                                                         {"word count", badCount},
+                                                         {"letter", badLetter},
+                                                         {"flag", badFlag}};
+    for (const auto& [what, bytes] : cases) {
+        WriteBytes(Slot("timed.dat"), bytes);
+        Puzzle.Score = 777;
+        SavedGameValid = kTrue;
+        LoadGame();
+        EXPECT_EQ(SavedGameValid, kFalse) << what;
+        EXPECT_EQ(Puzzle.Score, 777) << what;
+        EXPECT_EQ(Puzzle.Words[1].Text, "crane") << what;
+    }
+    WriteBytes(Slot("timed.dat"), good + "trailing bytes of a longer file");
+    LoadGame();
+    EXPECT_EQ(SavedGameValid, kTrue) << "only the record is read";
+}
+
+TEST_F(SavedGameTest, FailedWriteKeepsWhatWasThere) {
+    // A folder where the slot file should be: the rename cannot replace it.
+    fs::create_directories(Slot("timed.dat"));
+    WriteBytes(Slot("timed.dat") / "keep", "x");
+    EXPECT_FALSE(SaveGame(kTrue));
+    EXPECT_EQ(ReadBytes(Slot("timed.dat") / "keep"), "x");
+    EXPECT_EQ(FolderEntries(Slot("timed.dat").parent_path()), 1);
+}
+
+}  // namespace
