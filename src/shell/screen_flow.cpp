@@ -4,6 +4,7 @@
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
+#include "halloffame/hof_tables.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "render/graphics.h"
@@ -90,7 +91,14 @@ void MenuAction() {
 
 void HallOfFameAction() {
     if (!InHallOfFame) return;
-    if (TakeClicked(ScreenButtons) == 2) {
+    const int button = TakeClicked(ScreenButtons);
+    if (button == 0) {
+        ScreenButtons[0].Selected = kTrue;
+        ScreenButtons[1].Selected = kFalse;
+        DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
+        DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
+        Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
+    } else if (button == 2) {
         Form().Enabled = false;
         CoverCurrentScreen();
         Start_Menu();

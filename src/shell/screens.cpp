@@ -9,6 +9,8 @@
 #include "engine/random.h"
 #include "engine/scoring.h"
 #include "engine/timing.h"
+#include "halloffame/hof_tables.h"
+#include "halloffame/local_hof.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "play/list_scrollbar.h"
@@ -17,6 +19,7 @@
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
+#include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
@@ -52,7 +55,10 @@ void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
 
 void LoadScreenArt() { LoadGameGraphics(); }
 
-void LoadGameData() { LoadLevels(); }
+void LoadGameData() {
+    LoadLevels();
+    LoadHallOfFame();
+}
 
 void Start_Menu() {
     BackBuffer.CreateFromPicture(imgMenu.hDC());
@@ -124,6 +130,9 @@ void Start_New_Game() {
 void Start_HoF() {
     BackBuffer.CreateFromPicture(imgHoF.hDC());
     LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 3);
+    HofPanelBackground.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
+    HofPanelBackground.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
+                                  kHofPanelY);
     ClearScreenButtons();
     const std::array<ButtonPlace, 3> places{{{49, 518}, {172, 518}, {569, 518}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -139,6 +148,8 @@ void Start_HoF() {
     if (MusicOn()) Start_HoF_Music();
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;
+    Form().Enabled = true;
+    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }
 
 void HandleLevelCompleted() {

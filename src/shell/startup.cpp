@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/timing.h"
 #include "engine/wordlist.h"
+#include "halloffame/local_hof.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
@@ -175,6 +176,7 @@ void Form_Load() {
 }
 
 void Form_Unload() {
+    SaveHallOfFame();
     platform::DoEvents();
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
     platform::DoEvents();

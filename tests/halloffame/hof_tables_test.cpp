@@ -1,0 +1,129 @@
+// The hall-of-fame screen: hof.dat's tables drawn row by row into both panels, on the window and into
+// BackBuffer, and hof.dat written at exit.
+#include "halloffame/hof_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "halloffame/test_files.h"
+#include "platform/window.h"
+#include "render/fonts.h"
+#include "render/form_pictures.h"
+#include "render/graphics.h"
+#include "shell/screen_buttons.h"
+#include "shell/screen_state.h"
+#include "shell/shell_fixture.h"
+
+using testing_support::ShellTest;
+
+namespace {
+
+constexpr int kHallOfFameX = 567 + 86, kHallOfFameY = 400 + 21;
+constexpr int kLocalTabX = 49 + 60, kLocalTabY = 518 + 16;
+constexpr int kExitX = 312 + 86, kExitY = 503 + 21;
+
+HallOfFameTables SampleTables() {
+    HallOfFameTables tables{};
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        for (std::size_t i = 0; i < kHofPlaces; ++i) {
+            HallOfFameEntry& e = tables[t][i];
+            SetEntryName(e, "  Player " + std::to_string(i + 1));
+            e.Level = static_cast<int32_t>(100 - i);
+            e.Score = static_cast<int32_t>(12345 - 700 * i - 50 * t);
+        }
+    }
+    SetEntryName(tables[0][3], "");         // an empty name keeps its rank, level and score
+    SetEntryName(tables[1][0], "Ren\xE9");  // a Windows-1252 letter
+    return tables;
+}
+
+int CentredAt(const std::string& text, int centre) {
+    return static_cast<int>(std::nearbyint(centre - MeasureText(text, 0) / 2.0));
+}
+
+// The backdrop with the texts where the layout puts them.
+platform::Canvas Expected(const HallOfFameTables& tables) {
+    platform::Canvas expected;
+    expected.Create(800, 600);
+    expected.Blit(0, 0, 800, 600, imgHoF.hDC(), 0, 0);
+    const int rankCentre[2] = {68, 526}, nameLeft[2] = {82, 540}, levelCentre[2] = {203, 660},
+              scoreRight[2] = {281, 739};
+    for (int t = 0; t < 2; ++t) {
+        for (int r = 0; r < kHofPlaces; ++r) {
+            const HallOfFameEntry& e = tables[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)];
+            const int y = 146 + 21 * r;
+            const std::string rank = std::to_string(r + 1), level = std::to_string(e.Level),
+                              score = std::to_string(e.Score);
+            DrawText(rank, CentredAt(rank, rankCentre[t] + (r >= 5 ? 1 : 0)), y, expected, 0);
+            DrawText(TrimmedEntryName(e), nameLeft[t], y, expected, 0);
+            DrawText(level, CentredAt(level, levelCentre[t]), y, expected, 0);
+            DrawText(score, scoreRight[t] - MeasureText(score, 0), y, expected, 0);
+        }
+    }
+    return expected;
+}
+
+// Pixels of both panels (with the row above the panel where the first row's text starts) that differ.
+int PanelDifferences(const platform::Canvas& a, const platform::Canvas& b) {
+    int differences = 0;
+    for (int x0 : {kHofPanelX, kHofRightPanelX}) {
+        for (int y = kHofPanelY - 1; y < kHofPanelY + kHofPanelHeight; ++y) {
+            for (int x = x0; x < x0 + kHofPanelWidth; ++x)
+                differences += a.GetPixel(x, y) != b.GetPixel(x, y);
+        }
+    }
+    return differences;
+}
+
+class HofScreenTest : public ShellTest {
+  protected:
+    void OpenHallOfFame() {
+        testing_support::WriteBytes(home_.Path() / "data" / "korvane" / "hof.dat",
+                                    EncodeHallOfFame(SampleTables()));
+        StartGame();
+        ClickAt(kHallOfFameX, kHallOfFameY, 6000);
+        ASSERT_TRUE(InHallOfFame);
+    }
+};
+
+TEST_F(HofScreenTest, OpeningDrawsBothLocalTablesOnTheParchment) {
+    OpenHallOfFame();
+    const platform::Canvas expected = Expected(SampleTables());
+    ASSERT_GT(PanelDifferences(expected, imgHoF.hDC()), 1000) << "the texts leave ink on the parchment";
+    platform::Window& window = platform::MainWindow();
+    EXPECT_EQ(PanelDifferences(window.Screen(), expected), 0);
+    EXPECT_EQ(PanelDifferences(window.Persistent(), expected), 0);
+    EXPECT_EQ(PanelDifferences(BackBuffer.hDC(), expected), 0);
+    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Player 1");
+    EXPECT_EQ(std::string(HallOfFame.LocalHallOfFame[0][0].Name.data(), 9), "Player 1 ")
+        << "the trimmed name is kept at the start of its entry";
+}
+
+TEST_F(HofScreenTest, LocalTabSelectsItselfAndDrawsTheTablesAgain) {
+    OpenHallOfFame();
+    platform::Window& window = platform::MainWindow();
+    for (platform::Canvas* c : {&window.Screen(), &window.Persistent(), &BackBuffer.hDC()}) {
+        c->Fill({kHofPanelX, kHofPanelY, kHofPanelWidth, kHofPanelHeight}, platform::kBlack);
+    }
+    // As the Internet tab leaves it: only an unselected tab takes clicks.
+    ScreenButtons[0].Selected = kFalse;
+    ScreenButtons[1].Selected = kTrue;
+    ClickAt(kLocalTabX, kLocalTabY, 1500);
+    EXPECT_EQ(ScreenButtons[0].Selected, kTrue);
+    EXPECT_EQ(ScreenButtons[1].Selected, kFalse);
+    const platform::Canvas expected = Expected(SampleTables());
+    EXPECT_EQ(PanelDifferences(window.Screen(), expected), 0);
+    EXPECT_EQ(PanelDifferences(BackBuffer.hDC(), expected), 0);
+}
+
+TEST_F(HofScreenTest, ExitWritesTheTables) {
+    StartGame();
+    HallOfFame.LocalHallOfFame = SampleTables();
+    ClickAt(kExitX, kExitY, 3000);
+    EXPECT_EQ(testing_support::ReadBytes(home_.Path() / "data" / "korvane" / "hof.dat"),
+              EncodeHallOfFame(SampleTables()));
+}
+
+}  // namespace
