@@ -69,6 +69,8 @@ namespace {
 constexpr std::array<const char*, 3> kSlotNames{"classic.dat", "timed.dat", "single.dat"};
 // No crossword of up to 15 x 15 cells holds a longer word.
 constexpr std::size_t kMaxWordText = kMaxGridSize;
+// Header, word entries without their texts and the four grids.
+constexpr std::size_t kFixedRecordBytes = 84 + (kMaxWords + 1) * 38 + 4 * kGridStride * kGridStride * 4;
 
 // The model's header fields in file order; one list serves reading and writing.
 template <typename Model, typename Visit>
@@ -152,8 +154,15 @@ std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
     PuzzleModel header = model;  // copied so the time can be clamped without touching the game
     if (header.TimeMinutes < 0) header.TimeMinutes = 0;
     VisitHeader(header, [&](int32_t v) { out.Int32(v); });
-    for (const WordEntry& w : model.Words) {
-        const std::size_t n = std::min<std::size_t>(w.Text.size(), kMaxWordText);
+    // Entries past WordCount keep words of earlier levels; when they would overflow the record they are
+    // stored without their texts, which nothing reads.
+    std::size_t textBytes = 0;
+    for (const WordEntry& w : model.Words) textBytes += std::min(w.Text.size(), kMaxWordText);
+    const bool dropStaleTexts = kFixedRecordBytes + textBytes > kSavedGameRecordLength;
+    for (std::size_t i = 0; i < model.Words.size(); ++i) {
+        const WordEntry& w = model.Words[i];
+        const bool stale = static_cast<int32_t>(i) > model.WordCount;
+        const std::size_t n = (dropStaleTexts && stale) ? 0 : std::min(w.Text.size(), kMaxWordText);
         out.Int16(static_cast<int16_t>(n));
         out.Text(std::string_view(w.Text).substr(0, n));
         VisitWordNumbers(
@@ -162,6 +171,7 @@ std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
     for (const CellGrid* grid : Grids(header)) {
         for (int32_t cell : grid->Cells) out.Int32(cell);
     }
+    if (out.Bytes.size() > kSavedGameRecordLength) return {};
     out.Bytes.resize(kSavedGameRecordLength, '\0');
     return out.Bytes;
 }
@@ -190,7 +200,8 @@ bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid) {
 
 bool SaveGame(Flag valid) {
     SavedGameValid = valid;
-    return platform::WriteFileAtomically(SavedGamePath(Puzzle.GameType), EncodeSavedGame(Puzzle, valid));
+    const std::string record = EncodeSavedGame(Puzzle, valid);
+    return !record.empty() && platform::WriteFileAtomically(SavedGamePath(Puzzle.GameType), record);
 }
 
 void LoadGame() {

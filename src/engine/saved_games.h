@@ -17,7 +17,7 @@ constexpr int kSavedGameRecordLength = 13220;
 inline Flag SavedGameValid = kFalse;
 
 std::filesystem::path SavedGamePath(int32_t gameType);
-// The record for the model, padded with zeros to the record length.
+// The record for the model, padded with zeros to the record length; empty when the model cannot fit.
 std::string EncodeSavedGame(const PuzzleModel& model, Flag valid);
 // Reads a record into model (SavedGameValid included) and returns true; a short, damaged or impossible
 // record returns false and leaves model and valid untouched.

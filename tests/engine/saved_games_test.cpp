@@ -212,6 +212,23 @@ TEST_F(SavedGameTest, DamagedFilesGiveNoSavedGameAndLeaveTheModelAlone) {
     EXPECT_EQ(SavedGameValid, kTrue) << "only the record is read";
 }
 
+TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
+    // A 4-word level after a level of many long words: the stale texts would not fit.
+    for (std::size_t i = 5; i < Puzzle.Words.size(); ++i) Puzzle.Words[i].Text = "abcdefghijklmno";
+    Puzzle.Words[5].X = 999;
+    ASSERT_TRUE(SaveGame(kTrue));
+    ASSERT_EQ(ReadBytes(Slot("timed.dat")).size(), 13220u);
+    const PuzzleModel expected = Puzzle;
+    Puzzle = PuzzleModel{};
+    Puzzle.GameType = 1;
+    LoadGame();
+    ASSERT_EQ(SavedGameValid, kTrue);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(Puzzle.Words[i].Text, expected.Words[i].Text);
+    EXPECT_EQ(Puzzle.Words[5].Text, "");
+    EXPECT_EQ(Puzzle.Words[5].X, 999);
+    EXPECT_EQ(Puzzle.Board.Letters.Cells, expected.Board.Letters.Cells);
+}
+
 TEST_F(SavedGameTest, FailedWriteKeepsWhatWasThere) {
     // A folder where the slot file should be: the rename cannot replace it.
     fs::create_directories(Slot("timed.dat"));
