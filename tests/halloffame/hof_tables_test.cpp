@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/timing.h"
 #include "halloffame/test_files.h"
 #include "platform/window.h"
 #include "render/fonts.h"
@@ -116,6 +117,33 @@ TEST_F(HofScreenTest, LocalTabSelectsItselfAndDrawsTheTablesAgain) {
     const platform::Canvas expected = Expected(SampleTables());
     EXPECT_EQ(PanelDifferences(window.Screen(), expected), 0);
     EXPECT_EQ(PanelDifferences(BackBuffer.hDC(), expected), 0);
+}
+
+TEST_F(HofScreenTest, AbortedWaitsStopAfterTheRowButSuspendingDrawsItAll) {
+    OpenHallOfFame();
+    const platform::Canvas expected = Expected(SampleTables());
+    platform::Canvas& screen = platform::MainWindow().Screen();
+    auto rowDrawn = [&](int row) {
+        const int y = 146 + 21 * row + 8;  // through the middle of the row's digits
+        for (int x = kHofPanelX; x < kHofPanelX + kHofPanelWidth; ++x) {
+            if (expected.GetPixel(x, y) != imgHoF.hDC().GetPixel(x, y) &&
+                screen.GetPixel(x, y) == platform::kBlack) {
+                return false;
+            }
+        }
+        return true;
+    };
+    screen.Fill({kHofPanelX, kHofPanelY, kHofPanelWidth, kHofPanelHeight}, platform::kBlack);
+    HofPanelBackground.hDC().FillAll(platform::kBlack);
+    WaitAbort = kTrue;
+    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
+    EXPECT_TRUE(rowDrawn(0));
+    EXPECT_FALSE(rowDrawn(1)) << "the rest is not drawn once waits are aborted";
+    DeactivatePending = true;
+    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
+    DeactivatePending = false;
+    WaitAbort = kFalse;
+    EXPECT_TRUE(rowDrawn(14));
 }
 
 TEST_F(HofScreenTest, ExitWritesTheTables) {
