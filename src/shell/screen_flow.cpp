@@ -1,6 +1,7 @@
 #include "shell/screen_flow.h"
 
 #include "audio/audio.h"
+#include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
@@ -131,11 +132,9 @@ void tmrWait_Timer() {
 void SuspendGame() {
     if (InGame && !UserPaused) {
         PauseSavedTimers = SaveAndStopGameTimers();
-        HideBoardWhileSuspended();
+        DrawEmptyBoard();  // hides the letters
     }
     DeactivatePending = false;
     Form().Enabled = true;
     InstallActivationHook();
 }
-
-void ResumeSuspendedGame() { ShowBoardAfterSuspension(); }

@@ -5,6 +5,5 @@
 
 void tmrWait_Timer();
 
-// Suspension when the window loses the focus, and its undoing when it comes back.
+// Suspension when the window loses the focus (Activate undoes it).
 void SuspendGame();
-void ResumeSuspendedGame();

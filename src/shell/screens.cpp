@@ -171,7 +171,3 @@ void HandlePlayScreenButton(int index) {
     Start_Menu();
     InGame = false;
 }
-
-void HideBoardWhileSuspended() { DrawEmptyBoard(); }
-
-void ShowBoardAfterSuspension() { RedrawBoard(); }

@@ -14,6 +14,3 @@ void LoadGameData();
 // Play-screen actions of the dispatcher.
 void HandleLevelCompleted();
 void HandlePlayScreenButton(int index);
-// The board's letters hidden while the game is suspended, and shown again.
-void HideBoardWhileSuspended();
-void ShowBoardAfterSuspension();

@@ -220,7 +220,7 @@ void Deactivate() {
 void Activate() {
     RemoveActivationHook();
     if (InGame && !UserPaused) {
-        ResumeSuspendedGame();
+        RedrawBoard();  // shows the letters the suspension hid
         RestoreGameTimers(PauseSavedTimers);
     }
     if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();
