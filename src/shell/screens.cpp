@@ -23,6 +23,7 @@
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -166,7 +167,12 @@ void HandleLevelCompleted() {
 }
 
 void HandlePlayScreenButton(int index) {
-    if (index != 0) return;  // how to play, options and pause open their windows with the dialogs
+    if (index != 0) {
+        // How to play, options and pause get their windows with the dialogs; until then play goes on as
+        // it would when such a window closes.
+        RestoreGameTimers(DialogSavedTimers);
+        return;
+    }
     CoverScreen(BackBuffer.hDC(), 2);
     Start_Menu();
     InGame = false;

@@ -220,3 +220,17 @@ TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {
     EXPECT_FALSE(IsSet(Puzzle.Dragging)) << "the next release drops it";
     EXPECT_EQ(Puzzle.WordsLeft, listed);
 }
+
+TEST_F(ShellTest, PlayScreenButtonsWithoutTheirWindowYetLeaveTheClockRunning) {
+    StartGame();
+    ClickAt(kClassicX, kClassicY, 15000);
+    ASSERT_TRUE(InGame);
+    ASSERT_TRUE(Timers().tmrTime.Enabled());
+    ClickAt(504 + 70, 525 + 16, 500);  // pause
+    EXPECT_TRUE(InGame);
+    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(Timers().tmrTime.Enabled()) << "the freeze is undone";
+    ClickAt(151 + 70, 481 + 16, 3000);  // leave game
+    EXPECT_TRUE(InMenu);
+    EXPECT_FALSE(InGame);
+}
