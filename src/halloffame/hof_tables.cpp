@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kFirstRowY = 146;
 constexpr int kRowStep = 21;
+// Room kept free left of the level column's centre (three digits and a gap).
+constexpr int kLevelGap = 20;
 
 struct TableColumns {
     int RankCentre;  // ranks 1..5; one pixel further right from rank 6
@@ -24,6 +26,15 @@ constexpr std::array<TableColumns, kHofTables> kColumns{{{68, 82, 203, 281}, {52
 
 int Centred(const std::string& text, int centre) {
     return static_cast<int>(std::nearbyint(centre - MeasureText(text, 0) / 2.0));
+}
+
+// A name too wide for its column is cut and ends in an ellipsis, so it never runs into the level.
+std::string FittedName(const std::string& name, int maxWidth) {
+    if (MeasureText(name, 0) <= maxWidth) return name;
+    const std::string ellipsis = "\x85";
+    std::string cut = name;
+    while (!cut.empty() && MeasureText(cut + ellipsis, 0) > maxWidth) cut.pop_back();
+    return cut + ellipsis;
 }
 
 // Every text goes to the window's two images and to BackBuffer alike.
@@ -45,7 +56,7 @@ void DrawRow(HallOfFameTables& tables, int row) {
         DrawEverywhere(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
         const std::string name = TrimmedEntryName(entry);
         SetEntryName(entry, name);
-        DrawEverywhere(name, c.NameLeft, y);
+        DrawEverywhere(FittedName(name, c.LevelCentre - kLevelGap - c.NameLeft), c.NameLeft, y);
         const std::string level = std::to_string(entry.Level);
         DrawEverywhere(level, Centred(level, c.LevelCentre), y);
         const std::string score = std::to_string(entry.Score);

@@ -155,3 +155,22 @@ TEST_F(HofScreenTest, ExitWritesTheTables) {
 }
 
 }  // namespace
+
+TEST_F(HofScreenTest, LongNamesAreCutBeforeTheLevelColumn) {
+    HallOfFameTables tables = SampleTables();
+    SetEntryName(tables[0][4], "Wolfgang Amadeus Moz");
+    testing_support::WriteBytes(home_.Path() / "data" / "korvane" / "hof.dat", EncodeHallOfFame(tables));
+    StartGame();
+    ClickAt(kHallOfFameX, kHallOfFameY, 6000);
+    ASSERT_TRUE(InHallOfFame);
+    const int rowY = 146 + 21 * 4;
+    bool inkBetween = false;
+    for (int y = rowY; y < rowY + 20; ++y) {
+        for (int x = 186; x <= 192; ++x) {
+            inkBetween |= platform::MainWindow().Screen().GetPixel(x, y) != imgHoF.hDC().GetPixel(x, y);
+        }
+    }
+    EXPECT_FALSE(inkBetween) << "the name stops short of the level";
+    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][4]), "Wolfgang Amadeus Moz")
+        << "the entry keeps it";
+}
