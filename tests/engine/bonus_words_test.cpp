@@ -15,13 +15,6 @@ namespace {
 // Down: car, tow, sun; across: cat, row.
 const std::vector<std::string> kSmall = {"cat#s", "a#o#u", "row#n"};
 
-platform::Pixel TilePixel(int cell, int dx, int dy) {
-    int x = 0;
-    int y = 0;
-    TileSheet.CellOrigin(cell, x, y);
-    return TileSheet.Sheet().GetPixel(x + dx, y + dy);
-}
-
 class BonusWords : public PlayScreen {
   protected:
     void SetUp() override {

@@ -17,6 +17,13 @@
 
 namespace play_test {
 
+platform::Pixel TilePixel(int cell, int dx, int dy) {
+    int x = 0;
+    int y = 0;
+    TileSheet.CellOrigin(cell, x, y);
+    return TileSheet.Sheet().GetPixel(x + dx, y + dy);
+}
+
 void PlayScreen::SetUp() {
     ClearScreenButtons();
     Form().Enabled = true;

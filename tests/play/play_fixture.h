@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/puzzle.h"
+#include "platform/canvas.h"
 #include "support/game_window.h"
 
 namespace play_test {
+
+// A pixel of a board tile sheet cell, dx, dy from its corner.
+platform::Pixel TilePixel(int cell, int dx, int dy);
 
 class PlayScreen : public ::testing::Test {
   protected:

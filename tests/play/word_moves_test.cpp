@@ -19,13 +19,6 @@ namespace {
 // Down: car, tow, sun (the last ends at the bottom edge); across: cat, row.
 const std::vector<std::string> kSmall = {"cat#s", "a#o#u", "row#n"};
 
-platform::Pixel TilePixel(int cell, int dx, int dy) {
-    int x = 0;
-    int y = 0;
-    TileSheet.CellOrigin(cell, x, y);
-    return TileSheet.Sheet().GetPixel(x + dx, y + dy);
-}
-
 // The cell shows the tile: sampled along its diagonal.
 bool CellShows(testing_support::GameWindow& window, int column, int row, int cell) {
     for (int d = 3; d < 20; d += 4)
