@@ -14,6 +14,9 @@ struct SingleGameDefaults {
     int32_t Help = 1;
 };
 
+// The project's own hall-of-fame server on this machine, so the Internet tables work once it runs.
+inline constexpr const char* kDefaultHallOfFameServer = "http://127.0.0.1:8765";
+
 struct SettingsState {
     bool FullScreen = false;
     bool InternetAlwaysConnected = false;
@@ -24,14 +27,21 @@ struct SettingsState {
     int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
     int32_t MusicVolume = 60;
     SingleGameDefaults SingleDefaults;
+    std::string HallOfFameServer = kDefaultHallOfFameServer;  // base URL, http or https
 };
 inline SettingsState Settings;
 
 std::filesystem::path SettingsFile();
 
 bool ReadFullScreenSetting();
-// Reads every other key; sets the audio's SoundEnabled and MusicEnabled from the volumes.
+// Reads every other key, limits the single-game defaults to their ranges and applies the settings.
 void LoadSettings();
+// Pushes the settings the running game copies (sound and music on, hints) to where they are used, so a
+// changed option takes effect at once.
+void ApplySettings();
+// Rows and columns 3..15, word lengths 2..12 with the minimum not above the maximum, 0..6 bonus words,
+// 0..4 help letters.
+void LimitSingleGame(SingleGameDefaults& defaults);
 // False when the file could not be written (the old one is then left as it was).
 bool SaveSettings();
 

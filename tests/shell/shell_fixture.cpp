@@ -9,6 +9,7 @@
 #include "engine/timing.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "render/dialog_window.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
@@ -29,6 +30,7 @@ void ShellTest::SetUp() {
     Form().Enabled = true;
     Puzzle.Dragging = kFalse;
     ClearScreenButtons();
+    ResetDialogs();
     platform::SetMessageBoxSink(
         [this](const std::string&, const std::string& text) { messages_.push_back(text); });
     window_ = std::make_unique<GameWindow>(&Form());
@@ -59,6 +61,20 @@ void ShellTest::ClickAt(int x, int y, double ms) {
     window_->Move(x, y);
     window_->Click(x, y);
     window_->Advance(ms);
+}
+
+void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
+    const int slot = TopDialogSlot();
+    ASSERT_GE(slot, 0) << "no dialog window is open";
+    const ButtonEntry& b = wide ? Buttons2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)]
+                                : Buttons[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)];
+    ASSERT_TRUE(IsSet(b.InUse)) << "button kind " << kind << " is not in the window";
+    ClickAt(b.X + b.Width / 2, b.Y + b.Height / 2, ms);
+}
+
+void ShellTest::StartNewGame(int modeButton) {
+    ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
+    if (DialogOpen(0) && CurrentDialog == "start new game") ClickDialogButton(6, 15000);
 }
 
 }  // namespace testing_support
