@@ -77,7 +77,7 @@ BENCHMARK(CarryOneMove)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchm
 // Two seconds of the real event loop with the clock ticking and nothing moving.
 void IdleLevel(benchmark::State& state) {
     SetUpPlayScreen();
-    Puzzle.GameType = 1;
+    Puzzle.GameType = kTimedGame;
     Puzzle.TimeMinutes = 5;
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);

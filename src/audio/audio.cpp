@@ -41,10 +41,10 @@ struct Resource {
 };
 #define KORVANE_SFX(id) \
     { sfx_##id##_data, &sfx_##id##_size }
-const Resource kEffects[14] = {KORVANE_SFX(102), KORVANE_SFX(103), KORVANE_SFX(104), KORVANE_SFX(105),
-                               KORVANE_SFX(106), KORVANE_SFX(107), KORVANE_SFX(108), KORVANE_SFX(109),
-                               KORVANE_SFX(110), KORVANE_SFX(111), KORVANE_SFX(112), KORVANE_SFX(113),
-                               KORVANE_SFX(114), KORVANE_SFX(115)};
+const Resource kEffects[kSoundEffectCount] = {
+    KORVANE_SFX(102), KORVANE_SFX(103), KORVANE_SFX(104), KORVANE_SFX(105), KORVANE_SFX(106),
+    KORVANE_SFX(107), KORVANE_SFX(108), KORVANE_SFX(109), KORVANE_SFX(110), KORVANE_SFX(111),
+    KORVANE_SFX(112), KORVANE_SFX(113), KORVANE_SFX(114), KORVANE_SFX(115)};
 #undef KORVANE_SFX
 
 constexpr int kMaxPlaybacks = 3;  // a fourth replaces the one that has played longest
@@ -108,7 +108,7 @@ void LoadAudio(int soundVolume, int musicVolume) {
         if (AudioHost.UpdateLoadingStatus) AudioHost.UpdateLoadingStatus(false);
     }
     if (AudioHost.ProcessEvents) AudioHost.ProcessEvents();
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kSoundEffectCount; ++i) {
         const auto wave = SampleResource(i);
         Audio.SampleHandles[static_cast<size_t>(i)] =
             platform::AudioLoadSample(wave.data(), wave.size(), kMaxPlaybacks);
@@ -137,7 +137,7 @@ void ShowAudioError(const std::string& text) {
 }
 
 std::span<const uint8_t> SampleResource(int index) {
-    if (index < 0 || index >= 14) return {};
+    if (index < 0 || index >= kSoundEffectCount) return {};
     const Resource& r = kEffects[index];
     return {r.data, static_cast<size_t>(*r.size)};
 }
@@ -150,7 +150,7 @@ void PlaySample(int index) {
 
 void PlayPutDownSample() {
     if (!Audio.SoundEnabled) return;
-    PlaySample(static_cast<int>(std::floor(Rnd() * 4)) + 10);
+    PlaySample(static_cast<int>(std::floor(Rnd() * kSoundPutDownCount)) + kSoundPutDownFirst);
 }
 
 void PreviewSample(int index) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "audio/sound_effects.h"
 #include "platform/timer.h"
 
 // Handles of the audio layer: 0 means "nothing loaded" and every call on it is a no-op.
@@ -23,7 +24,7 @@ struct AudioGlobals {
     AudioHandle MusicHallOfFame = 0;
     AudioHandle MusicComplete = 0;
     AudioHandle CurrentGameMusic = 0;
-    std::array<AudioHandle, 14> SampleHandles{};
+    std::array<AudioHandle, kSoundEffectCount> SampleHandles{};
     int32_t MusicFadeLevel = 0;
 };
 extern AudioGlobals Audio;
@@ -50,7 +51,8 @@ void LoadAudio(int soundVolume, int musicVolume);  // the settings, 1..101
 void ShutdownAudio();
 void ShowAudioError(const std::string& text);
 
-// Sound effects (0..13). PlaySample picks a random pan; the put-down sound picks one of 10..13 first.
+// Sound effects (audio/sound_effects.h). PlaySample picks a random pan; the put-down sound picks one
+// of 10..13 first.
 void PlaySample(int index);
 std::span<const uint8_t> SampleResource(int index);  // the embedded wave file of effect 0..13
 void PlayPutDownSample();

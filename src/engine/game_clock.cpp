@@ -19,7 +19,7 @@ void EraseTime() {
 }  // namespace
 
 void tmrTime_Timer() {
-    if (Puzzle.GameType == 1 && Puzzle.TimeMinutes >= 0) {
+    if (Puzzle.GameType == kTimedGame && Puzzle.TimeMinutes >= 0) {
         if (Puzzle.TimeSeconds-- == 0) {
             Puzzle.TimeSeconds = 59;
             --Puzzle.TimeMinutes;
@@ -34,7 +34,7 @@ void tmrTime_Timer() {
 }
 
 void Draw_Time() {
-    if (Puzzle.GameType != 1) {
+    if (Puzzle.GameType != kTimedGame) {
         EraseTime();
         Draw_Infinity(true);
         return;

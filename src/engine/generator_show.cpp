@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 
 GeneratorSettings Generator;
 
@@ -21,7 +23,7 @@ void GeneratorPaceStep(double stepStart, int ms) {
 void GeneratorWordPlaced() {
     if (!Generator.Drawing) return;
     DrawGeneratorGrid();
-    PlaySample(7);
+    PlaySample(kSoundGeneratorStep);
 }
 
 void DrawGeneratorGrid() {

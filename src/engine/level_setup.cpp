@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/game_clock.h"
 #include "engine/generator.h"
 #include "engine/levels.h"
@@ -16,6 +17,7 @@
 #include "play/list_scrollbar.h"
 #include "render/graphics.h"
 #include "render/overlays.h"
+#include "render/tile_cells.h"
 #include "shell/form_timers.h"
 
 namespace {
@@ -117,7 +119,7 @@ void RedrawBoard() {
             if (letter == kCellBlocked) {
                 tile = kTileBlocked;
             } else if (letter != 0) {
-                tile = letter - 96;
+                tile = LetterTile(letter);
             } else if (Puzzle.Board.BonusMarks(c, r) != 0) {
                 tile = kTileBonus + Puzzle.BonusFrame;
             }
@@ -159,7 +161,7 @@ void MarkBonusWords() {
         }
     }
     Puzzle.BonusWords = marked;
-    if (marked > 0) PlaySample(5);
+    if (marked > 0) PlaySample(kSoundBonusMarked);
 }
 
 void PlaceHelpLetters() {
@@ -179,7 +181,8 @@ void PlaceHelpLetters() {
                 if (!(share > Rnd()) || !crossing) continue;
                 Puzzle.Board.Letters(c, r) = Puzzle.Solution(c, r);
                 Puzzle.Board.Holds(c, r) = 1;
-                TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(c), CellY(r), Puzzle.Solution(c, r) - 96);
+                TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(c), CellY(r),
+                                          LetterTile(Puzzle.Solution(c, r)));
                 ++placed;
             }
         }
@@ -205,7 +208,7 @@ void SortWordList() {
 
 int Start_New_Level() {
     RandomizeFromClock();
-    if (Puzzle.GameType == 0 || Puzzle.GameType == 1) {
+    if (PlaysLevels(Puzzle.GameType)) {
         UseLevelParameters(Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
     }
     Puzzle.BonusState[0] = Puzzle.BonusWords;
@@ -236,8 +239,8 @@ int Start_New_Level() {
     if (u >= 2) Puzzle.BonusState[1] += 20000 + 150 * level;
     if (u >= 1) Puzzle.BonusState[1] += 12000 + 200 * level;
     StartPlayTimers();
-    if ((Puzzle.GameType == 0 || Puzzle.GameType == 1) && LevelSetup.HintsOption &&
-        !(Puzzle.GameType == 0 && Puzzle.Level == 7) && !Puzzle.LevelHint1.empty()) {
+    if (PlaysLevels(Puzzle.GameType) && LevelSetup.HintsOption &&
+        !(Puzzle.GameType == kClassicGame && Puzzle.Level == 7) && !Puzzle.LevelHint1.empty()) {
         Timers().tmrGame_Hints.SetInterval(1000);
         Timers().tmrGame_Hints.SetEnabled(true);
     }

@@ -7,6 +7,7 @@
 #include "play/list_scrollbar.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -34,12 +35,13 @@ bool DrawListOnce() {
         if (!IsSet(word.Carried)) {
             const int y = kListY + kListRowHeight * j;
             for (std::size_t l = 0; l < word.Text.size(); ++l)
-                SmallTileSheet.DirectBltSprite(BackBuffer.hDC(), kListX + 17 * static_cast<int>(l), y,
-                                               static_cast<unsigned char>(word.Text[l]) - 96);
+                SmallTileSheet.DirectBltSprite(BackBuffer.hDC(),
+                                               kListX + kSmallTileSize * static_cast<int>(l), y,
+                                               LetterTile(static_cast<unsigned char>(word.Text[l])));
             word.X = kListX;
             word.Y = y;
-            word.Width = 17 * static_cast<int32_t>(word.Text.size());
-            word.Height = 17;
+            word.Width = kSmallTileSize * static_cast<int32_t>(word.Text.size());
+            word.Height = kSmallTileSize;
             word.Shown = kTrue;
         }
         ++j;
@@ -76,6 +78,8 @@ int DrawCounterGlyph(cSprite& sprite, int pen, int y, unsigned char code, int fo
     return pen + glyph;
 }
 
+bool DrawnAsListRow(const WordEntry& word) { return word.Height == kSmallTileSize; }
+
 void Draw_List() {
     // Each pass lowers Value by one; a list never needs more passes than it has words.
     for (int pass = 0; pass <= kMaxWords && !DrawListOnce(); ++pass) {
@@ -86,7 +90,7 @@ void Draw_List() {
 void Draw_Level() {
     for (int i = 2; i >= 0; --i) EraseSprite(LevelDigitSprites[static_cast<std::size_t>(i)]);
     for (int i = 1; i >= 0; --i) EraseSprite(HeadlineSprites[static_cast<std::size_t>(i)]);
-    if (Puzzle.GameType == 2) {
+    if (Puzzle.GameType == kSingleGame) {
         cSprite& headline = HeadlineSprites[1];
         const int x = 532 + FloorDiv(114 - GameHeaderSheet.CellWidth(), 2);
         headline.StoreBackground(BackBuffer.hDC(), x, 73);

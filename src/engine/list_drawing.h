@@ -16,6 +16,10 @@ void Draw_List();
 // The level headline and number, or the single-game headline.
 void Draw_Level();
 
+struct WordEntry;
+// The word is drawn as a row of the list (small tiles), not in its board or carried form.
+bool DrawnAsListRow(const WordEntry& word);
+
 class cSprite;
 // Places a font sprite over the glyph of code, centred on the pen, stores its background and draws it;
 // returns the pen advanced by the glyph's width. Shared by the level, time and score counters.

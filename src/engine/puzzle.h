@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/game_type.h"
+
 // Cell codes of the solution grid.
 constexpr int32_t kCellBlocked = 32;
 constexpr int32_t kCellOpen = 42;  // only while the generator runs
@@ -46,7 +48,7 @@ constexpr int kMaxWords = 225;  // Words(1..225); index 0 is never used
 
 struct PuzzleModel {
     // Game parameters.
-    int32_t GameType = 0;  // 0 classic, 1 timed, 2 single game
+    int32_t GameType = kClassicGame;
     int32_t Level = 1;
     int32_t GridColumns = 15;
     int32_t GridRows = 15;
@@ -93,8 +95,3 @@ int BoardOriginX();
 int BoardOriginY();
 int CellX(int column);
 int CellY(int row);
-
-// Tile sheet cells for board cells.
-constexpr int kTileBlocked = 30;
-constexpr int kTileEmpty = 31;
-constexpr int kTileBonus = 32;  // + BonusFrame

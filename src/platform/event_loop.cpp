@@ -30,11 +30,11 @@ LoopState& State() {
 int ButtonCode(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
-            return 1;
+            return kMouseLeft;
         case SDL_BUTTON_RIGHT:
-            return 2;
+            return kMouseRight;
         case SDL_BUTTON_MIDDLE:
-            return 4;
+            return kMouseMiddle;
         default:
             return 0;
     }
@@ -42,9 +42,9 @@ int ButtonCode(Uint8 sdlButton) {
 
 int HeldButtons(Uint32 sdlState) {
     int held = 0;
-    if (sdlState & SDL_BUTTON_LMASK) held |= 1;
-    if (sdlState & SDL_BUTTON_RMASK) held |= 2;
-    if (sdlState & SDL_BUTTON_MMASK) held |= 4;
+    if (sdlState & SDL_BUTTON_LMASK) held |= kMouseLeft;
+    if (sdlState & SDL_BUTTON_RMASK) held |= kMouseRight;
+    if (sdlState & SDL_BUTTON_MMASK) held |= kMouseMiddle;
     return held;
 }
 
@@ -104,11 +104,11 @@ void Dispatch(const SDL_Event& e) {
             if (button == 0) break;
             MapPointer(e.button.x, e.button.y, x, y);
             // The second press of a double click arrives as a double click instead of a press.
-            if (button == 1 && e.button.clicks >= 2 && e.button.clicks % 2 == 0) {
+            if (button == kMouseLeft && e.button.clicks >= 2 && e.button.clicks % 2 == 0) {
                 s.leftPressed = false;
                 form.Form_DblClick();
             } else {
-                if (button == 1) s.leftPressed = true;
+                if (button == kMouseLeft) s.leftPressed = true;
                 form.Form_MouseDown(button, CurrentShift(), x, y);
             }
             break;
@@ -118,7 +118,7 @@ void Dispatch(const SDL_Event& e) {
             if (button == 0) break;
             MapPointer(e.button.x, e.button.y, x, y);
             form.Form_MouseUp(button, CurrentShift(), x, y);
-            if (button == 1 && s.leftPressed) {
+            if (button == kMouseLeft && s.leftPressed) {
                 s.leftPressed = false;
                 form.Form_Click();
             }

@@ -1,19 +1,22 @@
 #include "platform/key_codes.h"
 
+#include <SDL_keycode.h>
+
 namespace platform {
 
-int VirtualKeyCode(SDL_Keycode key) {
+int VirtualKeyCode(int32_t sdlKey) {
+    const SDL_Keycode key = sdlKey;
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
     if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
     switch (key) {
         case SDLK_BACKSPACE:
-            return 8;
+            return kKeyBack;
         case SDLK_TAB:
-            return 9;
+            return kKeyTab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 13;
+            return kKeyReturn;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return 16;
@@ -26,9 +29,9 @@ int VirtualKeyCode(SDL_Keycode key) {
         case SDLK_PAUSE:
             return 19;
         case SDLK_ESCAPE:
-            return 27;
+            return kKeyEscape;
         case SDLK_SPACE:
-            return 32;
+            return kKeySpace;
         case SDLK_PAGEUP:
             return 33;
         case SDLK_PAGEDOWN:
@@ -54,11 +57,11 @@ int VirtualKeyCode(SDL_Keycode key) {
     }
 }
 
-int ShiftState(Uint16 modifiers) {
+int ShiftState(uint16_t modifiers) {
     int shift = 0;
-    if (modifiers & KMOD_SHIFT) shift |= 1;
-    if (modifiers & KMOD_CTRL) shift |= 2;
-    if (modifiers & KMOD_ALT) shift |= 4;
+    if (modifiers & KMOD_SHIFT) shift |= kShiftKey;
+    if (modifiers & KMOD_CTRL) shift |= kCtrlKey;
+    if (modifiers & KMOD_ALT) shift |= kAltKey;
     return shift;
 }
 

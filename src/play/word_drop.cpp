@@ -1,9 +1,11 @@
 // Putting a carried word down: the slot search near the pointer, the bonus try, and the flight back to
 // the list when it goes nowhere.
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/list_drawing.h"
 #include "engine/scoring.h"
 #include "engine/timing.h"
+#include "platform/key_codes.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "play/word_slots.h"
@@ -85,7 +87,7 @@ void Placed(int index, WordEntry& word, const SlotFound& slot) {
     word.X = x;
     word.Y = y;
     MoveDragSprite(x, y);
-    if (slot.bonus) PlaySample(4);
+    if (slot.bonus) PlaySample(kSoundBonusFound);
     Puzzle.Dragging = kFalse;
     Puzzle.LastPlacedWord = index;
     Draw_Score();
@@ -108,7 +110,7 @@ void FlyBack(WordEntry& word, bool refusedBonus, int sx, int sy, int sw, int sh)
         y += dy;
         MoveDragSprite(x, y);
         Wait(10, false);
-        if ((step == 1 && !refusedBonus) || (step == 8 && refusedBonus)) PlaySample(2);
+        if ((step == 1 && !refusedBonus) || (step == 8 && refusedBonus)) PlaySample(kSoundFlyBack);
     }
     DragSprite.RestoreBackground(BackBuffer.hDC());
     PresentSprite(DragSprite);
@@ -132,7 +134,7 @@ void FlyBack(WordEntry& word, bool refusedBonus, int sx, int sy, int sw, int sh)
 }  // namespace
 
 void DropWord(int button, float x, float y) {
-    if (button != 1) return;
+    if (button != platform::kMouseLeft) return;
     const int index = CarriedWord();
     if (index == 0) return;
     if (!IsSet(WordMoves.DropArmed)) {
@@ -148,7 +150,7 @@ void DropWord(int button, float x, float y) {
             Placed(index, word, slot);
             return;
         case DropResult::NoFit:
-            PlaySample(8);
+            PlaySample(kSoundCannotDrop);
             return;
         case DropResult::BonusRefused: {
             // The carried picture comes off while the spent cells lose their glow, so that its kept
@@ -160,7 +162,7 @@ void DropWord(int button, float x, float y) {
                                 IsSet(word.Vertical) ? slot.row + k : slot.row);
             DragSprite.StoreBackground(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
             DragSprite.DirectBltSprite(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
-            PlaySample(3);
+            PlaySample(kSoundBonusRefused);
             int sx, sy, sw, sh;
             SlotRect(word, slot, sx, sy, sw, sh);
             CopyToWindow(sx, sy, sw, sh);

@@ -2,9 +2,12 @@
 #include "play/word_moves.h"
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/list_drawing.h"
+#include "platform/key_codes.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 
 namespace {
 
@@ -66,17 +69,18 @@ bool PointerInWord(const WordEntry& word, float x, float y) {
 void BuildWordPicture(const WordEntry& word, bool highlighted) {
     DragBitmap.CreateAtSize(word.Width, word.Height);
     const bool listTiles =
-        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && word.Height == 17;
+        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && DrawnAsListRow(word);
     for (int k = 0; k < Length(word); ++k) {
         const int code = Code(word, k);
         if (IsSet(word.Vertical)) {
             TileSheet.DirectBltSprite(DragBitmap.hDC(), 0, kCellSize * k,
-                                      highlighted ? code - 59 : code - 96);
+                                      highlighted ? HighlightedLetterTile(code) : LetterTile(code));
         } else if (listTiles) {
-            SmallTileSheet.DirectBltSprite(DragBitmap.hDC(), 17 * k, 0, highlighted ? code - 67 : code - 96);
+            SmallTileSheet.DirectBltSprite(DragBitmap.hDC(), kSmallTileSize * k, 0,
+                                           highlighted ? SmallHighlightedLetterTile(code) : LetterTile(code));
         } else {
             TileSheet.DirectBltSprite(DragBitmap.hDC(), kCellSize * k, 0,
-                                      highlighted ? code - 59 : code - 96);
+                                      highlighted ? HighlightedLetterTile(code) : LetterTile(code));
         }
     }
 }
@@ -131,10 +135,10 @@ void UpdateHighlight(float x, float y) {
 
 bool PickUpOrTurn(int button, float x, float y) {
     if (IsSet(Puzzle.Dragging)) {
-        if (button == 2) TurnCarriedWord(x, y);
+        if (button == platform::kMouseRight) TurnCarriedWord(x, y);
         return true;
     }
-    if (button != 1 && button != 2) return false;
+    if (button != platform::kMouseLeft && button != platform::kMouseRight) return false;
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
         WordEntry& word = Word(i);
         if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || !IsSet(word.Hovered)) continue;
@@ -149,14 +153,14 @@ bool PickUpOrTurn(int button, float x, float y) {
             boardW = IsSet(word.Vertical) ? kCellSize : kCellSize * Length(word);
             boardH = IsSet(word.Vertical) ? kCellSize * Length(word) : kCellSize;
         }
-        if (button == 1) {
+        if (button == platform::kMouseLeft) {
             WordMoves.DropArmed = kFalse;
         } else {
             WordMoves.DropArmed = kTrue;
             word.Vertical = offBoard ? ToFlag(!IsSet(word.Vertical)) : kTrue;
         }
         SetCarriedSize(word);
-        PlaySample(button == 1 ? 6 : 9);
+        PlaySample(button == platform::kMouseLeft ? kSoundPickUp : kSoundTurn);
         word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
         word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
         if (IsSet(word.InList)) Draw_List();
@@ -202,6 +206,6 @@ void TurnCarriedWord(float x, float y) {
     }
     word.GrabX = RoundHalfEven(x - static_cast<float>(word.X));
     word.GrabY = RoundHalfEven(y - static_cast<float>(word.Y));
-    PlaySample(9);
+    PlaySample(kSoundTurn);
     StartCarrying(word, false, 0, 0, 0, 0);
 }

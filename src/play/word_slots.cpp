@@ -2,6 +2,7 @@
 
 #include "engine/list_drawing.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void PutWordIn(const WordEntry& word, int column, int row) {
 void RedrawBoardCell(int column, int row) {
     int tile = kTileEmpty;
     if (Puzzle.Board.Holds(column, row) >= 1) {
-        tile = Puzzle.Board.Letters(column, row) - 96;
+        tile = LetterTile(Puzzle.Board.Letters(column, row));
     } else if (Puzzle.Board.BonusMarks(column, row) != 0) {
         tile = kTileBonus + Puzzle.BonusFrame;
     }

@@ -75,7 +75,7 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
         return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
     };
     const uintmax_t start = fileSize();
-    PlaySample(4);
+    PlaySample(kSoundBonusFound);
     constexpr uintmax_t kHalfSecond = 44100 * 4 / 2;
     for (int i = 0; i < 1000 && fileSize() < start + kHalfSecond; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

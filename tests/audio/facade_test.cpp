@@ -237,17 +237,17 @@ TEST_F(AudioFacade, FadeEndsAtOnceWhenTheTuneIsPausedOrTheWindowHidden) {
 TEST_F(AudioFacade, EffectsFollowTheSoundSettingAndTheirRandomPan) {
     StopMusic(Audio.MusicIntro);
     Audio.SoundEnabled = 0;  // a sound volume of 9 or less
-    PlaySample(6);
-    EXPECT_EQ(platform::AudioActivePlaybacks(Audio.SampleHandles[6]), 0);
+    PlaySample(kSoundPickUp);
+    EXPECT_EQ(platform::AudioActivePlaybacks(Audio.SampleHandles[kSoundPickUp]), 0);
     for (int16_t v : Advance(100)) ASSERT_EQ(v, 0);
 
     Audio.SoundEnabled = -1;
     ScriptedRandoms = {0.0};  // pan -50
-    PlaySample(10);
+    PlaySample(kSoundPutDownFirst);
     auto left = audio_test::Measure(Advance(100));
     EXPECT_GT(left.left, left.right * 1.5);
     ScriptedRandoms = {0.99999};  // pan 50
-    PlaySample(10);
+    PlaySample(kSoundPutDownFirst);
     auto right = audio_test::Measure(Advance(100));
     EXPECT_GT(right.right, right.left * 1.5);
     Advance(500);

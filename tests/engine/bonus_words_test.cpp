@@ -7,6 +7,7 @@
 #include "play/play_fixture.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 #include "shell/form_timers.h"
 
 namespace play_test {
@@ -109,7 +110,7 @@ TEST_F(BonusWords, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
     Start(1);
     Step(200);
     ASSERT_EQ(W("tow").Hovered, kTrue);
-    EXPECT_TRUE(Shows(2, 0, 't' - 59)) << "the word under the pointer keeps its highlight";
+    EXPECT_TRUE(Shows(2, 0, HighlightedLetterTile('t'))) << "the word under the pointer keeps its highlight";
     window->Move(700, 560);
     Step(100 * 200 - 100);  // cat, found first, runs out at 20.15 s (tick 101)
     EXPECT_EQ(Puzzle.BonusWords, 2);
@@ -118,7 +119,7 @@ TEST_F(BonusWords, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
     EXPECT_EQ(Puzzle.Board.BonusMarks(0, 0), 1);
     EXPECT_EQ(Puzzle.Board.BonusMarks(1, 0), 0);
     EXPECT_TRUE(Shows(1, 0, kTileEmpty));
-    EXPECT_TRUE(Shows(2, 0, 't' - 96)) << "the placed letter stays";
+    EXPECT_TRUE(Shows(2, 0, LetterTile('t'))) << "the placed letter stays";
     Step(200);
     EXPECT_TRUE(Shows(0, 0, kTileBonus + Puzzle.BonusFrame)) << "car still glows in the shared cell";
     EXPECT_TRUE(Shows(0, 2, kTileBonus + Puzzle.BonusFrame));

@@ -6,6 +6,7 @@
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 
 namespace {
 

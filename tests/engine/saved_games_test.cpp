@@ -27,7 +27,7 @@ int32_t Int32At(const std::string& bytes, std::size_t offset) {
 // A half-played 5 x 4 level: two words on the board, one carried, one in the list.
 PuzzleModel SampleLevel() {
     PuzzleModel m;
-    m.GameType = 1;
+    m.GameType = kTimedGame;
     m.Level = 37;
     m.TimeMinutes = 2;
     m.TimeSeconds = 41;
@@ -127,7 +127,7 @@ TEST_F(SavedGameTest, LoadRestoresTheWholeModelAndSavesTheSameBytes) {
     const std::string first = ReadBytes(Slot("timed.dat"));
     const PuzzleModel expected = Puzzle;
     Puzzle = PuzzleModel{};
-    Puzzle.GameType = 1;
+    Puzzle.GameType = kTimedGame;
     SavedGameValid = kFalse;
     LoadGame();
     EXPECT_EQ(SavedGameValid, kTrue);
@@ -159,21 +159,21 @@ TEST_F(SavedGameTest, TimeRunOutIsStoredAsZeroMinutes) {
 }
 
 TEST_F(SavedGameTest, EachGameTypeHasItsOwnSlotAndAFinishedGameCannotContinue) {
-    Puzzle.GameType = 0;
+    Puzzle.GameType = kClassicGame;
     Puzzle.Score = 100;
     ASSERT_TRUE(SaveGame(kTrue));
-    Puzzle.GameType = 2;
+    Puzzle.GameType = kSingleGame;
     Puzzle.Score = 200;
     ASSERT_TRUE(SaveGame(kFalse));  // a completed single game
-    Puzzle.GameType = 0;
+    Puzzle.GameType = kClassicGame;
     LoadGame();
     EXPECT_EQ(SavedGameValid, kTrue);
     EXPECT_EQ(Puzzle.Score, 100);
-    Puzzle.GameType = 2;
+    Puzzle.GameType = kSingleGame;
     LoadGame();
     EXPECT_EQ(SavedGameValid, kFalse);
     EXPECT_EQ(Puzzle.Score, 200);
-    Puzzle.GameType = 1;
+    Puzzle.GameType = kTimedGame;
     LoadGame();
     EXPECT_EQ(SavedGameValid, kFalse) << "no timed game was saved";
     EXPECT_FALSE(fs::exists(Slot("timed.dat")));
@@ -220,7 +220,7 @@ TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
     ASSERT_EQ(ReadBytes(Slot("timed.dat")).size(), 13220u);
     const PuzzleModel expected = Puzzle;
     Puzzle = PuzzleModel{};
-    Puzzle.GameType = 1;
+    Puzzle.GameType = kTimedGame;
     LoadGame();
     ASSERT_EQ(SavedGameValid, kTrue);
     for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(Puzzle.Words[i].Text, expected.Words[i].Text);

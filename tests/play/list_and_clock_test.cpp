@@ -9,6 +9,7 @@
 #include "play/play_fixture.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 #include "shell/form_timers.h"
 
 namespace play_test {
@@ -54,7 +55,7 @@ TEST_F(ListScreen, RowsFollowTheScrollPosition) {
     // The list panel shows word 4's letters in its first row.
     int x = 0;
     int y = 0;
-    SmallTileSheet.CellOrigin('d' - 96, x, y);
+    SmallTileSheet.CellOrigin(LetterTile('d'), x, y);
     EXPECT_EQ(window->ScreenPixel(kListX + 51 + 8, kListY + 8),
               SmallTileSheet.Sheet().GetPixel(x + 8, y + 8));
     Puzzle.Words[15].InList = kFalse;  // a word leaves the list
@@ -144,7 +145,7 @@ TEST_F(ListScreen, ArrowsStepAndRepeat) {
 }
 
 TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
-    Puzzle.GameType = 1;
+    Puzzle.GameType = kTimedGame;
     Puzzle.TimeMinutes = 1;
     Puzzle.TimeSeconds = 0;
     Draw_Time();
@@ -180,7 +181,7 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
 }
 
 TEST_F(PlayScreen, OtherGamesShowTheInfinitySign) {
-    Puzzle.GameType = 0;
+    Puzzle.GameType = kClassicGame;
     const platform::Pixel before = window->ScreenPixel(536 + 10, 117 + 10);
     Draw_Time();
     int changed = 0;

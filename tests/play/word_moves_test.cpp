@@ -10,6 +10,7 @@
 #include "play/play_fixture.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
+#include "render/tile_cells.h"
 #include "shell/form_timers.h"
 #include "shell/screen_state.h"
 
@@ -90,10 +91,10 @@ TEST_F(PlayScreen, PickCarryAndDropIntoTheGrid) {
     EXPECT_EQ(Puzzle.Score, 10);
     EXPECT_EQ(Puzzle.Board.Letters(1, 0), 'a');
     // The placed word shows its highlighted tiles until the pointer leaves it.
-    EXPECT_TRUE(CellShows(*window, 1, 0, 'a' - 59));
+    EXPECT_TRUE(CellShows(*window, 1, 0, HighlightedLetterTile('a')));
     window->Move(700, 500);
     Step();
-    EXPECT_TRUE(CellShows(*window, 1, 0, 'a' - 96));
+    EXPECT_TRUE(CellShows(*window, 1, 0, LetterTile('a')));
     EXPECT_TRUE(CellShows(*window, 1, 2, kTileEmpty));
 }
 
@@ -138,7 +139,7 @@ TEST_F(PlayScreen, HoldsKeepSharedAndHelpLetters) {
     EXPECT_EQ(Puzzle.Board.Letters(2, 2), 'w');
     EXPECT_EQ(Puzzle.Board.Holds(2, 2), 1);
     EXPECT_EQ(Puzzle.Board.Letters(1, 2), 0);
-    EXPECT_TRUE(CellShows(*window, 2, 2, 'w' - 96));
+    EXPECT_TRUE(CellShows(*window, 2, 2, LetterTile('w')));
 }
 
 TEST_F(PlayScreen, EveryMoveScores) {
@@ -229,7 +230,7 @@ TEST_F(PlayScreen, SolvingTheLevelHandsOverExactlyOnce) {
     EXPECT_TRUE(LevelCompletedPending);
     EXPECT_EQ(Puzzle.WordsLeft, 0);
     EXPECT_EQ(Puzzle.Score, 50);
-    EXPECT_TRUE(CellShows(*window, 4, 2, 'n' - 96));  // the last word is drawn plain
+    EXPECT_TRUE(CellShows(*window, 4, 2, LetterTile('n')));  // the last word is drawn plain
     // A press on a placed word while the hand-over is pending takes nothing off the board.
     PickFromBoard("sun");
     EXPECT_EQ(Puzzle.Dragging, kFalse);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "palette.h"
+#include "render/tile_cells.h"
 #include "sheets.h"
 
 namespace imagegen {
@@ -84,13 +85,13 @@ Image BuildTileSheet(int cols, int s, int highlightRowStart, bool board) {
         DrawCell(sheet, ((cell - 1) % cols) * s, ((cell - 1) / cols) * s, s, kind, letter, frame);
     };
     for (int i = 0; i < 26; ++i) {
-        at(1 + i, Kind::Letter, static_cast<char>('a' + i), 0);
+        at(LetterTile('a' + i), Kind::Letter, static_cast<char>('a' + i), 0);
         at(highlightRowStart + i, Kind::Highlight, static_cast<char>('a' + i), 0);
     }
     if (board) {
-        at(30, Kind::Blocked, 0, 0);
-        at(31, Kind::Empty, 0, 0);
-        for (int f = 0; f < 6; ++f) at(32 + f, Kind::Bonus, 0, f);
+        at(kTileBlocked, Kind::Blocked, 0, 0);
+        at(kTileEmpty, Kind::Empty, 0, 0);
+        for (int f = 0; f < 6; ++f) at(kTileBonus + f, Kind::Bonus, 0, f);
     }
     return sheet;
 }
@@ -153,8 +154,8 @@ void BuildHeadlines(const Env& env, const FontInfo& fonts) {
 
 }  // namespace
 
-Image LetterTiles() { return BuildTileSheet(37, kTile, 38, true); }
-Image SmallLetterTiles() { return BuildTileSheet(29, kSmall, 30, false); }
+Image LetterTiles() { return BuildTileSheet(37, kTile, kTileHighlightedFirst, true); }
+Image SmallLetterTiles() { return BuildTileSheet(29, kSmall, kSmallTileHighlightedFirst, false); }
 
 void DrawTile(Image& img, int x, int y, int cell) {
     static const Image sheet = LetterTiles();

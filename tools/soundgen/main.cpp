@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "audio/sound_effects.h"
 #include "synth.h"
 
 using namespace soundgen;
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
-    const std::function<Buffer()> effects[14] = {
+    const std::function<Buffer()> effects[kSoundEffectCount] = {
         ButtonClick,
         CheckBox,
         FlyBack,
@@ -222,10 +223,10 @@ int main(int argc, char** argv) {
         [] { return PutDown(215, 440, 12); },
         [] { return PutDown(186, 690, 13); },
     };
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kSoundEffectCount; ++i) {
         Buffer b = effects[i]();
         Finish(b, 0.6);
-        const auto path = dir / ("sfx_" + std::to_string(102 + i) + ".wav");
+        const auto path = dir / ("sfx_" + std::to_string(kSoundFirstResource + i) + ".wav");
         if (!WriteWav(path.string(), b)) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
             return 1;
