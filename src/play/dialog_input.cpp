@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/dialog_sliders.h"
+#include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
 #include "render/fonts.h"
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kCheckBoxSample = 1;
+// A one-button window acts on any command; the keys give it the cancel value.
+constexpr int32_t kAnyButtonCommand = CommandOf(kButtonCancel);
 constexpr int kGrabMargin = 10;  // the grab point never comes closer than this to a window's edge
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
@@ -94,7 +93,7 @@ bool PressCheckBoxes(int slot, float x, float y) {
         const CheckBoxEntry& box = CheckBoxes[At(slot)][At(i)];
         if (!IsSet(box.InUse) || !InRect(box.AbsX, box.AbsY, box.Width, box.Height, x, y)) continue;
         SetCheckBox(slot, i, !IsSet(box.Checked), true);
-        PlaySample(kCheckBoxSample);
+        PlaySample(kSoundCheckBox);
         return true;
     }
     return false;
@@ -160,37 +159,37 @@ void MoveFocus(int slot, int from) {
 
 void EnterOrTab(int slot, bool enter) {
     const int buttons = ButtonsInUse(slot);
-    const bool acceptsEnter = KindInUse(slot, 1) || KindInUse(slot, 6) || buttons == 1;
+    const bool acceptsEnter = KindInUse(slot, kButtonOk) || KindInUse(slot, kButtonStart) || buttons == 1;
     const int f = FocusedField(slot);
     if (f < 0) {
         if (!enter) return;
-        if (KindInUse(slot, 1)) {
-            DialogCommand = 2;
-        } else if (KindInUse(slot, 6)) {
-            DialogCommand = 64;
+        if (KindInUse(slot, kButtonOk)) {
+            DialogCommand = CommandOf(kButtonOk);
+        } else if (KindInUse(slot, kButtonStart)) {
+            DialogCommand = CommandOf(kButtonStart);
         } else if (buttons == 1) {
-            DialogCommand = 1;
+            DialogCommand = kAnyButtonCommand;
         }
         return;
     }
     const bool lastField = f == kTextFieldsPerSlot - 1 || !IsSet(TextFields[At(slot)][At(f + 1)].InUse);
     if (enter && acceptsEnter && lastField) {
         SetFocus(slot, f, false);
-        DialogCommand = 2;
+        DialogCommand = CommandOf(kButtonOk);
         return;
     }
     MoveFocus(slot, f);
 }
 
 void Escape(int slot) {
-    if (KindInUse(slot, 0)) {
-        DialogCommand = 1;
-    } else if (KindInUse(slot, 8)) {
-        DialogCommand = 256;
-    } else if (KindInUse(slot, 13)) {
-        DialogCommand = 8192;
+    if (KindInUse(slot, kButtonCancel)) {
+        DialogCommand = CommandOf(kButtonCancel);
+    } else if (KindInUse(slot, kButtonNo)) {
+        DialogCommand = CommandOf(kButtonNo);
+    } else if (KindInUse(slot, kButtonClose)) {
+        DialogCommand = CommandOf(kButtonClose);
     } else if (ButtonsInUse(slot) == 1) {
-        DialogCommand = 1;
+        DialogCommand = kAnyButtonCommand;
     }
 }
 
@@ -265,7 +264,7 @@ bool DialogMouseUp(int button, float x, float y) {
         return true;
     }
     DialogSliderRelease();
-    const bool left = button == kLeftButton;
+    const bool left = button == platform::kMouseLeft;
     for (int slot : {1, 0}) {
         if (ReleaseButtonIn(DialogButtons(slot), x, y, left)) return true;
     }
@@ -281,13 +280,13 @@ bool DialogClick() {
     if (DialogCommand == 0) {
         const int kind = TakeClickedButton(Buttons[At(slot)]);
         if (kind >= 0) {
-            DialogCommand = int32_t{1} << kind;
+            DialogCommand = CommandOf(kind);
             return true;
         }
     }
     if (DialogCommand2 == 0) {
         const int kind = TakeClickedButton(Buttons2[At(slot)]);
-        if (kind >= 0) DialogCommand2 = int32_t{1} << kind;
+        if (kind >= 0) DialogCommand2 = CommandOf(kind);
     }
     return true;
 }
@@ -302,15 +301,15 @@ void DialogKeyDown(int keyCode) {
     const int slot = TopDialogSlot();
     if (slot < 0) return;
     switch (keyCode) {
-        case kKeyEscape:
+        case platform::kKeyEscape:
             Escape(slot);
             break;
-        case kKeyBackspace:
+        case platform::kKeyBack:
             Backspace(slot);
             break;
-        case kKeyEnter:
-        case kKeyTab:
-            EnterOrTab(slot, keyCode == kKeyEnter);
+        case platform::kKeyReturn:
+        case platform::kKeyTab:
+            EnterOrTab(slot, keyCode == platform::kKeyReturn);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "play/slider_rules.h"
 #include "render/dialog_window.h"
 #include "shell/form_timers.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kSoundSlider = 0;
 constexpr int kMusicSlider = 1;
-constexpr int kPreviewSample = 4;
 constexpr int kAudibleAbove = 10;  // a volume setting of 10 or less is silence
 
 // The slider pressed last: the target of the repeat.
@@ -50,9 +50,9 @@ void VolumeEffect(int index, float value) {
     } else if (index == kSoundSlider) {
         SetSoundVolume(volume - 1);
         if (volume > kAudibleAbove) {
-            PreviewSample(kPreviewSample);
+            PreviewSample(kSoundBonusFound);
         } else {
-            StopSample(kPreviewSample);
+            StopSample(kSoundBonusFound);
         }
     }
 }

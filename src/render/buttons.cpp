@@ -1,6 +1,7 @@
 #include "render/buttons.h"
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/timing.h"
 #include "render/graphics.h"
 
@@ -32,7 +33,7 @@ bool PressButtonIn(ButtonTable table, float x, float y) {
         ButtonEntry& b = table.buttons[i];
         if (!Reacts(table, b) || !ButtonHit(b, x, y)) continue;
         DrawButtonCell(table.sheet, b, PressedCell(static_cast<int>(i)), false);
-        PlaySample(0);
+        PlaySample(kSoundButton);
         Wait(100, false);
         b.Highlighted = kTrue;
         b.Pressed = kTrue;

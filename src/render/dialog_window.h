@@ -11,14 +11,13 @@
 
 #include "render/bitmap.h"
 #include "render/buttons.h"
+#include "render/dialog_kinds.h"
 #include "render/slider_entry.h"
 #include "render/sprite.h"
 #include "render/sprite_bitmaps.h"
 
 inline constexpr int kDialogSlots = 3;
 inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
-inline constexpr int kButtonKinds = 15;
-inline constexpr int kWideButtonKinds = 4;
 inline constexpr int kTextFieldsPerSlot = 6;
 inline constexpr int kCheckBoxesPerSlot = 5;
 inline constexpr int kSlidersPerSlot = 5;  // only 0 and 1 can be made: one knob sprite each
@@ -55,8 +54,8 @@ using PerSlot = std::array<std::array<T, N>, kWidgetSlots>;
 
 inline std::array<cBitmap, kDialogSlots> WindowBitmaps;
 inline std::array<cEasySprite, kDialogSlots> WindowSprites;  // active while the window is open
-inline PerSlot<ButtonEntry, kButtonKinds> Buttons;           // entry = kind
-inline PerSlot<ButtonEntry, kWideButtonKinds> Buttons2;
+inline PerSlot<ButtonEntry, kButtonKindCount> Buttons;           // entry = kind
+inline PerSlot<ButtonEntry, kWideButtonKindCount> Buttons2;
 inline PerSlot<TextFieldEntry, kTextFieldsPerSlot> TextFields;
 inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot> CheckBoxes;
 inline PerSlot<SliderEntry, kSlidersPerSlot> Sliders;

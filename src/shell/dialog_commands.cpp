@@ -5,7 +5,9 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "engine/game_type.h"
 #include "engine/level_setup.h"
+#include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/saved_games.h"
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "play/word_moves.h"
+#include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
 #include "render/display.h"
 #include "render/graphics.h"
@@ -29,16 +32,17 @@
 
 namespace {
 
-constexpr int32_t kCancelCommand = 1;
-constexpr int32_t kOkCommand = 2;
-constexpr int32_t kAfterFinalCommand = 16;  // set by the program: "final" leads to leaving the game
-constexpr int32_t kNewGameCommand = 32;
-constexpr int32_t kStartCommand = 64;
-constexpr int32_t kYesCommand = 512;
-constexpr int32_t kNextPageCommand = 4096;
-constexpr int32_t kCloseCommand = 8192;
-constexpr int32_t kPreviousPageCommand = 16384;
-constexpr int32_t kClearHallOfFameCommand = 1;
+constexpr int32_t kCancelCommand = CommandOf(kButtonCancel);
+constexpr int32_t kOkCommand = CommandOf(kButtonOk);
+// Set by the program only: the "final" window leads into leaving the game with nothing to continue.
+constexpr int32_t kAfterFinalCommand = CommandOf(4);
+constexpr int32_t kNewGameCommand = CommandOf(kButtonNewGame);
+constexpr int32_t kStartCommand = CommandOf(kButtonStart);
+constexpr int32_t kYesCommand = CommandOf(kButtonYes);
+constexpr int32_t kNextPageCommand = CommandOf(kButtonNextPage);
+constexpr int32_t kCloseCommand = CommandOf(kButtonClose);
+constexpr int32_t kPreviousPageCommand = CommandOf(kButtonPreviousPage);
+constexpr int32_t kClearHallOfFameCommand = CommandOf(kWideButtonClearHallOfFame);
 
 constexpr const char* kSaveFailedMessage =
     "Korvane could not save your game, so it cannot be continued later.\r\n\r\n"
@@ -81,9 +85,9 @@ void StartCustomCrossword() {
 }
 
 bool OffersHallOfFame() {
-    if (Puzzle.GameType == 2 || !QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score)) return false;
+    if (!PlaysLevels(Puzzle.GameType) || !QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score)) return false;
     if (Puzzle.Score < 1) return false;
-    return PlayClicks > 20 || Puzzle.Level == 100;
+    return PlayClicks > 20 || Puzzle.Level == kLevelCount;
 }
 
 void LeaveGame(int32_t command) {
@@ -100,7 +104,7 @@ void LeaveGame(int32_t command) {
     DialogCommand = 0;
 }
 
-void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == 100); }
+void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
 
 void HallOfFameName(int32_t command) {
     const bool cancel = command == kCancelCommand;

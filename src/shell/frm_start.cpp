@@ -1,6 +1,7 @@
 #include "shell/frm_start.h"
 
 #include "engine/puzzle.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/dialog_input.h"
 #include "play/play_screen.h"
@@ -12,10 +13,6 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/window_drag.h"
-
-namespace {
-constexpr int kLeftMouseButton = 1;
-}  // namespace
 
 frmStart& Form() {
     static frmStart form;
@@ -49,7 +46,7 @@ void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
     if (DialogMouseUp(button, x, y)) return;
     if (PlayScreen_MouseUp(button, shift, x, y)) return;
-    ReleaseScreenButton(x, y, button == kLeftMouseButton);
+    ReleaseScreenButton(x, y, button == platform::kMouseLeft);
 }
 
 void frmStart::Form_Click() {

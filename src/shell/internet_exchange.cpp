@@ -25,7 +25,6 @@ bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     RemoveActivationHook();
     platform::Window& window = platform::MainWindow();
     window.SetCursor(platform::Cursor::Wait);
-    HofServerUrl = Settings.HallOfFameServer;
     const bool ok = PrepareHofConnection(Settings.InternetAlwaysConnected) && exchange();
     platform::DoEvents();
     window.Raise();

@@ -1,6 +1,7 @@
 #include "shell/screen_flow.h"
 
 #include "audio/audio.h"
+#include "engine/game_type.h"
 #include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 #include "render/dialog_window.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "render/transitions.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
@@ -72,26 +74,26 @@ void PlayScreenAction() {
 
 void MenuAction() {
     switch (TakeClickedButton(ScreenButtons)) {
-        case 2:
+        case kMenuHallOfFame:
             CoverCurrentScreen();
             InMenu = false;
             Start_HoF();
             Form().Enabled = true;
             return;
-        case 4:
+        case kMenuExit:
             Form().Enabled = false;
             platform::MainWindow().SetCursor(platform::Cursor::Wait);
             CoverCurrentScreen();
             Startup.ActivationHookSuspended = true;
             Form_Unload();
             return;
-        case 0:
+        case kMenuHowToPlay:
             OpenHowToPlayWindow(1);
             return;
-        case 1:
+        case kMenuOptions:
             OpenOptionsWindow();
             return;
-        case 3:
+        case kMenuCredits:
             OpenCreditsWindow();
             return;
         default:
@@ -99,7 +101,7 @@ void MenuAction() {
     }
     const int mode = TakeClickedButton(ModeButtons);
     if (mode < 0) return;
-    if (mode != 2 && Levels[1].GridColumns == 0) {
+    if (PlaysLevels(mode) && Levels[1].GridColumns == 0) {
         platform::ShowMessageBox("Korvane", kNoLevelsMessage);
         return;
     }
@@ -113,11 +115,11 @@ void MenuAction() {
 void HallOfFameAction() {
     if (!InHallOfFame) return;
     const int button = TakeClickedButton(ScreenButtons);
-    if (button == 0) {
+    if (button == kHofLocalTab) {
         SelectLocalHallOfFameTab();
-    } else if (button == 1) {
+    } else if (button == kHofInternetTab) {
         ShowInternetHallOfFame();
-    } else if (button == 2) {
+    } else if (button == kHofBackToMenu) {
         Form().Enabled = false;
         CoverCurrentScreen();
         Start_Menu();

@@ -2,6 +2,7 @@
 
 #include "audio/audio.h"
 #include "engine/game_clock.h"
+#include "engine/game_type.h"
 #include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/list_drawing.h"
@@ -18,6 +19,7 @@
 #include "play/word_moves.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "render/transitions.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
@@ -102,7 +104,7 @@ void Start_Game() {
     if (!IsSet(SavedGameValid)) {
         RevealScreen(BackBuffer.hDC(), 3);
         InGame = true;
-        if (Puzzle.GameType != 2) {
+        if (PlaysLevels(Puzzle.GameType)) {
             if (Settings.StartMessageCount < 4) ++Settings.StartMessageCount;
             // The introduction comes with the first two new classic or timed games, counted across runs.
             if (Settings.StartMessageCount < 3) {
@@ -121,7 +123,7 @@ void Start_Game() {
 }
 
 void Start_New_Game() {
-    if (Puzzle.GameType == 2) {
+    if (Puzzle.GameType == kSingleGame) {
         SleepMs(300);
         OpenSingleGameWindow();
         return;
@@ -161,7 +163,7 @@ void HandleLevelCompleted() {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     SleepMs(300);
-    if (Puzzle.GameType == 2) {
+    if (Puzzle.GameType == kSingleGame) {
         PlayCompletionMusic(true, Puzzle.Level);
         OpenSingleGameCompletedWindow();
     } else if (Puzzle.Level == kLevelCount) {
@@ -179,16 +181,16 @@ void HandlePlayScreenButton(int index) {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     switch (index) {
-        case 0:
+        case kPlayLeaveGame:
             OpenSaveGameWindow();
             break;
-        case 1:
+        case kPlayHowToPlay:
             OpenHowToPlayWindow(1);
             break;
-        case 2:
+        case kPlayOptions:
             OpenOptionsWindow();
             break;
-        case 3:
+        case kPlayPause:
             UserPaused = true;
             PauseGameMusic();
             OpenGamePausedWindow();

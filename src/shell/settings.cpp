@@ -97,7 +97,7 @@ void LoadSettings() {
     LimitSingleGame(s.SingleDefaults);
     s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
     s.MusicVolume = ReadVolume(store, "Music Volume", 60);
-    s.HallOfFameServer = store.Get(kOptions, "Hall of Fame Server").value_or(kDefaultHallOfFameServer);
+    s.HallOfFameServer = store.Get(kOptions, "Hall of Fame Server").value_or(std::string(kDefaultHofServerUrl));
     ApplySettings();
 }
 
@@ -105,6 +105,7 @@ void ApplySettings() {
     Audio.SoundEnabled = ToFlag(Settings.SoundVolume > 9);
     Audio.MusicEnabled = ToFlag(Settings.MusicVolume > 9);
     LevelSetup.HintsOption = Settings.ShowHints;
+    HofServerUrl = Settings.HallOfFameServer;
 }
 
 void LimitSingleGame(SingleGameDefaults& d) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "halloffame/internet_hof.h"
+
 struct SingleGameDefaults {
     int32_t Rows = 8;
     int32_t Columns = 12;
@@ -13,9 +15,6 @@ struct SingleGameDefaults {
     int32_t Bonus = 2;
     int32_t Help = 1;
 };
-
-// The project's own hall-of-fame server on this machine, so the Internet tables work once it runs.
-inline constexpr const char* kDefaultHallOfFameServer = "http://127.0.0.1:8765";
 
 struct SettingsState {
     bool FullScreen = false;
@@ -27,7 +26,9 @@ struct SettingsState {
     int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
     int32_t MusicVolume = 60;
     SingleGameDefaults SingleDefaults;
-    std::string HallOfFameServer = kDefaultHallOfFameServer;  // base URL, http or https
+    // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
+    // machine, so the Internet tables work once it runs.
+    std::string HallOfFameServer{kDefaultHofServerUrl};
 };
 inline SettingsState Settings;
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "engine/game_type.h"
 #include "engine/puzzle.h"
 #include "halloffame/local_hof.h"
 #include "platform/paths.h"
+#include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
 #include "render/display.h"
 #include "render/fonts.h"
@@ -22,20 +24,20 @@ namespace {
 constexpr int kTitleY = 55;
 constexpr int kHelpTitleY = 46;
 
-// Button masks: bit k = button kind k.
-constexpr int32_t kCancel = 1;
-constexpr int32_t kOk = 2;
-constexpr int32_t kContinue = 4;
-constexpr int32_t kLeaveGame = 8;
-constexpr int32_t kNewGame = 32;
-constexpr int32_t kStart = 64;
-constexpr int32_t kTryAgain = 128;
-constexpr int32_t kNo = 256;
-constexpr int32_t kYes = 512;
-constexpr int32_t kNextPage = 4096;
-constexpr int32_t kClose = 8192;
-constexpr int32_t kPreviousPage = 16384;
-constexpr int32_t kClearHallOfFame = 1;  // the wide button
+// Button masks: bit k for button kind k.
+constexpr int32_t kCancel = CommandOf(kButtonCancel);
+constexpr int32_t kOk = CommandOf(kButtonOk);
+constexpr int32_t kContinue = CommandOf(kButtonContinue);
+constexpr int32_t kLeaveGame = CommandOf(kButtonLeaveGame);
+constexpr int32_t kNewGame = CommandOf(kButtonNewGame);
+constexpr int32_t kStart = CommandOf(kButtonStart);
+constexpr int32_t kTryAgain = CommandOf(kButtonTryAgain);
+constexpr int32_t kNo = CommandOf(kButtonNo);
+constexpr int32_t kYes = CommandOf(kButtonYes);
+constexpr int32_t kNextPage = CommandOf(kButtonNextPage);
+constexpr int32_t kClose = CommandOf(kButtonClose);
+constexpr int32_t kPreviousPage = CommandOf(kButtonPreviousPage);
+constexpr int32_t kClearHallOfFame = CommandOf(kWideButtonClearHallOfFame);
 
 // Characters a hall-of-fame name may hold (Windows-1252).
 constexpr const char* kNameCharacters =
@@ -181,7 +183,7 @@ void OpenCreditsWindow() {
 }
 
 void OpenLevelCompletedWindow() {
-    const bool timed = Puzzle.GameType == 1;
+    const bool timed = Puzzle.GameType == kTimedGame;
     Build(0, 470, timed ? 370 : 320, 10, kOk);
     const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
     Text(first, Round((470 - MeasureText(first, 0)) / 2.0) - 10, 100);
@@ -213,7 +215,7 @@ void OpenFinalWindow() {
     PictureAt(DialogPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
-    if (Puzzle.GameType == 1) AddTimeBonus();
+    if (Puzzle.GameType == kTimedGame) AddTimeBonus();
     DrawDialogTextCentred(0, std::to_string(Puzzle.Score), 228, 2);
     ShowKeyed(0, "final");
 }
@@ -248,7 +250,7 @@ void OpenStartNewGameWindow() {
 }
 
 void OpenContinueGameWindow() {
-    const bool single = Puzzle.GameType == 2;
+    const bool single = Puzzle.GameType == kSingleGame;
     const int width = 480;
     Build(0, width, single ? 380 : 356, 3, kContinue | kNewGame);
     Text("Would you like to start a new game or", 80, 100);
