@@ -28,6 +28,7 @@
 #include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
+#include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/screens.h"
@@ -226,6 +227,9 @@ void Activate() {
         RestoreGameTimers(PauseSavedTimers);
     }
     if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();
+    // The suspension took the dispatcher's tick: an action that was waiting for it (a solved level, a
+    // clicked screen button) is still to be carried out.
+    if (LevelCompletedPending || ScreenButtonClicked()) Timers().tmrWait.SetEnabled(true);
     InstallActivationHook();
 }
 
