@@ -1,6 +1,10 @@
 #include "hof_server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <set>
@@ -127,6 +131,46 @@ TEST_F(HofServerTest, TheCacheBreakingQueryIsIgnoredInEitherForm) {
     const auto other = client.Get("/korvane/hof_data.txtx");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->status, 404);
+}
+
+// One HTTP/1.0 exchange over a plain socket, for requests a library client would not send.
+std::string RawExchange(int port, const std::string& request) {
+    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval timeout{5, 0};
+    setsockopt(socketFd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string answer;
+    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(socketFd, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t n; (n = recv(socketFd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(socketFd);
+    return answer;
+}
+
+TEST_F(HofServerTest, TheGamesOwnHttp10RequestsAreAnswered) {
+    RunningServer server(Database(), UnlimitedOptions());
+    const std::string form = UploadForm("Ann", 2500, 0, 12);
+    const std::string upload =
+        RawExchange(server.port(),
+                    "POST /korvane/reghof.asp HTTP/1.0\r\nUser-Agent: korvane\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                        std::to_string(form.size()) + "\r\n\r\n" + form);
+    EXPECT_EQ(upload.rfind("HTTP/1.1 200", 0), 0u) << upload;
+    EXPECT_NE(upload.find("Succeded"), std::string::npos);
+    // The download may carry its cache-breaking text as a request body.
+    const std::string download = RawExchange(
+        server.port(), "GET /korvane/hof_data.txt HTTP/1.0\r\nContent-Length: 9\r\n\r\n%3F123456");
+    ASSERT_EQ(download.rfind("HTTP/1.1 200", 0), 0u) << download;
+    const auto entries = ParseDownload(download.substr(download.find("\r\n\r\n") + 4));
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[0].score, "2500");
 }
 
 TEST_F(HofServerTest, RestartKeepsTheResults) {
