@@ -1,6 +1,7 @@
 #include "hof_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <ctime>
 #include <thread>

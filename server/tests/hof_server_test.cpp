@@ -49,7 +49,19 @@ class HofServerTest : public ::testing::Test {
         return server.store().Best(0, 1'000'000).size() + server.store().Best(1, 1'000'000).size();
     }
 
+    // Options whose log lines are kept in `logLines_`.
+    HofServerOptions LoggingOptions() {
+        HofServerOptions options = UnlimitedOptions();
+        options.log = [this](const std::string& line) {
+            std::lock_guard lock(logMutex_);
+            logLines_.push_back(line);
+        };
+        return options;
+    }
+
     TempFolder folder_;
+    std::mutex logMutex_;
+    std::vector<std::string> logLines_;
 };
 
 TEST_F(HofServerTest, UploadAnswersTheGamesSuccessWordAndShowsInTheDownload) {
@@ -186,6 +198,26 @@ TEST_F(HofServerTest, RestartKeepsTheResults) {
     EXPECT_EQ(entries[15].level, "9");
 }
 
+TEST_F(HofServerTest, AStoreFailureIsNeverReportedAsSuccess) {
+    struct FailingStore final : HofStore {
+        void Add(const HofResult&) override { throw HofStoreError("disk full"); }
+        std::vector<HofResult> Best(int, int) override { throw HofStoreError("disk gone"); }
+    };
+    {
+        RunningServer server(std::make_unique<FailingStore>(), LoggingOptions());
+        auto client = server.Client();
+        const auto upload = Post(client, UploadForm("Ann", 500, 0, 3));
+        ASSERT_TRUE(upload);
+        EXPECT_EQ(upload->status, 500);
+        EXPECT_EQ(upload->body.find("Succeded"), std::string::npos);
+        const auto download = client.Get("/korvane/hof_data.txt");
+        ASSERT_TRUE(download);
+        EXPECT_EQ(download->status, 500);
+    }
+    ASSERT_GE(logLines_.size(), 1u);
+    EXPECT_EQ(logLines_[0], "error: disk full");
+}
+
 TEST_F(HofServerTest, OversizedBodiesAreRefusedUnread) {
     RunningServer server(Database(), UnlimitedOptions());
     const std::string body = UploadForm("Ann", 500, 0, 3) + std::string(8000, ' ');
@@ -211,23 +243,17 @@ TEST_F(HofServerTest, AClientOverItsRateIsTurnedAway) {
 }
 
 TEST_F(HofServerTest, EachRequestIsLoggedOnOneLine) {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    HofServerOptions options = UnlimitedOptions();
-    options.log = [&](const std::string& line) {
-        std::lock_guard lock(mutex);
-        lines.push_back(line);
-    };
     {
-        RunningServer server(Database(), options);
+        RunningServer server(Database(), LoggingOptions());
         Upload(server, UploadForm("Ann", 500, 0, 3));
         auto client = server.Client();
         client.Get("/korvane/hof_data.txt%0D%0Aforged");
     }
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(" 127.0.0.1 POST /korvane/reghof.asp 200 "), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("Ann"), std::string::npos) << "the form is not logged";
-    EXPECT_EQ(lines[1].find_first_of("\r\n"), std::string::npos) << lines[1];
+    ASSERT_EQ(logLines_.size(), 2u);
+    EXPECT_NE(logLines_[0].find(" 127.0.0.1 POST /korvane/reghof.asp 200 "), std::string::npos)
+        << logLines_[0];
+    EXPECT_EQ(logLines_[0].find("Ann"), std::string::npos) << "the form is not logged";
+    EXPECT_EQ(logLines_[1].find_first_of("\r\n"), std::string::npos) << logLines_[1];
 }
 
 TEST_F(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
