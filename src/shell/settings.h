@@ -23,6 +23,7 @@ struct SettingsState {
     int32_t StartMessageCount = 0;
     int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
     int32_t MusicVolume = 60;
+    int32_t WindowScale = 0;  // 0 automatic, 1..4
     SingleGameDefaults SingleDefaults;
 };
 inline SettingsState Settings;
@@ -30,6 +31,8 @@ inline SettingsState Settings;
 std::filesystem::path SettingsFile();
 
 bool ReadFullScreenSetting();
+// Read with the full-screen setting, before the window exists; clamped to 0..4.
+int32_t ReadWindowScaleSetting();
 // Reads every other key; sets the audio's SoundEnabled and MusicEnabled from the volumes.
 void LoadSettings();
 // False when the file could not be written (the old one is then left as it was).

@@ -125,6 +125,7 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
               "Default Hall of Fame Name=Ann\xE9\n"
               "Upload result to Internet=True\n"
               "Show Start New Game Message=0\n"
+              "Window Scale=0\n"
               "\n"
               "[Single Game]\n"
               "Default Rows=8\n"
