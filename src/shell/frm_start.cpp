@@ -1,5 +1,6 @@
 #include "shell/frm_start.h"
 
+#include "play/list_wheel.h"
 #include "play/play_screen.h"
 #include "shell/form_timers.h"
 #include "shell/screen_buttons.h"
@@ -48,6 +49,10 @@ void frmStart::Form_Click() {
 
 void frmStart::Form_DblClick() {
     if (TakesInput()) PlayScreen_DblClick();
+}
+
+void frmStart::Form_MouseWheel(int notches, float x, float y) {
+    if (TakesInput()) ListWheel_Scroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
