@@ -8,6 +8,7 @@ packages=(
     libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
+    desktop-file-utils appstream zlib1g-dev
 )
 missing=()
 for p in "${packages[@]}"; do
