@@ -2,10 +2,12 @@
 # Installs the build into a temporary prefix and checks what a desktop gets: the desktop entry and the
 # AppStream metainfo validate, the icons are there in their sizes, the command line answers, and the
 # installed binary started from an unrelated folder finds its data and shows the menu, at 1x and at 2x,
-# the 2x window being an exact enlargement of the 1x one. Usage: check_install.sh <build dir> <work dir>
+# the 2x window being an exact enlargement of the 1x one.
+# Usage: check_install.sh <build dir> <work dir> <application id>
 set -euo pipefail
 build="$(realpath "$1")"
 out="$2"
+id="$3"
 rm -rf "$out"
 mkdir -p "$out"
 out="$(realpath "$out")"
@@ -20,7 +22,6 @@ fail() {
 }
 
 cmake --install "$build" --prefix "$prefix" >"$out/install.log" || fail "cmake --install failed"
-id=$(sed -n 's/^set(KORVANE_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
