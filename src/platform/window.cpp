@@ -117,8 +117,11 @@ void Window::UploadAndShow(const Rect& area) {
     }
     const Viewport v = CurrentViewport();
     const SDL_Rect dest{v.x, v.y, v.w, v.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Only the full-screen picture leaves bars to blacken; a window is covered by the picture alone.
+    if (v.x > 0 || v.y > 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
 }
