@@ -117,8 +117,10 @@ void Window::UploadAndShow(const Rect& area) {
     }
     const Viewport v = CurrentViewport();
     const SDL_Rect dest{v.x, v.y, v.w, v.h};
-    // Only the full-screen picture leaves bars to blacken; a window is covered by the picture alone.
-    if (v.x > 0 || v.y > 0) {
+    // Only a picture that leaves bars needs them blackened; a window is covered by the picture alone.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (v.w < outputWidth || v.h < outputHeight) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
