@@ -9,6 +9,7 @@ packages=(
     libcpp-httplib-dev libsqlite3-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
+    desktop-file-utils appstream zlib1g-dev
 )
 missing=()
 for p in "${packages[@]}"; do
