@@ -11,9 +11,9 @@
 namespace {
 
 bool OverList(float x, float y) {
-    const ListScrollbarEntry& bar = ListScroll.Bar;
-    const ListArrowButton& up = ListScroll.Arrows[0];
-    const ListArrowButton& down = ListScroll.Arrows[1];
+    const SliderEntry& bar = ListScroll.Bar;
+    const ButtonEntry& up = ListScroll.Arrows[0];
+    const ButtonEntry& down = ListScroll.Arrows[1];
     return x >= static_cast<float>(kListX) && x < static_cast<float>(bar.X + bar.TrackLength) &&
            y >= static_cast<float>(up.Y) && y < static_cast<float>(down.Y + down.Height);
 }
@@ -23,7 +23,7 @@ bool OverList(float x, float y) {
 void ListWheel_Scroll(int notches, float x, float y) {
     // A carried word stays on top of the list: the list moves only while nothing is carried.
     if (!InGame || IsSet(Puzzle.Dragging) || !IsSet(ListScroll.Bar.InUse) || !OverList(x, y)) return;
-    ListScrollbarEntry& bar = ListScroll.Bar;
+    SliderEntry& bar = ListScroll.Bar;
     // The arrows' step, signed for this turn; a held arrow's repeat keeps its own direction.
     const float held = bar.SmallChange;
     bar.SmallChange = notches > 0 ? -std::abs(held) : std::abs(held);

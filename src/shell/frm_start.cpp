@@ -69,7 +69,8 @@ void frmStart::Form_DblClick() {
 }
 
 void frmStart::Form_MouseWheel(int notches, float x, float y) {
-    if (TakesInput()) ListWheel_Scroll(notches, x, y);
+    // The list lies under any open window: it does not scroll then.
+    if (TakesInput() && !AnyDialogOpen()) ListWheel_Scroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
