@@ -79,6 +79,7 @@ class Window {
     Canvas screen_;
     Canvas persistent_;
     bool fullScreen_ = false;
+    bool pumpsWhileOpen_ = false;  // the main window keeps long loads answering
     float lastPointerX_ = 0.0f;
     float lastPointerY_ = 0.0f;
 };
