@@ -1,10 +1,10 @@
 // Cost of the audio layer: CPU of mixing one tune and three effects, memory of the five loaded tunes.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "platform/audio_mixer.h"
 #include "platform/paths.h"
 
@@ -24,12 +24,6 @@ long ResidentKb() {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
-}
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A short effect at the game's rate: the game's own effects are of this kind.
@@ -55,7 +49,7 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     constexpr int kBlock = 1024;  // the device's buffer
     std::vector<int16_t> out(2 * kBlock);
     int64_t blocks = 0;
-    const double cpuStart = CpuSeconds();
+    const double cpuStart = bench::CpuSeconds();
     for (auto _ : state) {
         // Keep three playbacks going all the time.
         while (mixer.ActivePlaybacks(effect) < 3) mixer.PlaySample(effect, -30);
@@ -66,7 +60,7 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     // Share of one core the mixing takes while the sound plays in real time.
     const double audioSeconds = static_cast<double>(blocks) * kBlock / platform::kMixRate;
     state.counters["audio_s"] = audioSeconds;
-    state.counters["core_percent"] = 100.0 * (CpuSeconds() - cpuStart) / audioSeconds;
+    state.counters["core_percent"] = 100.0 * (bench::CpuSeconds() - cpuStart) / audioSeconds;
 }
 BENCHMARK(BM_MixOneTuneAndThreeEffects)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

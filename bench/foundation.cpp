@@ -1,9 +1,9 @@
 // Drawing and waiting costs that every screen builds on.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 
+#include "bench_support.h"
 #include "engine/timing.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -12,13 +12,6 @@
 #include "render/sprite_bitmaps.h"
 
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 void TransparentCellDraw(benchmark::State& state) {
     platform::Canvas picture;
@@ -59,11 +52,11 @@ void WaitCpuShare(benchmark::State& state) {
     if (!window.IsOpen()) window.Open("Korvane", false);
     InitClock();
     for (auto _ : state) {
-        const double cpuBefore = CpuSeconds();
+        const double cpuBefore = bench::CpuSeconds();
         const double wallBefore = NowMs();
         Wait(2000, true);
         const double wall = (NowMs() - wallBefore) / 1000.0;
-        state.counters["cpu_share_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / wall;
+        state.counters["cpu_share_percent"] = 100.0 * (bench::CpuSeconds() - cpuBefore) / wall;
     }
 }
 BENCHMARK(WaitCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);

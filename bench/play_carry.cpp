@@ -1,12 +1,12 @@
 // The play screen's costs: one pointer move while a word is carried (restore, store, draw, present), and
 // the CPU a level in play takes while the pointer rests.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench_support.h"
 #include "engine/game_clock.h"
 #include "engine/level_setup.h"
 #include "engine/list_drawing.h"
@@ -24,13 +24,6 @@
 #include "shell/screen_state.h"
 
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // The play screen with a 15 x 15 board of empty cells and a 12-letter word in the list.
 void SetUpPlayScreen() {
@@ -90,11 +83,11 @@ void IdleLevel(benchmark::State& state) {
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);
     for (auto _ : state) {
-        const double cpuBefore = CpuSeconds();
+        const double cpuBefore = bench::CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         platform::RunFor(2000);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["cpu_share_percent"] = 100.0 * (CpuSeconds() - cpuBefore) / wall;
+        state.counters["cpu_share_percent"] = 100.0 * (bench::CpuSeconds() - cpuBefore) / wall;
     }
     Timers().tmrTime.SetEnabled(false);
 }
