@@ -4,6 +4,7 @@
 #include "engine/list_drawing.h"
 #include "engine/random.h"
 #include "engine/scoring.h"
+#include "game_state.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "play/list_scrollbar.h"
@@ -12,7 +13,6 @@
 #include "render/graphics.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
-#include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 
 namespace play_test {
@@ -25,8 +25,7 @@ platform::Pixel TilePixel(int cell, int dx, int dy) {
 }
 
 void PlayScreen::SetUp() {
-    ClearScreenButtons();
-    Form().Enabled = true;
+    ResetGameState();
     window = std::make_unique<testing_support::GameWindow>(&Form());
     LoadGameFonts();
     LoadGameGraphics();
@@ -34,12 +33,8 @@ void PlayScreen::SetUp() {
     ASSERT_TRUE(BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp")));
     PlayScreen_Build();
     CopyToWindow(0, 0, 800, 600);
-    Puzzle = PuzzleModel{};
-    WordMoves = WordMoveState{};
-    DrawBufferOnly = false;
     InGame = true;
     AppInactive = false;
-    LevelCompletedPending = false;
     Randomize(1);
     Timers().tmrScrollbar.SetHandler(tmrScrollbar_Timer);
 }
