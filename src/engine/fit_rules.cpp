@@ -52,13 +52,12 @@ void PutWordIn(const WordEntry& word, int column, int row) {
     }
 }
 
-void TakeWordOut(const WordEntry& word, int column, int row, void (*changed)(int column, int row)) {
+void TakeWordOut(const WordEntry& word, int column, int row) {
     for (int k = 0; k < Length(word); ++k) {
         const int c = ColumnOf(word, column, k);
         const int r = RowOf(word, row, k);
         if (c < 0 || r < 0 || c >= Puzzle.GridColumns || r >= Puzzle.GridRows) continue;
         if (Puzzle.Board.Holds(c, r) == 1) Puzzle.Board.Letters(c, r) = 0;
         Puzzle.Board.Holds(c, r) -= 1;
-        if (changed) changed(c, r);
     }
 }

@@ -13,5 +13,5 @@ bool SlotMatchesSolution(const WordEntry& word, int column, int row);
 // Writes the letters and adds one hold per cell.
 void PutWordIn(const WordEntry& word, int column, int row);
 // Takes one hold off each cell of the word placed from (column, row); a letter nothing holds any more
-// leaves its cell. Cells outside the grid are skipped. Calls changed(c, r) for each cell it touched.
-void TakeWordOut(const WordEntry& word, int column, int row, void (*changed)(int column, int row) = nullptr);
+// leaves its cell. Cells outside the grid are skipped.
+void TakeWordOut(const WordEntry& word, int column, int row);

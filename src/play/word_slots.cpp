@@ -22,6 +22,10 @@ void RedrawBoardCell(int column, int row) {
     TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(column), CellY(row), tile);
 }
 
-void TakeWordOffBoard(const WordEntry& word) {
-    TakeWordOut(word, PlacedColumn(word), PlacedRow(word), RedrawBoardCell);
+void RedrawSlot(int column, int row, int length, bool down) {
+    for (int k = 0; k < length; ++k) {
+        const int c = down ? column : column + k;
+        const int r = down ? row + k : row;
+        if (c >= 0 && r >= 0 && c < Puzzle.GridColumns && r < Puzzle.GridRows) RedrawBoardCell(c, r);
+    }
 }

@@ -7,8 +7,8 @@
 // The cell of a placed word's first letter, from its X, Y.
 int PlacedColumn(const WordEntry& word);
 int PlacedRow(const WordEntry& word);
-// Takes a placed word out of the board layers (its X, Y give the first cell) and redraws its cells into
-// BackBuffer.
-void TakeWordOffBoard(const WordEntry& word);
+// Redraws into BackBuffer the cells of a slot of length cells from (column, row), across or down; cells
+// outside the grid are skipped.
+void RedrawSlot(int column, int row, int length, bool down);
 // Draws a cell from the layers: its letter while held, else a glowing or an empty cell.
 void RedrawBoardCell(int column, int row);
