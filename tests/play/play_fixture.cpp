@@ -1,5 +1,7 @@
 #include "play/play_fixture.h"
 
+#include <SDL.h>
+
 #include "engine/level_setup.h"
 #include "engine/list_drawing.h"
 #include "engine/random.h"
@@ -16,6 +18,12 @@
 #include "shell/screen_state.h"
 
 namespace play_test {
+namespace {
+
+// The window's SDL button for a game's mouse button.
+int SdlButton(int button) { return button == platform::kMouseRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT; }
+
+}  // namespace
 
 platform::Pixel TilePixel(int cell, int dx, int dy) {
     int x = 0;
@@ -103,8 +111,8 @@ void PlayScreen::PickFromList(const std::string& text, int button) {
     const int y = word.Y + 5;
     window->Move(x, y);
     Step();
-    window->Press(x, y, button == 2 ? 3 : 1);
-    window->Release(x, y, button == 2 ? 3 : 1);
+    window->Press(x, y, SdlButton(button));
+    window->Release(x, y, SdlButton(button));
     Step();
 }
 
@@ -115,8 +123,8 @@ void PlayScreen::PickFromBoard(const std::string& text, int button) {
     const int y = word.Y + (IsSet(word.Vertical) ? 28 : 5);
     window->Move(x, y);
     Step();
-    window->Press(x, y, button == 2 ? 3 : 1);
-    window->Release(x, y, button == 2 ? 3 : 1);
+    window->Press(x, y, SdlButton(button));
+    window->Release(x, y, SdlButton(button));
     Step();
 }
 
@@ -132,7 +140,7 @@ void PlayScreen::DropAt(int x, int y) {
 }
 
 void PlayScreen::Place(const std::string& text, int column, int row, bool down) {
-    PickFromList(text, down ? 2 : 1);
+    PickFromList(text, down ? platform::kMouseRight : platform::kMouseLeft);
     DropInCell(column, row);
 }
 
