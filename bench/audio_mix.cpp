@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench_support.h"
+#include "cpu_share.h"
 #include "platform/audio_mixer.h"
 #include "platform/paths.h"
 
@@ -49,7 +49,7 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     constexpr int kBlock = 1024;  // the device's buffer
     std::vector<int16_t> out(2 * kBlock);
     int64_t blocks = 0;
-    const double cpuStart = bench::CpuSeconds();
+    const double cpuStart = CpuSeconds();
     for (auto _ : state) {
         // Keep three playbacks going all the time.
         while (mixer.ActivePlaybacks(effect) < 3) mixer.PlaySample(effect, -30);
@@ -60,7 +60,7 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     // Share of one core the mixing takes while the sound plays in real time.
     const double audioSeconds = static_cast<double>(blocks) * kBlock / platform::kMixRate;
     state.counters["audio_s"] = audioSeconds;
-    state.counters["core_percent"] = 100.0 * (bench::CpuSeconds() - cpuStart) / audioSeconds;
+    state.counters["core_percent"] = 100.0 * (CpuSeconds() - cpuStart) / audioSeconds;
 }
 BENCHMARK(BM_MixOneTuneAndThreeEffects)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

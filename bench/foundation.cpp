@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "bench_support.h"
+#include "cpu_share.h"
 #include "engine/timing.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -52,11 +52,7 @@ void WaitCpuShare(benchmark::State& state) {
     if (!window.IsOpen()) window.Open("Korvane", false);
     InitClock();
     for (auto _ : state) {
-        const double cpuBefore = bench::CpuSeconds();
-        const double wallBefore = NowMs();
-        Wait(2000, true);
-        const double wall = (NowMs() - wallBefore) / 1000.0;
-        state.counters["cpu_share_percent"] = 100.0 * (bench::CpuSeconds() - cpuBefore) / wall;
+        state.counters["cpu_share_percent"] = CpuSharePercent([] { Wait(2000, true); });
     }
 }
 BENCHMARK(WaitCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,10 @@
 // the CPU a level in play takes while the pointer rests.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
-#include "bench_support.h"
+#include "cpu_share.h"
 #include "engine/game_clock.h"
 #include "engine/level_setup.h"
 #include "engine/list_drawing.h"
@@ -83,11 +82,7 @@ void IdleLevel(benchmark::State& state) {
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);
     for (auto _ : state) {
-        const double cpuBefore = bench::CpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        platform::RunFor(2000);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["cpu_share_percent"] = 100.0 * (bench::CpuSeconds() - cpuBefore) / wall;
+        state.counters["cpu_share_percent"] = CpuSharePercent([] { platform::RunFor(2000); });
     }
     Timers().tmrTime.SetEnabled(false);
 }

@@ -19,7 +19,9 @@ function(korvane_embed)
         "    .quad ${E_NAME}_end - ${E_NAME}_data\n"
         "    .section .note.GNU-stack,\"\",@progbits\n")
     configure_file(${stub}.in ${stub} COPYONLY)
-    set_source_files_properties(${stub} PROPERTIES OBJECT_DEPENDS "${E_FILE}")
+    # The libraries are made in the top directory: the property must be set in its scope, or a changed
+    # resource would not rebuild the stub.
+    set_source_files_properties(${stub} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES OBJECT_DEPENDS "${E_FILE}")
     set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_STUBS_${E_LIBRARY} ${stub})
     if(E_DEPENDS)
         set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_DEPENDS_${E_LIBRARY} ${E_DEPENDS})

@@ -9,11 +9,14 @@
 #include "engine/timing.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
+#include "render/dialog_window.h"
+#include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
+#include "shell/shell_windows.h"
 #include "shell/startup.h"
 
 namespace {
@@ -51,6 +54,9 @@ void ResetScreens() {
     Settings = SettingsState{};
     Form().Enabled = true;
     ClearScreenButtons();
+    ResetDialogs();
+    UploadPending = false;
+    HowToPlayPage = 1;
 }
 
 }  // namespace

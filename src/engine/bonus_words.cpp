@@ -6,6 +6,7 @@
 #include "play/word_moves.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
+#include "render/overlays.h"
 #include "shell/form_timers.h"
 
 namespace {
@@ -104,25 +105,19 @@ void tmrBonus_Words_Timer() {
     if (Puzzle.BonusFrame <= 0) BonusAnimation.Direction = 1;
     Puzzle.BonusFrame += BonusAnimation.Direction;
 
-    const bool carrying = IsSet(Puzzle.Dragging);
-    if (carrying) DragSprite.RestoreBackground(BackBuffer.hDC());
     std::array<Rect, kMaxWords> rects{};
-    const int count = RedrawBonusWords(periodOver, rects);
-    if (periodOver) {
-        Puzzle.BonusElapsed = 0;
-        Puzzle.BonusWords -= 1;
-    }
-    if (carrying) {
-        const int x = DragSprite.LastX();
-        const int y = DragSprite.LastY();
-        DragSprite.StoreBackground(BackBuffer.hDC(), x, y);
-        DragSprite.DirectBltSprite(BackBuffer.hDC(), x, y);
-    } else {
-        RedrawHoveredBoardWord();
+    int count = 0;
+    {
+        const OverlayLift lift;
+        count = RedrawBonusWords(periodOver, rects);
+        if (periodOver) {
+            Puzzle.BonusElapsed = 0;
+            Puzzle.BonusWords -= 1;
+        }
+        if (!IsSet(Puzzle.Dragging)) RedrawHoveredBoardWord();
     }
     for (int k = 0; k < count; ++k) {
         const Rect& rect = rects[static_cast<std::size_t>(k)];
         CopyToWindow(rect.x, rect.y, rect.width, rect.height);
     }
-    if (carrying) PresentSprite(DragSprite);
 }

@@ -8,6 +8,7 @@
 #include "engine/list_drawing.h"
 #include "engine/puzzle.h"
 #include "render/graphics.h"
+#include "render/overlays.h"
 
 namespace {
 
@@ -45,19 +46,14 @@ void Draw_Time() {
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", std::min(Puzzle.TimeMinutes, 99),
                   std::min(Puzzle.TimeSeconds, 59));
-    // The carried word comes off first and goes back on top afterwards.
-    const bool carried = IsSet(Puzzle.Dragging);
-    if (carried) DragSprite.RestoreBackground(BackBuffer.hDC());
-    EraseTime();
-    int pen = 532;
-    for (std::size_t i = 0; i < TimeSprites.size(); ++i)
-        pen = DrawCounterGlyph(TimeSprites[i], pen, 125, static_cast<unsigned char>(text[i]), 1);
-    if (carried) {
-        DragSprite.StoreBackground(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
-        DragSprite.DirectBltSprite(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
+    {
+        const OverlayLift lift;
+        EraseTime();
+        int pen = 532;
+        for (std::size_t i = 0; i < TimeSprites.size(); ++i)
+            pen = DrawCounterGlyph(TimeSprites[i], pen, 125, static_cast<unsigned char>(text[i]), 1);
     }
     for (cSprite& sprite : TimeSprites) ShowCounterSprite(sprite);
-    if (carried && !DrawBufferOnly) PresentSprite(DragSprite);
 }
 
 void Draw_Infinity(bool show) {

@@ -8,57 +8,39 @@
 #include "engine/timing.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "render/overlays.h"
 #include "shell/form_timers.h"
 
 namespace {
-
-// The carried word's sprite is taken off the back buffer before text or a wipe goes under it, then put back
-// on top so it never disappears behind the hints.
-void LiftCarriedWord() { DragSprite.RestoreBackground(BackBuffer.hDC()); }
-
-void DropCarriedWordBack() {
-    const int x = DragSprite.LastX();
-    const int y = DragSprite.LastY();
-    DragSprite.StoreBackground(BackBuffer.hDC(), x, y);
-    DragSprite.DirectBltSprite(BackBuffer.hDC(), x, y);
-    PresentSprite(DragSprite);
-}
-
-bool CarriedWordOverLine(int lineTop, int lineBottom) {
-    if (!IsSet(Puzzle.Dragging)) return false;
-    const int x = DragSprite.LastX();
-    const int y = DragSprite.LastY();
-    return y + DragSprite.Height() > lineTop && x + DragSprite.Width() > 130 && x <= 433 && y <= lineBottom;
-}
 
 // Returns false when WaitAbort stopped the typing.
 bool TypeLine(const std::string& line, int y) {
     const cSpriteBitmaps& font = Fonts[0];
     const int cellWidth = font.CellWidth();
-    const int lineBottom = y + font.CellHeight();
     int pen = kHintPenX;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (IsSet(WaitAbort)) return false;
         Wait(30, true);
         const std::string_view glyph(line.data() + i, 1);
-        const bool lifted = CarriedWordOverLine(y, lineBottom);
-        if (lifted) LiftCarriedWord();
-        DrawText(glyph, pen, y, BackBuffer.hDC(), 0);
+        {
+            // The carried word stays on top of the text typed under it.
+            const OverlayLift lift;
+            DrawText(glyph, pen, y, BackBuffer.hDC(), 0);
+        }
         // The glyph's cell lies within a cell width either side of the pen.
         CopyToWindow(pen - cellWidth, y, 2 * cellWidth + MeasureText(glyph, 0), font.CellHeight());
-        if (lifted) DropCarriedWordBack();
         pen += MeasureText(glyph, 0);
     }
     return true;
 }
 
 void WipeHints() {
-    const bool carrying = IsSet(Puzzle.Dragging);
-    if (carrying) LiftCarriedWord();
-    BackBuffer.hDC().Blit(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight, BoardBackground.hDC(),
-                          kHintStripX - kBoardAreaX, kHintStripY - kBoardAreaY);
+    {
+        const OverlayLift lift;
+        BackBuffer.hDC().Blit(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight,
+                              BoardBackground.hDC(), kHintStripX - kBoardAreaX, kHintStripY - kBoardAreaY);
+    }
     CopyToWindow(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight);
-    if (carrying) DropCarriedWordBack();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/level_setup.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "audio/audio.h"
@@ -15,6 +16,7 @@
 #include "engine/timing.h"
 #include "play/list_scrollbar.h"
 #include "render/graphics.h"
+#include "render/overlays.h"
 #include "render/tile_cells.h"
 #include "shell/form_timers.h"
 
@@ -45,6 +47,18 @@ void AnimatePause(int perCellTotal, int perRowTotal, bool rowEnd) {
 }
 
 void CopyBoardArea() { CopyToWindow(kBoardAreaX, kBoardAreaY, kBoardAreaSize, kBoardAreaSize); }
+
+// An animated board lets events run between cells, so nothing may be lifted across it; an instant redraw
+// (suspending and resuming) keeps the carried word and the windows on top.
+class UnanimatedOverlayLift {
+  public:
+    UnanimatedOverlayLift() {
+        if (!IsSet(Puzzle.AnimateBoard)) lift_.emplace();
+    }
+
+  private:
+    std::optional<OverlayLift> lift_;
+};
 
 void DrawFrame() {
     platform::Canvas& back = BackBuffer.hDC();
@@ -82,6 +96,7 @@ void ResetListPosition() {
 }  // namespace
 
 void DrawEmptyBoard() {
+    const UnanimatedOverlayLift lift;
     BackBuffer.hDC().Blit(kBoardAreaX, kBoardAreaY, kBoardAreaSize, kBoardAreaSize, BoardBackground.hDC(), 0,
                           0);
     DrawFrame();
@@ -96,6 +111,7 @@ void DrawEmptyBoard() {
 }
 
 void RedrawBoard() {
+    const UnanimatedOverlayLift lift;
     for (int r = 0; r < Puzzle.GridRows; ++r) {
         for (int c = 0; c < Puzzle.GridColumns; ++c) {
             const int32_t letter = Puzzle.Board.Letters(c, r);

@@ -18,7 +18,7 @@ void CopyOut(int x, int y, int w, int h) {
 
 // One pass; false when Value had to come up and the list must be drawn again.
 bool DrawListOnce() {
-    ListScrollbarEntry& bar = ListScroll.Bar;
+    SliderEntry& bar = ListScroll.Bar;
     BackBuffer.hDC().Blit(kListX, kListY, kListWidth, kListHeight, ListBackground.hDC(), 0, 0);
     int k = 0;
     int j = 0;

@@ -38,15 +38,7 @@ std::string FittedName(const std::string& name, int maxWidth) {
     return cut + ellipsis;
 }
 
-// Every text goes to the window's two images and to BackBuffer alike.
-void DrawEverywhere(const std::string& text, int x, int y) {
-    platform::Window& window = platform::MainWindow();
-    if (window.IsOpen()) {
-        DrawText(text, x, y, window.Persistent(), 0);
-        DrawText(text, x, y, window.Screen(), 0);
-    }
-    DrawText(text, x, y, BackBuffer.hDC(), 0);
-}
+void DrawCellText(const std::string& text, int x, int y) { DrawText(text, x, y, BackBuffer.hDC(), 0); }
 
 void DrawRow(HallOfFameTables& tables, int row) {
     const int y = kFirstRowY + kRowStep * row;
@@ -54,25 +46,23 @@ void DrawRow(HallOfFameTables& tables, int row) {
         const TableColumns& c = kColumns[t];
         HallOfFameEntry& entry = tables[t][static_cast<std::size_t>(row)];
         const std::string rank = std::to_string(row + 1);
-        DrawEverywhere(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
+        DrawCellText(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
         const std::string name = TrimmedEntryName(entry);
         SetEntryName(entry, name);
-        DrawEverywhere(FittedName(name, c.LevelCentre - kLevelGap - c.NameLeft), c.NameLeft, y);
+        DrawCellText(FittedName(name, c.LevelCentre - kLevelGap - c.NameLeft), c.NameLeft, y);
         const std::string level = std::to_string(entry.Level);
-        DrawEverywhere(level, Centred(level, c.LevelCentre), y);
+        DrawCellText(level, Centred(level, c.LevelCentre), y);
         const std::string score = std::to_string(entry.Score);
-        DrawEverywhere(score, c.ScoreRight - MeasureText(score, 0), y);
+        DrawCellText(score, c.ScoreRight - MeasureText(score, 0), y);
     }
+    // One strip across both panels, as tall as a text line.
+    CopyToWindow(kHofPanelX, y, kHofRightPanelX + kHofPanelWidth - kHofPanelX, Fonts[0].CellHeight());
 }
 
 void BlankPanels() {
-    platform::Window& window = platform::MainWindow();
     for (int x : {kHofPanelX, kHofRightPanelX}) {
-        if (window.IsOpen()) {
-            HofPanelBackground.RenderBitmap(window.Persistent(), x, kHofPanelY, platform::Rop::Copy);
-            HofPanelBackground.RenderBitmap(window.Screen(), x, kHofPanelY, platform::Rop::Copy);
-        }
         HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
+        CopyToWindow(x, kHofPanelY, kHofPanelWidth, kHofPanelHeight);
     }
 }
 

@@ -118,6 +118,18 @@ void AudioSetMusicVolume(int volume) {
     WithMixer([&](AudioMixer& m) { return m.SetMusicVolume(volume), true; });
 }
 
+int AudioSampleVolume() {
+    int volume = -1;
+    WithMixer([&](AudioMixer& m) { return volume = m.SampleVolume(), true; });
+    return volume;
+}
+
+int AudioMusicVolume() {
+    int volume = -1;
+    WithMixer([&](AudioMixer& m) { return volume = m.MusicVolume(), true; });
+    return volume;
+}
+
 uint32_t AudioLoadTune(const std::filesystem::path& path) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
     // Loading parses the whole module: done outside the lock so the device never starves.

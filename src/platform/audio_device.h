@@ -32,6 +32,9 @@ int AudioLastError();
 
 void AudioSetSampleVolume(int volume);  // 0..100, every effect
 void AudioSetMusicVolume(int volume);   // 0..100, every tune
+// The global volumes as set last; -1 while no device is open.
+int AudioSampleVolume();
+int AudioMusicVolume();
 
 uint32_t AudioLoadTune(const std::filesystem::path& path);                  // 0 on failure
 uint32_t AudioLoadSample(const void* data, size_t size, int maxPlaybacks);  // keeps its own copy

@@ -65,6 +65,8 @@ class AudioMixer {
 
     void SetSampleVolume(int volume);  // 0..100
     void SetMusicVolume(int volume);   // 0..100
+    int SampleVolume() const { return static_cast<int>(sampleVolume_ * 100.0f + 0.5f); }
+    int MusicVolume() const { return static_cast<int>(musicVolume_ * 100.0f + 0.5f); }
 
     bool PlayTune(uint32_t handle, int order, int row, bool loop);
     bool PlaySample(uint32_t handle, int pan);  // pan -100..100, or kPanKeep for the centre default

@@ -7,34 +7,28 @@
 #include "engine/puzzle.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "play/slider_rules.h"
 #include "render/graphics.h"
 #include "shell/form_timers.h"
 
 namespace {
 
-ListScrollbarEntry& Bar() { return ListScroll.Bar; }
+SliderEntry& Bar() { return ListScroll.Bar; }
 float KnobHeight() { return static_cast<float>(ListBulletSheet.CellHeight()); }
 float KnobTravel() { return static_cast<float>(Bar().Height) - KnobHeight(); }
+SliderAlongAxis AlongY() { return AlongAxis(Bar(), SliderAxis::Vertical, KnobHeight()); }
 
 // Arrow a (0 up, 1 down) in one of its four pictures (0 normal, 1 highlighted, 2 pressed, 3 inactive),
 // into BackBuffer and onto the window.
 void DrawArrow(int a, int state) {
-    const ListArrowButton& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
+    const ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
     ArrowButtonSheet.DirectBltSprite(BackBuffer.hDC(), arrow.X, arrow.Y, 4 * a + 1 + state);
     CopyToWindow(arrow.X, arrow.Y, arrow.Width, arrow.Height);
 }
 
-bool InArrow(const ListArrowButton& arrow, float x, float y) {
-    return x >= static_cast<float>(arrow.X) && y >= static_cast<float>(arrow.Y) &&
-           x <= static_cast<float>(arrow.X + arrow.Width - 1) &&
-           y <= static_cast<float>(arrow.Y + arrow.Height - 1);
-}
-
 bool InTrack(float x, float y) {
-    const ListScrollbarEntry& bar = Bar();
-    return x >= static_cast<float>(bar.X) && y >= static_cast<float>(bar.Y) &&
-           x <= static_cast<float>(bar.X + bar.TrackLength - 1) &&
-           y <= static_cast<float>(bar.Y + bar.Height - 1);
+    const SliderEntry& bar = Bar();
+    return ButtonHit(ButtonEntry{bar.X, bar.Y, bar.TrackLength, bar.Height}, x, y);
 }
 
 bool InKnob(float x, float y) {
@@ -44,27 +38,9 @@ bool InKnob(float x, float y) {
            y < top + KnobHeight();
 }
 
-int WholeValue() { return RoundHalfEven(Bar().Value); }
-
-// Knob at pos along the track: Value follows; keepPos leaves the knob exactly at pos (smooth drag).
-void SetKnob(float pos, bool keepPos) {
-    ListScrollbarEntry& bar = Bar();
-    if (pos < 0) {
-        bar.KnobOffsetY = 0;
-        bar.Value = 1;
-    } else if (pos > KnobTravel()) {
-        bar.KnobOffsetY = KnobTravel();
-        bar.Value = static_cast<float>(bar.Steps);
-    } else {
-        const int value = std::clamp(RoundHalfEven(pos / bar.PixelsPerUnit) + 1, 1, std::max(bar.Steps, 1));
-        bar.Value = static_cast<float>(value);
-        bar.KnobOffsetY = keepPos ? pos : static_cast<float>(value - 1) * bar.PixelsPerUnit;
-    }
-}
-
 void RedrawAfterMove(float oldOffset, int oldValue) {
     if (Bar().KnobOffsetY != oldOffset) Draw_Scrollbar();
-    if (WholeValue() != oldValue) Draw_List();
+    if (WholeValue(Bar()) != oldValue) Draw_List();
 }
 
 void StartRepeat(int interval, Flag& flag) {
@@ -75,20 +51,14 @@ void StartRepeat(int interval, Flag& flag) {
 
 // A press on the track (not the knob) pages at once and repeats after 350 ms.
 void PressTrack(float y, bool fromStoredPosition) {
-    ListScrollbarEntry& bar = Bar();
-    bar.Held = kTrue;
-    bar.PointerToKnobY = fromStoredPosition ? bar.PointerPosY - bar.KnobOffsetY
-                                            : y - static_cast<float>(bar.Y) - bar.KnobOffsetY;
-    bar.Direction = bar.PointerToKnobY >= 1 ? 1 : -1;
-    if (bar.PointerToKnobY < 1 || bar.PointerToKnobY > KnobHeight()) {
-        if (!fromStoredPosition) bar.PointerPosY = y - static_cast<float>(bar.Y);
+    if (PressInBar(Bar(), AlongY(), y - static_cast<float>(Bar().Y), fromStoredPosition)) {
         Scrollbar_LargeMove_Bullet();
-        StartRepeat(350, bar.TrackPressed);
+        StartRepeat(350, Bar().TrackPressed);
     }
 }
 
 void PressArrow(int a) {
-    ListArrowButton& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
+    ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
     DrawArrow(a, 2);
     PlaySample(0);
     arrow.Highlighted = kTrue;
@@ -106,7 +76,7 @@ bool PressAt(float x, float y, bool dblClick) {
         return true;
     }
     for (int a = 0; a < 2; ++a) {
-        if (InArrow(ListScroll.Arrows[static_cast<std::size_t>(a)], x, y)) {
+        if (ButtonHit(ListScroll.Arrows[static_cast<std::size_t>(a)], x, y)) {
             PressArrow(a);
             return true;
         }
@@ -130,7 +100,7 @@ void ListScrollbar_SetUp() {
 }
 
 void Scrollbar_Reinit() {
-    ListScrollbarEntry& bar = Bar();
+    SliderEntry& bar = Bar();
     bar.Max = Puzzle.WordsLeft;
     bar.Min = 12;
     bar.Steps = bar.Max - 12 + 1;
@@ -150,12 +120,12 @@ void Scrollbar_Reinit() {
         DrawArrow(0, 3);
         DrawArrow(1, 3);
     }
-    for (ListArrowButton& arrow : ListScroll.Arrows) arrow.InUse = bar.InUse;
+    for (ButtonEntry& arrow : ListScroll.Arrows) arrow.InUse = bar.InUse;
     bar.KnobOffsetY = (bar.Value - 1) * bar.PixelsPerUnit;
 }
 
 void Draw_Scrollbar() {
-    ListScrollbarEntry& bar = Bar();
+    SliderEntry& bar = Bar();
     ListKnob.RestoreBackground(BackBuffer.hDC());
     if (IsSet(bar.InUse)) {
         const int y = bar.Y + RoundHalfEven(bar.KnobOffsetY);
@@ -168,29 +138,22 @@ void Draw_Scrollbar() {
 }
 
 void Scrollbar_SmallMove_Bullet() {
-    ListScrollbarEntry& bar = Bar();
-    const int old = WholeValue();
+    SliderEntry& bar = Bar();
+    const int old = WholeValue(Bar());
     const float oldOffset = bar.KnobOffsetY;
     bar.Value = std::max(std::min(bar.Value + bar.SmallChange, static_cast<float>(bar.Steps)), 1.0f);
-    if (WholeValue() == old) return;
+    if (WholeValue(Bar()) == old) return;
     bar.KnobOffsetY = (bar.Value - 1) * bar.PixelsPerUnit;
     Draw_List();
     if (bar.KnobOffsetY != oldOffset) Draw_Scrollbar();
 }
 
 void Scrollbar_LargeMove_Bullet() {
-    ListScrollbarEntry& bar = Bar();
+    SliderEntry& bar = Bar();
     const float oldOffset = bar.KnobOffsetY;
-    const int oldValue = WholeValue();
-    float pos = bar.KnobOffsetY;
-    if (bar.PointerToKnobY < 1 && bar.Direction == -1) {
-        pos -= bar.LargeChangePixels;
-    } else if (bar.PointerToKnobY > KnobHeight() && bar.Direction == 1) {
-        pos += bar.LargeChangePixels;
-    }
-    SetKnob(pos, false);
+    const int oldValue = WholeValue(Bar());
+    PageMove(bar, AlongY());
     RedrawAfterMove(oldOffset, oldValue);
-    bar.PointerToKnobY = bar.PointerPosY - bar.KnobOffsetY;
 }
 
 void tmrScrollbar_Timer() {
@@ -207,7 +170,7 @@ bool ListScrollbar_Press(float x, float y) { return PressAt(x, y, false); }
 void ListScrollbar_DblClick(float x, float y) { PressAt(x, y, true); }
 
 bool ListScrollbar_Move(bool buttonDown, float x, float y) {
-    ListScrollbarEntry& bar = Bar();
+    SliderEntry& bar = Bar();
     if (!buttonDown) {
         const bool over = IsSet(bar.InUse) && InKnob(x, y);
         if (over != IsSet(bar.KnobHighlighted)) {
@@ -215,9 +178,9 @@ bool ListScrollbar_Move(bool buttonDown, float x, float y) {
             Draw_Scrollbar();
         }
         for (int a = 0; a < 2; ++a) {
-            ListArrowButton& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
+            ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
             if (!IsSet(arrow.InUse)) continue;
-            const bool inside = InArrow(arrow, x, y);
+            const bool inside = ButtonHit(arrow, x, y);
             if (inside && !IsSet(arrow.Highlighted)) {
                 DrawArrow(a, 1);
                 arrow.Highlighted = kTrue;
@@ -229,23 +192,21 @@ bool ListScrollbar_Move(bool buttonDown, float x, float y) {
         return false;
     }
     if (IsSet(bar.Held) && bar.Steps > 1) {
-        bar.PointerPosY = y - static_cast<float>(bar.Y);
-        if (bar.PointerToKnobY < 0 || bar.PointerToKnobY > KnobHeight()) {
+        const float oldOffset = bar.KnobOffsetY;
+        const int oldValue = WholeValue(bar);
+        if (!DragKnob(bar, AlongY(), y - static_cast<float>(bar.Y), true)) {
             StartRepeat(350, bar.TrackPressed);
             return true;
         }
         bar.TrackPressed = kFalse;
         Timers().tmrScrollbar.SetEnabled(false);
-        const float oldOffset = bar.KnobOffsetY;
-        const int oldValue = WholeValue();
-        SetKnob(bar.PointerPosY - bar.PointerToKnobY, true);
         RedrawAfterMove(oldOffset, oldValue);
         return true;
     }
     for (int a = 0; a < 2; ++a) {
-        ListArrowButton& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
+        ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
         if (!IsSet(arrow.Pressed)) continue;
-        if (InArrow(arrow, x, y)) {
+        if (ButtonHit(arrow, x, y)) {
             if (!IsSet(arrow.Highlighted)) {
                 DrawArrow(a, 2);
                 arrow.Highlighted = kTrue;
@@ -264,16 +225,16 @@ bool ListScrollbar_Move(bool buttonDown, float x, float y) {
 }
 
 bool ListScrollbar_Release(float x, float y) {
-    ListScrollbarEntry& bar = Bar();
+    SliderEntry& bar = Bar();
     if (IsSet(bar.InUse)) {
         bar.Held = kFalse;
         bar.TrackPressed = kFalse;
         Timers().tmrScrollbar.SetEnabled(false);
     }
     for (int a = 0; a < 2; ++a) {
-        ListArrowButton& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
+        ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
         if (!IsSet(arrow.Pressed)) continue;
-        const bool over = InArrow(arrow, x, y);
+        const bool over = ButtonHit(arrow, x, y);
         DrawArrow(a, over ? 1 : 0);
         arrow.Highlighted = ToFlag(over);
         arrow.Pressed = kFalse;

@@ -2,48 +2,34 @@
 // The word list's vertical scrollbar: a track with a knob and an up and a down arrow. Pressing the track
 // pages towards the pointer and repeats, dragging the knob scrolls directly, the arrows step one word.
 #include <array>
-#include <cstdint>
 
-#include "engine/flags.h"
+#include "render/buttons.h"
+#include "render/slider_entry.h"
 
-// The bar record, laid out like the dialog sliders' record; the list bar moves along y.
-struct ListScrollbarEntry {
-    int32_t X = 693;
-    int32_t Y = 174;
-    int32_t TrackLength = 16;  // the track's width
-    int32_t Height = 241;      // the track's length
-    Flag InUse = kFalse;       // more words than rows
-    Flag KnobHighlighted = kFalse;
-    Flag Held = kFalse;
-    float PointerPosY = 0;
-    float PointerToKnobY = 0;
-    float KnobOffsetY = 0;
-    float Value = 1;  // first list word shown
-    int32_t Steps = 1;
-    int32_t Max = 0;
-    int32_t Min = 12;  // rows shown at once
-    float PixelsPerUnit = 1;
-    float SmallChange = 1;
-    Flag ArrowRepeat = kFalse;
-    float LargeChangePixels = 1;
-    float LargeChange = 1;
-    Flag TrackPressed = kFalse;
-    int32_t Direction = 1;
-};
+// The list bar: the shared bar record (it moves along y) with its track at (693, 174), 16 x 241.
+inline SliderEntry ListScrollbarAtTop() {
+    SliderEntry bar;
+    bar.X = 693;
+    bar.Y = 174;
+    bar.TrackLength = 16;
+    bar.Height = 241;
+    bar.Steps = 1;
+    bar.Max = 0;
+    bar.Min = 12;
+    bar.LargeChangePixels = 1;
+    bar.LargeChange = 1;
+    return bar;
+}
 
-struct ListArrowButton {
-    int32_t X = 693;
-    int32_t Y = 158;
-    int32_t Width = 16;
-    int32_t Height = 16;
-    Flag Highlighted = kFalse;
-    Flag Pressed = kFalse;
-    Flag InUse = kFalse;
-};
+inline ButtonEntry ListArrow(int y) {
+    ButtonEntry arrow{693, y, 16, 16};
+    return arrow;
+}
 
 struct ListScrollState {
-    ListScrollbarEntry Bar;
-    std::array<ListArrowButton, 2> Arrows{ListArrowButton{693, 158}, ListArrowButton{693, 415}};
+    SliderEntry Bar = ListScrollbarAtTop();
+    // 0 up, 1 down.
+    std::array<ButtonEntry, 2> Arrows{ListArrow(158), ListArrow(415)};
 };
 inline ListScrollState ListScroll;
 

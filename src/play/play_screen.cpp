@@ -47,7 +47,6 @@ bool PlayScreen_Click() {
 }
 
 void PlayScreen_DblClick() {
-    if (IsSet(Puzzle.Dragging)) return;
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);

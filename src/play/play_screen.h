@@ -19,7 +19,7 @@ bool PlayScreen_MouseUp(int button, int shift, float x, float y);
 // Click: counts PlayClicks while InGame; true while a word is carried (the click does nothing more).
 bool PlayScreen_Click();
 // Double click (replaces the second press; the pointer is read from the window): the scrollbar's press
-// rules; nothing while a word is carried.
+// rules. The window ignores double clicks while a word is carried.
 void PlayScreen_DblClick();
 // Space while a word is carried turns it and sets keyCode to 0; call it whether or not a dialog is open.
 void PlayScreen_KeyDown(int& keyCode, int shift);

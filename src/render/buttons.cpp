@@ -1,7 +1,21 @@
 #include "render/buttons.h"
 
-#include "platform/window.h"
+#include "audio/audio.h"
+#include "audio/sound_effects.h"
+#include "engine/timing.h"
 #include "render/graphics.h"
+
+namespace {
+
+int NormalCell(int index) { return index * 3 + 1; }
+int HoverCell(int index) { return index * 3 + 2; }
+int PressedCell(int index) { return index * 3 + 3; }
+
+bool Reacts(const ButtonTable& table, const ButtonEntry& b) {
+    return IsSet(b.InUse) && !(table.honourSelected && IsSet(b.Selected));
+}
+
+}  // namespace
 
 bool ButtonHit(const ButtonEntry& button, float x, float y) {
     return x >= static_cast<float>(button.X) && y >= static_cast<float>(button.Y) &&
@@ -10,8 +24,67 @@ bool ButtonHit(const ButtonEntry& button, float x, float y) {
 }
 
 void DrawButtonCell(cSpriteBitmaps& sheet, const ButtonEntry& button, int cell, bool alsoBackBuffer) {
-    platform::Window& window = platform::MainWindow();
     if (alsoBackBuffer) sheet.TransparentDraw(BackBuffer.hDC(), button.X, button.Y, cell, true);
-    sheet.TransparentDraw(window.Persistent(), button.X, button.Y, cell, true);
-    sheet.TransparentDraw(window.Screen(), button.X, button.Y, cell, true);
+    PaintWindow([&](platform::Canvas& dest) { sheet.TransparentDraw(dest, button.X, button.Y, cell, true); });
+}
+
+bool PressButtonIn(ButtonTable table, float x, float y) {
+    for (std::size_t i = 0; i < table.buttons.size(); ++i) {
+        ButtonEntry& b = table.buttons[i];
+        if (!Reacts(table, b) || !ButtonHit(b, x, y)) continue;
+        DrawButtonCell(table.sheet, b, PressedCell(static_cast<int>(i)), false);
+        PlaySample(kSoundButton);
+        Wait(100, false);
+        b.Highlighted = kTrue;
+        b.Pressed = kTrue;
+        return true;
+    }
+    return false;
+}
+
+void HoverButtonsIn(ButtonTable table, float x, float y, bool anyButtonDown) {
+    for (std::size_t i = 0; i < table.buttons.size(); ++i) {
+        ButtonEntry& b = table.buttons[i];
+        if (!Reacts(table, b)) continue;
+        // With a mouse button down only the pressed button follows the pointer.
+        if (anyButtonDown && !IsSet(b.Pressed)) continue;
+        const int index = static_cast<int>(i);
+        const bool over = ButtonHit(b, x, y);
+        if (over && !IsSet(b.Highlighted)) {
+            DrawButtonCell(table.sheet, b, anyButtonDown ? PressedCell(index) : HoverCell(index), false);
+            b.Highlighted = kTrue;
+        } else if (!over && IsSet(b.Highlighted)) {
+            DrawButtonCell(table.sheet, b, NormalCell(index), false);
+            b.Highlighted = kFalse;
+        }
+    }
+}
+
+bool ReleaseButtonIn(ButtonTable table, float x, float y, bool leftButton) {
+    for (std::size_t i = 0; i < table.buttons.size(); ++i) {
+        ButtonEntry& b = table.buttons[i];
+        if (!Reacts(table, b) || !IsSet(b.Pressed)) continue;
+        b.Clicked = ToFlag(leftButton && ButtonHit(b, x, y));
+        DrawButtonCell(table.sheet, b, NormalCell(static_cast<int>(i)), false);
+        b.Pressed = kFalse;
+        return true;
+    }
+    return false;
+}
+
+int TakeClickedButton(std::span<ButtonEntry> buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (IsSet(buttons[i].InUse) && IsSet(buttons[i].Clicked)) {
+            buttons[i].Clicked = kFalse;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool AnyButtonClicked(std::span<const ButtonEntry> buttons) {
+    for (const ButtonEntry& b : buttons) {
+        if (IsSet(b.InUse) && IsSet(b.Clicked)) return true;
+    }
+    return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Push buttons drawn from a sheet with three cells per button: 3k + 1 normal, 3k + 2 hover, 3k + 3
-// pressed (cells counted from 1). Flags are -1 true / 0 false.
+// pressed (cells counted from 1). Flags are -1 true / 0 false. The same rules serve the screen buttons, the
+// menu's game-mode buttons and the dialog buttons; for a dialog table the index k is the button's kind.
 #include <cstdint>
+#include <span>
 
 #include "engine/flags.h"
 #include "render/sprite_bitmaps.h"
@@ -24,3 +26,22 @@ bool ButtonHit(const ButtonEntry& button, float x, float y);
 // Draws a cell of the sheet at the button's place on the window (screen and persistent image), and into
 // BackBuffer too when asked.
 void DrawButtonCell(cSpriteBitmaps& sheet, const ButtonEntry& button, int cell, bool alsoBackBuffer);
+
+// One table of buttons on one sheet. honourSelected: a Selected button stays pressed and does not react.
+struct ButtonTable {
+    std::span<ButtonEntry> buttons;
+    cSpriteBitmaps& sheet;
+    bool honourSelected = false;
+};
+
+// A press on an in-use button: drawn pressed, the click sound, a 100 ms hold. Returns whether one took it.
+bool PressButtonIn(ButtonTable table, float x, float y);
+// Hover (no mouse button down) or the held button following the pointer.
+void HoverButtonsIn(ButtonTable table, float x, float y, bool anyButtonDown);
+// The release of the pressed button: Clicked when over it and released with the left button (the click
+// event follows only a left release, so any other release must not leave it armed). Returns whether a
+// pressed button was found.
+bool ReleaseButtonIn(ButtonTable table, float x, float y, bool leftButton);
+// The first in-use clicked button, its Clicked cleared; -1 when none.
+int TakeClickedButton(std::span<ButtonEntry> buttons);
+bool AnyButtonClicked(std::span<const ButtonEntry> buttons);

@@ -7,10 +7,6 @@
 
 namespace {
 
-void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows, platform::Pixel key) {
-    sheet.CreateFromFile(platform::DataFile(file), columns, rows, {}, key);
-}
-
 void MakeSprite(cSprite& sprite, cSpriteBitmaps& sheet) {
     sprite.SetSpriteData(&sheet);
     sprite.Create();

@@ -1,12 +1,17 @@
 #include "render/graphics.h"
 
+#include "platform/paths.h"
 #include "platform/window.h"
 
-void CopyToWindow(int x, int y, int width, int height) {
+void PaintWindow(const std::function<void(platform::Canvas&)>& draw) {
     platform::Window& window = platform::MainWindow();
     if (!window.IsOpen()) return;
-    window.Persistent().Blit(x, y, width, height, BackBuffer.hDC(), x, y);
-    window.Screen().Blit(x, y, width, height, BackBuffer.hDC(), x, y);
+    draw(window.Persistent());
+    draw(window.Screen());
+}
+
+void CopyToWindow(int x, int y, int width, int height) {
+    PaintWindow([&](platform::Canvas& dest) { dest.Blit(x, y, width, height, BackBuffer.hDC(), x, y); });
 }
 
 void PresentSprite(cSpriteMotion& sprite) {
@@ -14,4 +19,8 @@ void PresentSprite(cSpriteMotion& sprite) {
     if (!window.IsOpen()) return;
     sprite.StageToScreen(window.Persistent(), BackBuffer.hDC());
     sprite.StageToScreen(window.Screen(), BackBuffer.hDC());
+}
+
+void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows, platform::Pixel key) {
+    sheet.CreateFromFile(platform::DataFile(file), columns, rows, {}, key);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The program-wide pictures and sheets, created once at start-up and kept until the program ends.
+#include <functional>
+
 #include "render/bitmap.h"
 #include "render/sprite_bitmaps.h"
 
@@ -10,7 +12,12 @@ inline cBitmap MiscBitmap;
 inline cSpriteBitmaps TileSheet;
 inline cSpriteBitmaps SmallTileSheet;
 
-// Copies a rectangle of BackBuffer to the window: its persistent image and the screen.
+// The one way to paint the window: draw runs on its persistent image (what repaints use) and then on the
+// screen, so both always agree. Nothing happens before the window exists.
+void PaintWindow(const std::function<void(platform::Canvas&)>& draw);
+// A sheet from images/ beside the program; a missing file leaves it empty.
+void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows, platform::Pixel key);
+// Copies a rectangle of BackBuffer to the window.
 void CopyToWindow(int x, int y, int width, int height);
 
 // ---- The play screen's pictures and sprites (created by LoadGameGraphics).

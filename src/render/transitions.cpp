@@ -2,6 +2,7 @@
 
 #include "engine/timing.h"
 #include "platform/window.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -12,14 +13,6 @@ constexpr int kBorder = 27;  // width of the backdrops' edge strips
 // overshoot do not add up over 400 steps.
 void WaitForStep(double start, int step, int msPerStep) {
     WaitUntil(start + (step + 1.0) * msPerStep, false);
-}
-
-// Copies full-height columns of source to x of both window images, screen first.
-template <typename Draw>
-void OnBothImages(Draw&& draw) {
-    platform::Window& window = platform::MainWindow();
-    draw(window.Screen());
-    draw(window.Persistent());
 }
 
 void Columns(platform::Canvas& dest, int x, int width, const platform::Canvas& source, int sourceX) {
@@ -34,7 +27,7 @@ void RevealScreen(const platform::Canvas& source, int msPerStep) {
     window.Persistent().FillAll(platform::kBlack);
     const double start = NowMs();
     for (int i = 0; i < 400; ++i) {
-        OnBothImages([&](platform::Canvas& dest) {
+        PaintWindow([&](platform::Canvas& dest) {
             if (i <= 26) {
                 Columns(dest, 399 - i, i + 1, source, 0);
                 Columns(dest, 400, i + 1, source, 799 - i);
@@ -56,7 +49,7 @@ void CoverScreen(const platform::Canvas& source, int msPerStep) {
     const platform::Canvas& curtain = CurtainColumn.hDC();
     const double start = NowMs();
     for (int i = 0; i < 400; ++i) {
-        OnBothImages([&](platform::Canvas& dest) {
+        PaintWindow([&](platform::Canvas& dest) {
             Columns(dest, i, 1, curtain, 0);
             if (i < 373) {
                 Columns(dest, i + 1, kBorder, source, 0);

@@ -1,6 +1,11 @@
 #include "shell/frm_start.h"
 
+#include "engine/puzzle.h"
+#include "platform/key_codes.h"
+#include "platform/window.h"
+#include "play/dialog_input.h"
 #include "play/play_screen.h"
+#include "render/dialog_window.h"
 #include "shell/form_timers.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
@@ -18,6 +23,11 @@ bool frmStart::TakesInput() const { return Enabled && !AppInactive; }
 
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
+    if (AnyDialogOpen()) {
+        // Nothing outside the windows reacts; only the whole window's frame band still drags it.
+        if (!DialogMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
+        return;
+    }
     if (PlayScreen_MouseDown(button, shift, x, y)) return;
     if (PressScreenButton(x, y)) return;
     if (!Settings.FullScreen) BeginWindowDrag(x, y);
@@ -26,6 +36,7 @@ void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
 void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (ContinueWindowDrag()) return;
     if (!TakesInput()) return;
+    if (DialogMouseMove(button, x, y)) return;
     if (PlayScreen_MouseMove(button, shift, x, y)) return;
     HoverScreenButtons(x, y, button != 0);
 }
@@ -33,13 +44,15 @@ void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
 void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
     if (EndWindowDrag()) return;
     if (!TakesInput()) return;
+    if (DialogMouseUp(button, x, y)) return;
     if (PlayScreen_MouseUp(button, shift, x, y)) return;
-    ReleaseScreenButton(x, y);
+    ReleaseScreenButton(x, y, button == platform::kMouseLeft);
 }
 
 void frmStart::Form_Click() {
     if (!TakesInput()) return;
     if (PlayScreen_Click()) return;
+    if (DialogClick()) return;
     if (ScreenButtonClicked()) {
         Timers().tmrWait.SetEnabled(true);
         tmrWait_Timer();
@@ -47,14 +60,22 @@ void frmStart::Form_Click() {
 }
 
 void frmStart::Form_DblClick() {
-    if (TakesInput()) PlayScreen_DblClick();
+    if (!TakesInput() || IsSet(Puzzle.Dragging)) return;
+    float x = 0;
+    float y = 0;
+    platform::MainWindow().PointerPosition(x, y);
+    if (!DialogDblClick(x, y)) PlayScreen_DblClick();
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
-    if (TakesInput()) PlayScreen_KeyDown(keyCode, shift);
+    if (!TakesInput()) return;
+    PlayScreen_KeyDown(keyCode, shift);
+    DialogKeyDown(keyCode);
 }
 
-void frmStart::Form_KeyPress(int& /*keyAscii*/) {}
+void frmStart::Form_KeyPress(int& keyAscii) {
+    if (TakesInput()) DialogKeyPress(keyAscii);
+}
 
 void frmStart::FocusGained() { ActivationHookProc(true); }
 

@@ -16,8 +16,8 @@ inline cSpriteBitmaps ModeButtonSheet;
 bool PressScreenButton(float x, float y);
 // Hover (no mouse button down) or the held button following the pointer.
 void HoverScreenButtons(float x, float y, bool anyButtonDown);
-// The release of a pressed button: Clicked when over it, drawn normal again.
-void ReleaseScreenButton(float x, float y);
+// The release of a pressed button: Clicked when released over it with the left button, drawn normal again.
+void ReleaseScreenButton(float x, float y, bool leftButton);
 // Some in-use button has been clicked and waits for the dispatcher.
 bool ScreenButtonClicked();
 // Takes every screen and mode button out of use.

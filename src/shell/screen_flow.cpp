@@ -1,20 +1,27 @@
 #include "shell/screen_flow.h"
 
 #include "audio/audio.h"
+#include "engine/game_type.h"
 #include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
 #include "halloffame/hof_tables.h"
+#include "halloffame/internet_hof.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "render/dialog_window.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "render/transitions.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
+#include "shell/internet_exchange.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/screens.h"
+#include "shell/shell_windows.h"
 #include "shell/startup.h"
 
 namespace {
@@ -35,19 +42,25 @@ bool Freeze() {
     return true;
 }
 
-// The first in-use clicked button of a table, its Clicked cleared; -1 when none.
-template <std::size_t N>
-int TakeClicked(std::array<ButtonEntry, N>& table) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (IsSet(table[i].InUse) && IsSet(table[i].Clicked)) {
-            table[i].Clicked = kFalse;
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 void CoverCurrentScreen() { CoverScreen(BackBuffer.hDC(), 2); }
+
+// The Internet tab: both panels blanked, the tables fetched behind the connecting window, then drawn, or
+// the error window (whose closing selects the local tab again).
+void ShowInternetHallOfFame() {
+    ScreenButtons[1].Selected = kTrue;
+    ScreenButtons[0].Selected = kFalse;
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 1, true);
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 6, true);
+    for (int x : {kHofPanelX, kHofRightPanelX})
+        HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
+    CopyToWindow(0, 0, platform::Window::kWidth, platform::Window::kHeight);
+    if (FetchTablesBehindConnectingWindow()) {
+        Draw_HoF_Tables(InternetHallOfFame);
+    } else {
+        platform::CurrentClock().SleepMs(300);
+        OpenInternetErrorWindow();
+    }
+}
 
 void PlayScreenAction() {
     if (LevelCompletedPending) {
@@ -55,31 +68,40 @@ void PlayScreenAction() {
         HandleLevelCompleted();
         return;
     }
-    const int button = TakeClicked(ScreenButtons);
+    const int button = TakeClickedButton(ScreenButtons);
     if (button >= 0) HandlePlayScreenButton(button);
 }
 
 void MenuAction() {
-    switch (TakeClicked(ScreenButtons)) {
-        case 2:
+    switch (TakeClickedButton(ScreenButtons)) {
+        case kMenuHallOfFame:
             CoverCurrentScreen();
             InMenu = false;
             Start_HoF();
             Form().Enabled = true;
             return;
-        case 4:
+        case kMenuExit:
             Form().Enabled = false;
             platform::MainWindow().SetCursor(platform::Cursor::Wait);
             CoverCurrentScreen();
             Startup.ActivationHookSuspended = true;
             Form_Unload();
             return;
+        case kMenuHowToPlay:
+            OpenHowToPlayWindow(1);
+            return;
+        case kMenuOptions:
+            OpenOptionsWindow();
+            return;
+        case kMenuCredits:
+            OpenCreditsWindow();
+            return;
         default:
-            break;  // how to play, options and credits open their windows with the dialogs
+            break;
     }
-    const int mode = TakeClicked(ModeButtons);
+    const int mode = TakeClickedButton(ModeButtons);
     if (mode < 0) return;
-    if (mode != 2 && Levels[1].GridColumns == 0) {
+    if (PlaysLevels(mode) && Levels[1].GridColumns == 0) {
         platform::ShowMessageBox("Korvane", kNoLevelsMessage);
         return;
     }
@@ -92,14 +114,12 @@ void MenuAction() {
 
 void HallOfFameAction() {
     if (!InHallOfFame) return;
-    const int button = TakeClicked(ScreenButtons);
-    if (button == 0) {
-        ScreenButtons[0].Selected = kTrue;
-        ScreenButtons[1].Selected = kFalse;
-        DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
-        DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
-        Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
-    } else if (button == 2) {
+    const int button = TakeClickedButton(ScreenButtons);
+    if (button == kHofLocalTab) {
+        SelectLocalHallOfFameTab();
+    } else if (button == kHofInternetTab) {
+        ShowInternetHallOfFame();
+    } else if (button == kHofBackToMenu) {
         Form().Enabled = false;
         CoverCurrentScreen();
         Start_Menu();
@@ -109,6 +129,14 @@ void HallOfFameAction() {
 }
 
 }  // namespace
+
+void SelectLocalHallOfFameTab() {
+    ScreenButtons[0].Selected = kTrue;
+    ScreenButtons[1].Selected = kFalse;
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
+    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
+}
 
 void tmrWait_Timer() {
     if (!Freeze()) return;
@@ -132,7 +160,8 @@ void tmrWait_Timer() {
 void SuspendGame() {
     if (InGame && !UserPaused) {
         PauseSavedTimers = SaveAndStopGameTimers();
-        DrawEmptyBoard();  // hides the letters
+        if (!DialogOpen(0)) DrawEmptyBoard();  // hides the letters
+        OpenSuspensionWindow();
     }
     DeactivatePending = false;
     Form().Enabled = true;

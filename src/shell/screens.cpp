@@ -2,11 +2,12 @@
 
 #include "audio/audio.h"
 #include "engine/game_clock.h"
+#include "engine/game_type.h"
 #include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/list_drawing.h"
 #include "engine/puzzle.h"
-#include "engine/random.h"
+#include "engine/saved_games.h"
 #include "engine/scoring.h"
 #include "engine/timing.h"
 #include "halloffame/hof_tables.h"
@@ -18,11 +19,13 @@
 #include "play/word_moves.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "render/transitions.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
+#include "shell/shell_windows.h"
 #include "shell/startup.h"
 
 namespace {
@@ -30,10 +33,6 @@ namespace {
 struct ButtonPlace {
     int x, y;
 };
-
-void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows) {
-    sheet.CreateFromFile(platform::DataFile(file), columns, rows, {}, platform::kWhite);
-}
 
 // Lays out the first places.size() screen buttons, in use and drawn normal into BackBuffer; the rest out
 // of use.
@@ -50,11 +49,18 @@ void LayOutScreenButtons(const std::array<ButtonPlace, N>& places, int width, in
 
 bool MusicOn() { return IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable); }
 
+// The level, time and score counters, into BackBuffer only: the screen is revealed afterwards.
+void DrawCountersIntoBackBuffer() {
+    DrawBufferOnly = true;
+    Draw_Level();
+    Draw_Time();
+    Draw_Score();
+    DrawBufferOnly = false;
+}
+
 void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
 
 }  // namespace
-
-void LoadScreenArt() { LoadGameGraphics(); }
 
 void LoadGameData() {
     LoadLevels();
@@ -63,8 +69,8 @@ void LoadGameData() {
 
 void Start_Menu() {
     BackBuffer.CreateFromPicture(imgMenu.hDC());
-    LoadSheet(ScreenButtonSheet, "images/menu/buttons.bmp", 3, 7);
-    LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, 3);
+    LoadSheet(ScreenButtonSheet, "images/menu/buttons.bmp", 3, 7, platform::kWhite);
+    LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, 3, platform::kWhite);
     LayOutScreenButtons(
         std::array<ButtonPlace, 5>{{{58, 400}, {58, 465}, {567, 400}, {567, 465}, {312, 503}}}, 173, 43);
     const std::array<ButtonPlace, 3> modes{{{279, 280}, {279, 351}, {279, 422}}};
@@ -75,7 +81,7 @@ void Start_Menu() {
         ModeButtonSheet.TransparentDraw(BackBuffer.hDC(), b.X, b.Y, static_cast<int>(i) * 3 + 1, true);
     }
     ListScroll.Bar.InUse = kFalse;
-    for (ListArrowButton& arrow : ListScroll.Arrows) arrow.InUse = kFalse;
+    for (ButtonEntry& arrow : ListScroll.Arrows) arrow.InUse = kFalse;
     if (MusicOn()) Start_Menu_Music(InHallOfFame, InGame && PlayClicks > 100);
     RevealScreen(BackBuffer.hDC(), 3);
     InMenu = true;
@@ -83,7 +89,7 @@ void Start_Menu() {
 
 void Start_Game() {
     BackBuffer.CreateFromPicture(imgGame.hDC());
-    LoadSheet(ScreenButtonSheet, "images/game/buttons.bmp", 3, 4);
+    LoadSheet(ScreenButtonSheet, "images/game/buttons.bmp", 3, 4, platform::kWhite);
     PlayScreen_Build();
     LayOutScreenButtons(std::array<ButtonPlace, 4>{{{151, 481}, {151, 525}, {504, 481}, {504, 525}}}, 143,
                         32);
@@ -92,35 +98,34 @@ void Start_Game() {
     Puzzle.Score = 0;
     Puzzle.TimeMinutes = 0;
     Puzzle.TimeSeconds = 0;
-    DrawBufferOnly = true;
-    Draw_Level();
-    Draw_Time();
-    Draw_Score();
-    DrawBufferOnly = false;
+    DrawCountersIntoBackBuffer();
+    LoadGame();
     if (MusicOn()) Start_Game_Music();
+    if (!IsSet(SavedGameValid)) {
+        RevealScreen(BackBuffer.hDC(), 3);
+        InGame = true;
+        if (PlaysLevels(Puzzle.GameType)) {
+            if (Settings.StartMessageCount < 4) ++Settings.StartMessageCount;
+            // The introduction comes with the first two new classic or timed games, counted across runs.
+            if (Settings.StartMessageCount < 3) {
+                OpenStartNewGameWindow();
+                return;
+            }
+        }
+        Start_New_Game();
+        return;
+    }
+    DrawCountersIntoBackBuffer();  // the saved level, time and score
     RevealScreen(BackBuffer.hDC(), 3);
     InGame = true;
-    if (Puzzle.GameType != 2 && Settings.StartMessageCount < 4) ++Settings.StartMessageCount;
-    Start_New_Game();
+    SleepMs(200);
+    OpenContinueGameWindow();
 }
 
 void Start_New_Game() {
-    if (Puzzle.GameType == 2) {
-        // The single game's parameters come from the player's defaults.
+    if (Puzzle.GameType == kSingleGame) {
         SleepMs(300);
-        const SingleGameDefaults& d = Settings.SingleDefaults;
-        Puzzle.GridColumns = d.Columns;
-        Puzzle.GridRows = d.Rows;
-        Puzzle.MinWordLength = std::min(d.Minimum, d.Maximum);
-        Puzzle.MaxWordLength = d.Maximum;
-        Puzzle.BonusWords = d.Bonus;
-        Puzzle.HelpLetters = d.Help;
-        Puzzle.MaxAcrossWords = -1;
-        Puzzle.MaxDownWords = -1;
-        Puzzle.FirstAcrossRow = static_cast<int32_t>(Rnd() * 2);
-        Puzzle.FirstDownColumn = static_cast<int32_t>(Rnd() * 2);
-        Puzzle.Score = 0;
-        Start_New_Level();
+        OpenSingleGameWindow();
         return;
     }
     Puzzle.Level = 1;
@@ -130,7 +135,7 @@ void Start_New_Game() {
 
 void Start_HoF() {
     BackBuffer.CreateFromPicture(imgHoF.hDC());
-    LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 3);
+    LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 3, platform::kWhite);
     HofPanelBackground.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
     HofPanelBackground.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
                                   kHofPanelY);
@@ -141,7 +146,7 @@ void Start_HoF() {
         ScreenButtons[i].InUse = kTrue;
     }
     ListScroll.Bar.InUse = kFalse;
-    for (ListArrowButton& arrow : ListScroll.Arrows) arrow.InUse = kFalse;
+    for (ButtonEntry& arrow : ListScroll.Arrows) arrow.InUse = kFalse;
     ScreenButtons[0].Selected = kTrue;
     ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 49, 518, 3, true);
     ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 172, 518, 4, true);
@@ -158,22 +163,39 @@ void HandleLevelCompleted() {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     SleepMs(300);
-    PlayCompletionMusic(Puzzle.GameType == 2, Puzzle.Level);
-    // Until the summary windows exist the game goes straight on.
-    if (Puzzle.GameType != 2 && Puzzle.Level < kLevelCount) {
-        ++Puzzle.Level;
-        Start_New_Level();
+    if (Puzzle.GameType == kSingleGame) {
+        PlayCompletionMusic(true, Puzzle.Level);
+        OpenSingleGameCompletedWindow();
+    } else if (Puzzle.Level == kLevelCount) {
+        PlayCompletionMusic(false, Puzzle.Level);
+        OpenFinalWindow();
+    } else {
+        PlayCompletionMusic(false, Puzzle.Level);
+        OpenLevelCompletedWindow();
+        EnableMusicFade(Puzzle.Level);
     }
 }
 
 void HandlePlayScreenButton(int index) {
-    if (index != 0) {
-        // How to play, options and pause get their windows with the dialogs; until then play goes on as
-        // it would when such a window closes.
-        RestoreGameTimers(DialogSavedTimers);
-        return;
+    Puzzle.AnimateBoard = kTrue;
+    DrawEmptyBoard();
+    Puzzle.AnimateBoard = kFalse;
+    switch (index) {
+        case kPlayLeaveGame:
+            OpenSaveGameWindow();
+            break;
+        case kPlayHowToPlay:
+            OpenHowToPlayWindow(1);
+            break;
+        case kPlayOptions:
+            OpenOptionsWindow();
+            break;
+        case kPlayPause:
+            UserPaused = true;
+            PauseGameMusic();
+            OpenGamePausedWindow();
+            break;
+        default:
+            break;
     }
-    CoverScreen(BackBuffer.hDC(), 2);
-    Start_Menu();
-    InGame = false;
 }

@@ -8,7 +8,6 @@ void Start_New_Game();
 void Start_HoF();
 
 // Art and data loaded once at start-up, behind the splash.
-void LoadScreenArt();
 void LoadGameData();
 
 // Play-screen actions of the dispatcher.

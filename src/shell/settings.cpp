@@ -1,11 +1,14 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "audio/audio.h"
+#include "engine/flags.h"
+#include "engine/level_setup.h"
 #include "platform/paths.h"
 #include "shell/ini_store.h"
 
@@ -91,10 +94,28 @@ void LoadSettings() {
     s.SingleDefaults.Maximum = ReadInteger(store, kSingleGame, "Default Maximum", 8);
     s.SingleDefaults.Bonus = ReadInteger(store, kSingleGame, "Default Bonus", 2);
     s.SingleDefaults.Help = ReadInteger(store, kSingleGame, "Default Help", 1);
+    LimitSingleGame(s.SingleDefaults);
     s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
-    Audio.SoundEnabled = s.SoundVolume > 9 ? -1 : 0;
     s.MusicVolume = ReadVolume(store, "Music Volume", 60);
-    Audio.MusicEnabled = s.MusicVolume > 9 ? -1 : 0;
+    s.HallOfFameServer = store.Get(kOptions, "Hall of Fame Server").value_or(std::string(kDefaultHofServerUrl));
+    ApplySettings();
+}
+
+void ApplySettings() {
+    Audio.SoundEnabled = ToFlag(Settings.SoundVolume > 9);
+    Audio.MusicEnabled = ToFlag(Settings.MusicVolume > 9);
+    LevelSetup.HintsOption = Settings.ShowHints;
+    HofServerUrl = Settings.HallOfFameServer;
+}
+
+void LimitSingleGame(SingleGameDefaults& d) {
+    d.Rows = std::clamp(d.Rows, 3, 15);
+    d.Columns = std::clamp(d.Columns, 3, 15);
+    d.Minimum = std::clamp(d.Minimum, 2, 12);
+    d.Maximum = std::clamp(d.Maximum, 2, 12);
+    d.Bonus = std::clamp(d.Bonus, 0, 6);
+    d.Help = std::clamp(d.Help, 0, 4);
+    if (d.Maximum < d.Minimum) d.Minimum = d.Maximum;
 }
 
 bool SaveSettings() {
@@ -108,6 +129,7 @@ bool SaveSettings() {
     store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
     store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
+    store.Set(kOptions, "Hall of Fame Server", s.HallOfFameServer);
     store.Set(kSingleGame, "Default Rows", std::to_string(s.SingleDefaults.Rows));
     store.Set(kSingleGame, "Default Columns", std::to_string(s.SingleDefaults.Columns));
     store.Set(kSingleGame, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));

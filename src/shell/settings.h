@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "halloffame/internet_hof.h"
+
 struct SingleGameDefaults {
     int32_t Rows = 8;
     int32_t Columns = 12;
@@ -24,14 +26,23 @@ struct SettingsState {
     int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
     int32_t MusicVolume = 60;
     SingleGameDefaults SingleDefaults;
+    // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
+    // machine, so the Internet tables work once it runs.
+    std::string HallOfFameServer{kDefaultHofServerUrl};
 };
 inline SettingsState Settings;
 
 std::filesystem::path SettingsFile();
 
 bool ReadFullScreenSetting();
-// Reads every other key; sets the audio's SoundEnabled and MusicEnabled from the volumes.
+// Reads every other key, limits the single-game defaults to their ranges and applies the settings.
 void LoadSettings();
+// Pushes the settings the running game copies (sound and music on, hints) to where they are used, so a
+// changed option takes effect at once.
+void ApplySettings();
+// Rows and columns 3..15, word lengths 2..12 with the minimum not above the maximum, 0..6 bonus words,
+// 0..4 help letters.
+void LimitSingleGame(SingleGameDefaults& defaults);
 // False when the file could not be written (the old one is then left as it was).
 bool SaveSettings();
 

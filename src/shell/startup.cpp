@@ -17,12 +17,15 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "play/dialog_sliders.h"
 #include "play/list_scrollbar.h"
+#include "render/dialog_window.h"
 #include "render/display.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
+#include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
 #include "shell/screen_flow.h"
@@ -45,9 +48,7 @@ const char* const kResolutionMessage =
     "Of course, we assume that your screen and computer manages this resolution.";
 
 void CopyToBothImages(const platform::Canvas& source, int sx, int sy, int w, int h, int dx, int dy) {
-    platform::Window& window = platform::MainWindow();
-    window.Persistent().Blit(dx, dy, w, h, source, sx, sy);
-    window.Screen().Blit(dx, dy, w, h, source, sx, sy);
+    PaintWindow([&](platform::Canvas& dest) { dest.Blit(dx, dy, w, h, source, sx, sy); });
 }
 
 // "Version 1.02" in white on the black loading window, at x 730 unless the text font needs more room
@@ -71,9 +72,7 @@ void DrawVersionLabel() {
 }
 
 void HideVersionLabel() {
-    platform::Window& window = platform::MainWindow();
-    window.Persistent().Fill(VersionLabelArea(), platform::kBlack);
-    window.Screen().Fill(VersionLabelArea(), platform::kBlack);
+    PaintWindow([](platform::Canvas& dest) { dest.Fill(VersionLabelArea(), platform::kBlack); });
 }
 
 void BindTimers() {
@@ -83,6 +82,8 @@ void BindTimers() {
     t.tmrScrollbar.SetHandler(tmrScrollbar_Timer);
     t.tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
     t.tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
+    t.tmrForm_Buttons.SetHandler(tmrForm_Buttons_Timer);
+    t.tmrForm_Scrollbars.SetHandler(tmrForm_Scrollbars_Timer);
 }
 
 void ConnectAudio() {
@@ -137,7 +138,6 @@ void Form_Load() {
         platform::ShowMessageBox("Korvane", kResolutionMessage);
     }
     LoadSettings();
-    LevelSetup.HintsOption = Settings.ShowHints;
     InitAudio();
     Update_Loading_Game_Status(false);
 
@@ -158,7 +158,8 @@ void Form_Load() {
     RevealScreen(BackBuffer.hDC(), 9);
     platform::DoEvents();
     const double t0 = NowMs();
-    LoadScreenArt();
+    LoadGameGraphics();
+    LoadDialogArt();
     platform::DoEvents();
     LoadGameData();
 
@@ -220,7 +221,8 @@ void Deactivate() {
 void Activate() {
     RemoveActivationHook();
     if (InGame && !UserPaused) {
-        RedrawBoard();  // shows the letters the suspension hid
+        CloseDialogWindow(2);
+        if (!DialogOpen(0)) RedrawBoard();  // shows the letters the suspension hid
         RestoreGameTimers(PauseSavedTimers);
     }
     if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();

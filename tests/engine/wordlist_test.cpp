@@ -75,6 +75,32 @@ TEST(WordList, LoadedListHasTheShippedShape) {
     EXPECT_EQ(perLength, expected);
 }
 
+// Numerals, computing jargon, abbreviations and letter plurals that an older list offered as words.
+TEST(WordList, HoldsNoKnownNonWords) {
+    UseShippedWordList();
+    struct Group {
+        std::string_view kind, words;  // words separated by single spaces
+    };
+    const Group groups[] = {
+        {"Roman numeral", "ii iv ix vi xx xiv xix lxi xcii xviii xxvii"},
+        {"computing jargon", "xterm ioctl stdio grep xref"},
+        {"abbreviation or symbol", "ca cu fl fr ft rm sq wk wt yd yr vs kb ln"},
+        {"plural of a letter", "cs ks ms rs ss ts"},
+    };
+    const auto first = WordList.Dictionary.begin();
+    const auto last = first + WordList.DictionaryCount;
+    for (const Group& g : groups) {
+        for (std::string_view rest = g.words; !rest.empty();) {
+            std::string_view w = rest.substr(0, rest.find(' '));
+            rest.remove_prefix(std::min(rest.size(), w.size() + 1));
+            EXPECT_FALSE(std::binary_search(first, last, w)) << g.kind << ": " << w;
+        }
+    }
+    // The search itself finds words that are there.
+    for (std::string_view w : {"aardvark", "ox", "zyzzyvas"})
+        EXPECT_TRUE(std::binary_search(first, last, w)) << w;
+}
+
 TEST(WordList, LetterStartIsTheRealBoundaryOfEachInitial) {
     UseShippedWordList();
     EXPECT_EQ(WordList.LetterStart[16], 63336);  // "q"
@@ -124,9 +150,9 @@ TEST(WordList, TwoLetterPatternRunsOutOfUnusedWords) {
 
 TEST(WordList, BracketedPoolTriesEveryBucket) {
     UseShippedWordList();
-    // No two-letter word starts with x or z: both buckets are scanned, each costing a pick and a start.
+    // No two-letter word starts with v or z: both buckets are scanned, each costing a pick and a start.
     Randomize(5);
-    EXPECT_TRUE(RandomWordMatchingPrefix("[xz]?", 2, 2, 2).empty());
+    EXPECT_TRUE(RandomWordMatchingPrefix("[vz]?", 2, 2, 2).empty());
     double next = Rnd();
     Randomize(5);
     for (int i = 0; i < 4; ++i) Rnd();

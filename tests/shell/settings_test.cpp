@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -97,13 +98,37 @@ TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     EXPECT_EQ(Settings.MusicVolume, 101) << "clamped down";
     EXPECT_TRUE(Settings.ShowHints) << "empty text reads as true";
     EXPECT_FALSE(Settings.UploadResult);
-    EXPECT_EQ(Settings.SingleDefaults.Rows, 0) << "text that is no number reads as 0";
+    EXPECT_EQ(Settings.SingleDefaults.Rows, 3) << "text that is no number reads as 0, then the least rows";
     EXPECT_EQ(Settings.SingleDefaults.Columns, 10) << "halves to even";
 
     for (const auto& [volume, on] : {std::pair{"9", false}, std::pair{"10", true}, std::pair{"-40", false}}) {
         Write(std::string("[Options]\nSound Volume=") + volume + "\n");
         LoadSettings();
         EXPECT_EQ(IsSet(Audio.SoundEnabled), on) << volume;
+    }
+}
+
+TEST_F(SettingsFile, SingleGameDefaultsAreLimitedBeforeAnyUse) {
+    struct Case {
+        const char* text;
+        SingleGameDefaults limited;
+    };
+    for (const Case& c : {
+             Case{"Default Rows=0\nDefault Columns=0\n", {3, 3, 3, 8, 2, 1}},
+             Case{"Default Rows=200000\nDefault Columns=2000000000\n", {15, 15, 3, 8, 2, 1}},
+             Case{"Default Minimum=-1\nDefault Maximum=2147483647\n", {8, 12, 2, 12, 2, 1}},
+             Case{"Default Minimum=13\n", {8, 12, 8, 8, 2, 1}},
+             Case{"Default Minimum=9\nDefault Maximum=4\n", {8, 12, 4, 4, 2, 1}},
+             Case{"Default Bonus=9\nDefault Help=7\n", {8, 12, 3, 8, 6, 4}},
+             Case{"Default Bonus=-3\nDefault Help=-1\n", {8, 12, 3, 8, 0, 0}},
+         }) {
+        Write(std::string("[Single Game]\n") + c.text);
+        LoadSettings();
+        const SingleGameDefaults& d = Settings.SingleDefaults;
+        EXPECT_EQ((std::array{d.Rows, d.Columns, d.Minimum, d.Maximum, d.Bonus, d.Help}),
+                  (std::array{c.limited.Rows, c.limited.Columns, c.limited.Minimum, c.limited.Maximum,
+                              c.limited.Bonus, c.limited.Help}))
+            << c.text;
     }
 }
 
@@ -125,6 +150,7 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
               "Default Hall of Fame Name=Ann\xE9\n"
               "Upload result to Internet=True\n"
               "Show Start New Game Message=0\n"
+              "Hall of Fame Server=http://127.0.0.1:8765\n"
               "\n"
               "[Single Game]\n"
               "Default Rows=8\n"

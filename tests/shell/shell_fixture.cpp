@@ -8,6 +8,8 @@
 #include "game_state.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "render/dialog_kinds.h"
+#include "render/dialog_window.h"
 #include "shell/frm_start.h"
 #include "shell/startup.h"
 
@@ -41,6 +43,20 @@ void ShellTest::ClickAt(int x, int y, double ms) {
     window_->Move(x, y);
     window_->Click(x, y);
     window_->Advance(ms);
+}
+
+void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
+    const int slot = TopDialogSlot();
+    ASSERT_GE(slot, 0) << "no dialog window is open";
+    const ButtonEntry& b = wide ? Buttons2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)]
+                                : Buttons[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)];
+    ASSERT_TRUE(IsSet(b.InUse)) << "button kind " << kind << " is not in the window";
+    ClickAt(b.X + b.Width / 2, b.Y + b.Height / 2, ms);
+}
+
+void ShellTest::StartNewGame(int modeButton) {
+    ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
+    if (DialogOpen(0) && CurrentDialog == "start new game") ClickDialogButton(kButtonStart, 15000);
 }
 
 }  // namespace testing_support

@@ -20,6 +20,12 @@ class ShellTest : public ::testing::Test {
     double StartGame();
     // A full click (press, release) at a point, then ms of time.
     void ClickAt(int x, int y, double ms = 200);
+    // A click on the centre of a button of the topmost dialog window (kind of ButtonSheet, or of the wide
+    // sheet), then ms of time.
+    void ClickDialogButton(int kind, double ms = 1000, bool wide = false);
+    // From the menu: a new classic (or timed) game, through its introduction window when it shows, until
+    // the first level is on the board.
+    void StartNewGame(int modeButton = 0);
 
     TempDir home_;
     std::unique_ptr<GameWindow> window_;

@@ -11,6 +11,7 @@
 #include "engine/timing.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "render/dialog_window.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
@@ -138,7 +139,7 @@ TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
 
 TEST_F(ShellTest, ClassicGameStartsALevelAndFocusLossSuspendsIt) {
     StartGame();
-    ClickAt(kClassicX, kClassicY, 15000);
+    StartNewGame();
     ASSERT_TRUE(InGame);
     EXPECT_FALSE(InMenu);
     EXPECT_EQ(Puzzle.GameType, 0);
@@ -146,14 +147,16 @@ TEST_F(ShellTest, ClassicGameStartsALevelAndFocusLossSuspendsIt) {
     EXPECT_TRUE(Timers().tmrTime.Enabled());
 
     window_->Focus(false);
-    window_->Advance(300);
+    window_->Advance(1000);
     EXPECT_TRUE(AppInactive);
     EXPECT_FALSE(Timers().tmrTime.Enabled()) << "suspended";
     EXPECT_TRUE(PauseSavedTimers.tmrTime);
     EXPECT_FALSE(DeactivatePending);
+    EXPECT_TRUE(DialogOpen(2)) << "the GAME PAUSED notice";
     window_->Focus(true);
     window_->Advance(100);
     EXPECT_FALSE(AppInactive);
+    EXPECT_FALSE(DialogOpen(2));
     EXPECT_TRUE(Timers().tmrTime.Enabled()) << "resumed without a click";
 }
 
@@ -210,7 +213,7 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
 
 TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {
     StartGame();
-    ClickAt(kClassicX, kClassicY, 15000);
+    StartNewGame();
     ASSERT_TRUE(InGame);
     const int listed = Puzzle.WordsLeft;
     ClickAt(500, 175, 300);
@@ -220,18 +223,4 @@ TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {
     ClickAt(300, 470, 3000);
     EXPECT_FALSE(IsSet(Puzzle.Dragging)) << "the next release drops it";
     EXPECT_EQ(Puzzle.WordsLeft, listed);
-}
-
-TEST_F(ShellTest, PlayScreenButtonsWithoutTheirWindowYetLeaveTheClockRunning) {
-    StartGame();
-    ClickAt(kClassicX, kClassicY, 15000);
-    ASSERT_TRUE(InGame);
-    ASSERT_TRUE(Timers().tmrTime.Enabled());
-    ClickAt(504 + 70, 525 + 16, 500);  // pause
-    EXPECT_TRUE(InGame);
-    EXPECT_TRUE(Form().Enabled);
-    EXPECT_TRUE(Timers().tmrTime.Enabled()) << "the freeze is undone";
-    ClickAt(151 + 70, 481 + 16, 3000);  // leave game
-    EXPECT_TRUE(InMenu);
-    EXPECT_FALSE(InGame);
 }

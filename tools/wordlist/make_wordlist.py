@@ -1,19 +1,31 @@
 #!/usr/bin/env python3
-"""Rebuilds data/words.txt from Debian's English word lists.
+"""Rebuilds data/words.txt from the categorised English word lists of Debian's `scowl` package.
 
-The game needs exactly 87,654 words with fixed per-length counts and fixed
-initial-letter boundaries. Which (initial, length) cell gets how many words is a
-transportation problem; a min-cost flow picks counts that prefer the common list
-(wamerican) over the large one, and that over the huge one. Inside a cell the
-common words come first. Within one list, words without a vowel (mostly
-abbreviations such as "cm" or "ft") are taken last; remaining ties are broken by a
-stable hash so the result is reproducible and not biased towards the start of
-the alphabet.
+The package is only needed to regenerate the list (`apt-get install scowl`); the build uses the
+committed data/words.txt. With scowl 2020.12.07 installed this script reproduces that file byte for
+byte.
 
-Usage: make_wordlist.py [--dict-dir /usr/share/dict] [--out data/words.txt]
+scowl files are named CATEGORY.LEVEL; the level (10 = most common ... 95 = rarest) measures how
+common a word is. Words come only from the english-words and american-words categories, and from
+british-words and canadian-words at a high extra cost, so those serve only where the counts cannot
+be met otherwise. A word the jargon or Roman-numeral lists carry at a more common level than the
+word lists (xviii, xref) is taken for what it mostly is and left out; data/words.deny removes slurs
+and what a player would not call a word (letter plurals, unit and element symbols).
+
+The game needs exactly 87,654 words with fixed per-length counts and fixed initial-letter
+boundaries. Which (initial, length) cell gets how many words is a transportation problem: a
+min-cost flow with the level as cost fills every cell with the most common words the exact counts
+allow. Within one level of a cell, ties are broken by a stable hash, so the result is reproducible
+and not biased towards the start of the alphabet.
+
+Usage: make_wordlist.py [--scowl-dir /usr/share/dict/scowl] [--deny data/words.deny]
+                        [--out data/words.txt] [--check]
+--check writes nothing: it fails when the list would come out different from --out, and exits
+with 77 (a skipped test) when scowl is not installed.
 """
 
 import argparse
+import glob
 import hashlib
 import heapq
 import os
@@ -32,30 +44,63 @@ LETTER_START = [0, 5502, 11191, 20296, 26291, 30462, 34953, 38162, 41534, 45122,
                 87153, 87185, 87455, 87654]
 FIRST_WORD = "aardvark"
 LAST_WORD = "zyzzyvas"
-TIER_FILES = ["american-english", "american-english-large", "american-english-huge"]
-VOWELS = set("aeiouy")
-DENY_SUFFIXES = ["", "s", "es", "ed", "ing", "er", "ers"]
+
+WORD_CATEGORIES = ["english-words", "american-words"]
+FALLBACK_CATEGORIES = ["british-words", "canadian-words"]
+FALLBACK_COST = 1000  # above every level: a fallback word only where no other word can serve
+# Lists whose words are what they mostly are when they are listed there more commonly.
+SHADOWING_CATEGORIES = ["special-hacker", "special-roman-numerals"]
+# Never words of the game, whatever else lists them.
+BANNED_PATTERNS = ["*-abbreviations", "*-proper-names", "*-upper", "*-contractions"]
 WORD_RE = re.compile(r"[a-z]{2,12}")
+RAREST_SHOWN = 12
 
 
-def read_list(path):
-    words = set()
-    with open(path, encoding="utf-8", errors="replace") as f:
-        for line in f:
-            w = line.strip()
-            if WORD_RE.fullmatch(w):
-                words.add(w)
-    return words
+def read_levels(scowl_dir, category):
+    """Word -> lowest level at which the category lists it (the commonest use)."""
+    levels = {}
+    paths = glob.glob(os.path.join(scowl_dir, category + ".[0-9]*"))
+    for path in paths:
+        level = int(path.rsplit(".", 1)[1])
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                w = line.strip()
+                if WORD_RE.fullmatch(w) and level < levels.get(w, 1000):
+                    levels[w] = level
+    return levels, bool(paths)
+
+
+def read_categories(scowl_dir, categories):
+    merged = {}
+    for category in categories:
+        levels, found = read_levels(scowl_dir, category)
+        if not found and "*" not in category:
+            sys.exit(f"no {category}.* lists in {scowl_dir}: install Debian's scowl package")
+        for w, level in levels.items():
+            merged[w] = min(level, merged.get(w, level))
+    return merged
 
 
 def read_deny(path):
+    """A line holds a word and, after it, the inflections to remove with it."""
     deny = set()
     with open(path, encoding="utf-8") as f:
         for line in f:
-            w = line.strip()
-            if w and not w.startswith("#"):
-                deny.update(w + s for s in DENY_SUFFIXES)
+            line = line.split("#", 1)[0]
+            deny.update(line.split())
     return deny
+
+
+def candidates(scowl_dir, deny):
+    """Word -> cost: its level, plus FALLBACK_COST for a word of the fallback categories only."""
+    cost = read_categories(scowl_dir, WORD_CATEGORIES)
+    for w, level in read_categories(scowl_dir, FALLBACK_CATEGORIES).items():
+        cost.setdefault(w, FALLBACK_COST + level)
+    shadow = read_categories(scowl_dir, SHADOWING_CATEGORIES)
+    banned = read_categories(scowl_dir, BANNED_PATTERNS)
+    return {w: c for w, c in cost.items()
+            if w not in deny and w not in banned and shadow.get(w, 1000) >= c % FALLBACK_COST
+            and FIRST_WORD <= w <= LAST_WORD}
 
 
 class MinCostFlow:
@@ -122,59 +167,46 @@ def stable_key(word):
     return hashlib.sha1(word.encode()).hexdigest()
 
 
-def select(tiers, deny):
-    # cells[(letter, length)][rank] = candidate words, best first; rank = 2 * list + no vowel
-    cells = {}
-    seen = set()
-    for tier, words in enumerate(tiers):
-        for w in words:
-            if w in seen or w in deny or not (FIRST_WORD <= w <= LAST_WORD):
-                continue
-            seen.add(w)
-            rank = 2 * tier + (0 if VOWELS & set(w) else 1)
-            cells.setdefault((w[0], len(w)), [[] for _ in range(2 * len(tiers))])[rank].append(w)
+def select(cost):
+    """Returns the chosen words in byte order."""
     # The first and last word are fixed: take them out of the choice and the totals.
     forced = (FIRST_WORD, LAST_WORD)
     letter_need = [LETTER_START[i + 1] - LETTER_START[i] for i in range(26)]
     length_need = dict(LENGTH_COUNTS)
     for must in forced:
-        if must not in seen:
-            sys.exit(f"{must} is not in the word lists")
-        for lst in cells[(must[0], len(must))]:
-            if must in lst:
-                lst.remove(must)
+        if must not in cost:
+            sys.exit(f"{must} is not among the candidate words")
         letter_need[LETTERS.index(must[0])] -= 1
         length_need[len(must)] -= 1
-    for lists in cells.values():
-        for lst in lists:
-            lst.sort(key=stable_key)
 
-    # Nodes: source, 26 letters, 11 lengths, sink.
+    # groups[(letter, length, cost)] = candidate words in stable order
+    groups = {}
+    for w, c in cost.items():
+        if w not in forced:
+            groups.setdefault((w[0], len(w), c), []).append(w)
+    for words in groups.values():
+        words.sort(key=stable_key)
+
+    # Nodes: source, 26 letters, 11 lengths, sink; one arc per (letter, length, cost) group.
     source, sink = 0, 1 + 26 + len(LENGTHS)
     flow = MinCostFlow(sink + 1)
-    for i, letter in enumerate(LETTERS):
+    for i in range(26):
         flow.add_edge(source, 1 + i, letter_need[i], 0)
     for j, n in enumerate(LENGTHS):
         flow.add_edge(1 + 26 + j, sink, length_need[n], 0)
     arcs = {}
-    for i, letter in enumerate(LETTERS):
-        for j, n in enumerate(LENGTHS):
-            lists = cells.get((letter, n))
-            if not lists:
-                continue
-            for rank, lst in enumerate(lists):
-                if lst:
-                    arcs[(letter, n, rank)] = (flow.add_edge(1 + i, 1 + 26 + j, len(lst), rank),
-                                               len(lst))
+    for key in sorted(groups):
+        letter, n, c = key
+        arcs[key] = flow.add_edge(1 + LETTERS.index(letter), 1 + 26 + LENGTHS.index(n),
+                                  len(groups[key]), c)
     want = sum(letter_need)
     got, _ = flow.run(source, sink, want)
     if got != want:
         sys.exit(f"no selection meets the counts ({got} of {want} words)")
 
     chosen = list(forced)
-    for (letter, n, rank), (edge, cap) in arcs.items():
-        take = flow.flow_on(edge, cap)
-        chosen.extend(cells[(letter, n)][rank][:take])
+    for key, edge in arcs.items():
+        chosen.extend(groups[key][:flow.flow_on(edge, len(groups[key]))])
     return sorted(chosen, key=lambda w: w.encode())
 
 
@@ -190,20 +222,61 @@ def verify(words):
         assert LETTER_START[i] == 0 or words[LETTER_START[i] - 1][0] != letter
 
 
+def level_name(c):
+    return f"{c % FALLBACK_COST}" + ("b" if c >= FALLBACK_COST else "")
+
+
+def report(words, cost):
+    """What the exact shape costs: the highest level taken per length, per initial and per cell."""
+    def highest(key):
+        top = {}
+        for w in words:
+            k = key(w)
+            top[k] = max(top.get(k, 0), cost[w])
+        return top
+
+    by_length = highest(len)
+    by_letter = highest(lambda w: w[0])
+    print("highest level per length: " + ", ".join(f"{n}:{level_name(by_length[n])}" for n in LENGTHS))
+    print("highest level per initial: " + ", ".join(f"{x}:{level_name(by_letter[x])}" for x in LETTERS))
+    by_cell = highest(lambda w: (w[0], len(w)))
+    print("cells by their highest level (level:cells): " + ", ".join(
+        f"{level_name(c)}:{sum(1 for v in by_cell.values() if v == c)}" for c in sorted(set(by_cell.values()))))
+    top = max(by_cell.values())
+    print(f"cells that reach level {level_name(top)}: " + " ".join(
+        f"{x}{n}" for (x, n), c in sorted(by_cell.items()) if c == top))
+    fallback = sorted({w[0] + str(len(w)) for w in words if cost[w] >= FALLBACK_COST})
+    print(f"cells with british/canadian words: {len(fallback)}" + "".join(" " + c for c in fallback))
+    rarest = sorted(words, key=lambda w: (-cost[w], stable_key(w)))[:RAREST_SHOWN]
+    print("some of the rarest words taken: " + " ".join(f"{w}({level_name(cost[w])})" for w in rarest))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(os.path.dirname(here))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--dict-dir", default="/usr/share/dict")
+    ap.add_argument("--scowl-dir", default="/usr/share/dict/scowl")
     ap.add_argument("--deny", default=os.path.join(root, "data", "words.deny"))
     ap.add_argument("--out", default=os.path.join(root, "data", "words.txt"))
+    ap.add_argument("--check", action="store_true")
     args = ap.parse_args()
+    if args.check and not os.path.isdir(args.scowl_dir):
+        print(f"{args.scowl_dir} is missing: install Debian's scowl package to check the list")
+        sys.exit(77)
 
-    tiers = [read_list(os.path.join(args.dict_dir, f)) for f in TIER_FILES]
-    words = select(tiers, read_deny(args.deny))
+    cost = candidates(args.scowl_dir, read_deny(args.deny))
+    words = select(cost)
     verify(words)
+    report(words, cost)
+    text = "\n".join(words) + "\n"
+    if args.check:
+        with open(args.out, encoding="ascii") as f:
+            if f.read() != text:
+                sys.exit(f"{args.out} differs from the list rebuilt from {args.scowl_dir}")
+        print(f"{args.out} is the list rebuilt from {args.scowl_dir}")
+        return
     with open(args.out, "w", encoding="ascii", newline="\n") as f:
-        f.write("\n".join(words) + "\n")
+        f.write(text)
     print(f"wrote {len(words)} words to {args.out}")
 
 

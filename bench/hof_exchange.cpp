@@ -1,0 +1,78 @@
+// CPU used while a hall-of-fame exchange waits the full 15 seconds on a server that never answers,
+// beside the same time spent in the game's own blocking wait (the window's idle figure).
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cpu_share.h"
+#include "engine/timing.h"
+#include "platform/http_client.h"
+#include "platform/window.h"
+
+namespace {
+
+// A socket that listens and never accepts: the system completes the connection and takes the request,
+// and no answer ever comes.
+class SilentServer {
+  public:
+    SilentServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
+        listen(fd_, 4);
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(fd_); }
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/korvane/hof%5Fdata%2Etxt";
+    }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+void OpenWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    platform::Window& window = platform::MainWindow();
+    if (!window.IsOpen()) window.Open("Korvane", false);
+    InitClock();
+}
+
+void PendingExchangeCpu(benchmark::State& state) {
+    OpenWindow();
+    SilentServer server;
+    platform::HttpRequest request;
+    request.Url = server.Url();
+    request.Body = "%3F123456789";
+    for (auto _ : state) {
+        platform::HttpResponse response;
+        state.counters["cpu_share_percent"] = CpuSharePercent([&] {
+            if (platform::Exchange(request, response)) state.SkipWithError("the silent server answered");
+        });
+    }
+    platform::MainWindow().Close();
+}
+BENCHMARK(PendingExchangeCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void IdleWaitCpu(benchmark::State& state) {
+    OpenWindow();
+    for (auto _ : state) {
+        state.counters["cpu_share_percent"] = CpuSharePercent([] { Wait(15000, true); });
+    }
+    platform::MainWindow().Close();
+}
+BENCHMARK(IdleWaitCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,119 @@
+#include "halloffame/internet_hof.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/random.h"
+#include "halloffame/hof_check.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kLinesPerEntry = 6;
+
+bool IsPlain(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// keepSeparators: "&", "/" and "=" pass unchanged, as in a whole query; a single form value escapes them.
+std::string Encode(std::string_view text, bool keepSeparators) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == ' ') {
+            out += '+';
+        } else if (IsPlain(c) || (keepSeparators && (c == '&' || c == '/' || c == '='))) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Url(std::string_view host, std::string_view path) {
+    while (!host.empty() && host.back() == '/') host.remove_suffix(1);
+    return std::string(host) + UrlEncode(path);
+}
+
+// The text up to the next CR LF (or the end), moving pos past it; empty once the text is used up.
+std::string_view NextLine(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size()) return {};
+    const std::size_t end = text.find(kLineEnd, pos);
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+    const std::string_view line = text.substr(pos, stop - pos);
+    pos = end == std::string_view::npos ? text.size() : end + kLineEnd.size();
+    return line;
+}
+
+void ReadNumber(std::string_view line, int32_t& field) {
+    const std::string_view digits = TrimSpaces(line);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) field = value;
+}
+
+}  // namespace
+
+std::string UrlEncode(std::string_view text) { return Encode(TrimSpaces(text), true); }
+
+std::string HofUploadBody(std::string_view name, int32_t score, int32_t gameType, int32_t level) {
+    const auto value = [](std::string_view text) { return Encode(text, false); };
+    return "name=" + value(name) + "&score=" + value(std::to_string(score)) +
+           "&code=" + value(HofCheckValue(score)) + "1&gametype=" + value(std::to_string(gameType)) +
+           "&level=" + value(std::to_string(level));
+}
+
+bool ParseHallOfFameText(std::string_view text, HallOfFameTables& tables) {
+    std::size_t pos = 0;
+    int table = 0, entry = 0;
+    while (text.find(kLineEnd, pos) != std::string_view::npos) {
+        if (table == kHofTables - 1 && entry == kHofPlaces) return false;  // more than 30 entries
+        HallOfFameEntry& target = tables[table][entry];
+        SetEntryName(target, NextLine(text, pos));
+        ReadNumber(NextLine(text, pos), target.Score);
+        ReadNumber(NextLine(text, pos), target.Level);
+        for (int skipped = 3; skipped < kLinesPerEntry; ++skipped) NextLine(text, pos);
+        if (++entry == kHofPlaces && table == 0) {
+            table = 1;
+            entry = 0;
+        }
+    }
+    return table == kHofTables - 1 && entry == kHofPlaces;
+}
+
+bool PostForm(std::string_view host, std::string_view path, const std::string& body,
+              const platform::HttpLimits& limits) {
+    platform::HttpRequest request;
+    request.Url = Url(host, path);
+    request.Method = "POST";
+    request.Body = body;
+    request.ContentType = "application/x-www-form-urlencoded";
+    platform::HttpResponse response;
+    return platform::Exchange(request, response, limits) &&
+           response.Body.find("Succeded") != std::string::npos;
+}
+
+bool FetchHallOfFame(std::string_view host, std::string_view path, const platform::HttpLimits& limits) {
+    platform::HttpRequest request;
+    request.Url = Url(host, path);
+    // A different body every time keeps caches from answering in the server's place.
+    request.Body = UrlEncode("?" + std::to_string(static_cast<int64_t>(std::floor(Rnd() * 999999999.0))));
+    platform::HttpResponse response;
+    if (!platform::Exchange(request, response, limits)) return false;
+    // Parsed into a copy, so that a broken download never leaves the shown tables half replaced.
+    HallOfFameTables fetched = InternetHallOfFame;
+    if (!ParseHallOfFameText(response.Body, fetched)) return false;
+    InternetHallOfFame = fetched;
+    return true;
+}

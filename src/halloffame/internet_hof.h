@@ -1,0 +1,39 @@
+#pragma once
+// The Internet hall of fame: a result is posted to the server after a game, and the server's two tables
+// are fetched for the hall-of-fame screen. Both exchanges report only true or false.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "halloffame/local_hof.h"
+#include "platform/http_client.h"
+
+constexpr std::string_view kDefaultHofServerUrl = "http://127.0.0.1:8765";
+constexpr std::string_view kHofUploadPath = "/korvane/reghof.asp";
+constexpr std::string_view kHofDownloadPath = "/korvane/hof_data.txt";
+
+// The server's base URL (http:// or https://); the paths above are appended to it.
+inline std::string HofServerUrl{kDefaultHofServerUrl};
+
+// Filled by FetchHallOfFame (Name, Score and Level only), classic table first.
+inline HallOfFameTables InternetHallOfFame{};
+
+// Trims leading and trailing spaces, then: a space becomes "+", letters, digits, "&", "/" and "=" stay,
+// every other byte becomes "%" and two upper-case hexadecimal digits.
+std::string UrlEncode(std::string_view text);
+
+// The upload form: name=...&score=...&code=<check value>1&gametype=...&level=..., each value encoded on
+// its own so that "&" or "=" in a name stays inside the name.
+std::string HofUploadBody(std::string_view name, int32_t score, int32_t gameType, int32_t level);
+
+// Posts the form body to host + path; true when the answer contains "Succeded".
+bool PostForm(std::string_view host, std::string_view path, const std::string& body,
+              const platform::HttpLimits& limits = {});
+
+// Fetches host + path and fills InternetHallOfFame; true only when both tables were read whole. On false
+// the tables are left exactly as they were.
+bool FetchHallOfFame(std::string_view host, std::string_view path, const platform::HttpLimits& limits = {});
+
+// Reads the downloaded text (30 entries of six CR LF lines) into tables; a line that is not a number
+// leaves its field as it was. True only when the text held exactly the 30 entries.
+bool ParseHallOfFameText(std::string_view text, HallOfFameTables& tables);

@@ -1,0 +1,179 @@
+#include "platform/http_client.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/network_state.h"
+
+namespace platform {
+namespace {
+
+constexpr long kPollMs = 1;
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct AnswerSink {
+    std::string& body;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
+std::size_t TakeAnswer(char* data, std::size_t size, std::size_t count, void* user) {
+    AnswerSink& sink = *static_cast<AnswerSink*>(user);
+    const std::size_t bytes = size * count;
+    if (bytes > sink.limit - sink.body.size()) {
+        sink.tooLarge = true;
+        return 0;  // anything short of bytes makes curl abort the transfer
+    }
+    sink.body.append(data, bytes);
+    return bytes;
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) return false;
+    }
+    return true;
+}
+
+HeaderList BuildHeaders(const HttpRequest& request) {
+    curl_slist* list = nullptr;
+    // Without a type of our own, a body goes out untyped rather than with curl's default form type.
+    const std::string type = "Content-Type:" + (request.ContentType.empty() ? "" : " " + request.ContentType);
+    if (!request.Body.empty() || !request.ContentType.empty()) list = curl_slist_append(list, type.c_str());
+    return HeaderList(list);
+}
+
+void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, AnswerSink& sink,
+               const HttpLimits& limits, char* errorText) {
+    curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "korvane");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.ConnectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.TotalTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxAnswerBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeAnswer);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    // A proxy cannot reach this machine's own server.
+    if (IsLoopbackHost(UrlHost(request.Url))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (!request.Body.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.Body.data());
+    }
+    if (request.Method != "POST" && (request.Method != "GET" || !request.Body.empty())) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+    }
+}
+
+// Runs the transfer to its end. Between steps the thread sleeps in curl's poll for at most a millisecond
+// and the window handles its events; on the virtual clock, time moves on as far as it did for real.
+CURLcode Drive(CURLM* multi, CURL* easy) {
+    Clock& clock = CurrentClock();
+    int running = 1;
+    while (true) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (running == 0) break;
+        const auto before = std::chrono::steady_clock::now();
+        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+        DoEvents();
+        if (clock.IsVirtual()) {
+            clock.SleepMs(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        }
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return message->data.result;
+    }
+    return CURLE_FAILED_INIT;
+}
+
+}  // namespace
+
+bool IsWebUrl(const std::string& url) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (StartsWithNoCase(url, scheme)) return !UrlHost(url).empty();
+    }
+    return false;
+}
+
+std::string UrlHost(std::string_view url) {
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return {};
+    std::string_view authority = url.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (!authority.empty() && authority.front() == '[') {
+        const std::size_t close = authority.find(']');
+        return close == std::string_view::npos ? std::string() : std::string(authority.substr(1, close - 1));
+    }
+    return std::string(authority.substr(0, authority.find(':')));
+}
+
+bool Exchange(const HttpRequest& request, HttpResponse& response, const HttpLimits& limits) {
+    response = HttpResponse{};
+    if (!IsWebUrl(request.Url)) {
+        response.Error = "only http:// and https:// addresses are used";
+        return false;
+    }
+    InitCurlOnce();
+    EasyHandle easy(curl_easy_init());
+    MultiHandle multi(curl_multi_init());
+    if (!easy || !multi) {
+        response.Error = "the HTTP library could not start";
+        return false;
+    }
+    HeaderList headers = BuildHeaders(request);
+    AnswerSink sink{response.Body, limits.MaxAnswerBytes};
+    char errorText[CURL_ERROR_SIZE] = {};
+    Configure(easy.get(), request, headers.get(), sink, limits, errorText);
+    curl_multi_add_handle(multi.get(), easy.get());
+    const CURLcode result = Drive(multi.get(), easy.get());
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.Status);
+    curl_multi_remove_handle(multi.get(), easy.get());
+
+    if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.Error = "answer larger than " + std::to_string(limits.MaxAnswerBytes) + " bytes";
+    } else if (result != CURLE_OK) {
+        response.Error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+    } else if (response.Status < 200 || response.Status > 299) {
+        response.Error = "HTTP status " + std::to_string(response.Status);
+    }
+    if (!response.Error.empty()) {
+        response.Body.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Pointer and keys while a dialog window (slot 0 or 1) is open: only the topmost window's widgets react,
+// nothing outside the windows does. A pressed button only stores its command; tmrForm_Buttons acts on it.
+
+// Each pointer handler returns false when no dialog window is open (the event is not the dialogs').
+// A press that no widget takes returns false too, so the caller can start the whole-window drag.
+bool DialogMouseDown(int button, float x, float y);
+bool DialogMouseMove(int buttons, float x, float y);
+bool DialogMouseUp(int button, float x, float y);
+// Hands a clicked button's command on (DialogCommand or DialogCommand2, never overwriting one waiting).
+bool DialogClick();
+bool DialogDblClick(float x, float y);
+
+// Escape, Backspace, Enter and Tab in the topmost window.
+void DialogKeyDown(int keyCode);
+// A typed character (code 32 and above) into the focused text field.
+void DialogKeyPress(int keyAscii);

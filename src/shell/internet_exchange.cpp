@@ -1,0 +1,50 @@
+#include "shell/internet_exchange.h"
+
+#include <functional>
+
+#include "engine/puzzle.h"
+#include "halloffame/internet_connection.h"
+#include "halloffame/internet_hof.h"
+#include "halloffame/local_hof.h"
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/window.h"
+#include "render/dialog_window.h"
+#include "shell/settings.h"
+#include "shell/shell_windows.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr double kMinimumShownMs = 1500;
+
+bool BehindConnectingWindow(const std::function<bool()>& exchange) {
+    OpenConnectingWindow();
+    platform::Clock& clock = platform::CurrentClock();
+    const double t0 = clock.NowMs();
+    RemoveActivationHook();
+    platform::Window& window = platform::MainWindow();
+    window.SetCursor(platform::Cursor::Wait);
+    const bool ok = PrepareHofConnection(Settings.InternetAlwaysConnected) && exchange();
+    platform::DoEvents();
+    window.Raise();
+    while (clock.NowMs() - t0 <= kMinimumShownMs) clock.SleepMs(100);
+    window.SetCursor(platform::Cursor::Arrow);
+    InstallActivationHook();
+    CloseDialogWindow(0);
+    return ok;
+}
+
+}  // namespace
+
+bool UploadResultBehindConnectingWindow() {
+    return BehindConnectingWindow([] {
+        const std::string body =
+            HofUploadBody(HallOfFame.HallOfFameName, Puzzle.Score, Puzzle.GameType, Puzzle.Level);
+        return PostForm(HofServerUrl, kHofUploadPath, body);
+    });
+}
+
+bool FetchTablesBehindConnectingWindow() {
+    return BehindConnectingWindow([] { return FetchHallOfFame(HofServerUrl, kHofDownloadPath); });
+}
