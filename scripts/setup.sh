@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing) and builds it into build/.
+# Installs the Debian packages the game and its hall-of-fame server need (only those missing) and builds it into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
     cmake ninja-build g++ pkg-config
     libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core
+    libcpp-httplib-dev libsqlite3-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
+    desktop-file-utils appstream zlib1g-dev
 )
 missing=()
 for p in "${packages[@]}"; do

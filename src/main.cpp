@@ -1,10 +1,18 @@
 // Korvane: the window, its start-up, and the event loop that runs the game until the window is unloaded.
+#include <iostream>
+
 #include "platform/event_loop.h"
 #include "platform/system.h"
+#include "shell/command_line.h"
 #include "shell/frm_start.h"
 #include "shell/startup.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const CommandLine commandLine = ParseCommandLine(argc, argv);
+    if (commandLine.Action != CommandLineAction::Start)
+        return ReportCommandLine(commandLine, std::cout, std::cerr);
+    DisplayForThisRun = commandLine.Display;
+
     Form_Initialize();
     platform::SetFormEvents(&Form());
     Form_Load();

@@ -179,7 +179,12 @@ void Start_Menu_Music(bool fromHallOfFame, bool fromLongGame) {
     if (!MusicOn()) return;
     StopMusic(Audio.MusicComplete);
     StopMusic(Audio.MusicHallOfFame);
-    if (fromHallOfFame || fromLongGame) {
+    // After a short game its music plays on; when nothing plays any more (the completion tune of a solved
+    // crossword has ended it) the menu's own tune comes back rather than silence.
+    const bool gameMusicPlays =
+        IsGameMusic(Audio.CurrentGameMusic) && MusicState(Audio.CurrentGameMusic) == kAudioPlaying;
+    if (fromHallOfFame || fromLongGame ||
+        (!gameMusicPlays && MusicState(Audio.MusicIntro) != kAudioPlaying)) {
         StopMusic(Audio.CurrentGameMusic);
         PlayMusic(Audio.MusicIntro, 2, 0, true);
     }

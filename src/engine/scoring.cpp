@@ -29,8 +29,8 @@ int32_t TimeLeftBonus() {
 
 void Draw_Score() {
     for (std::size_t i = ScoreSprites.size(); i-- > 0;) ScoreSprites[i].RestoreBackground(BackBuffer.hDC());
-    // The five positions hold up to 99,999; a longer timed game shows 99999 rather than a cut number.
-    const std::string text = std::to_string(std::clamp(Puzzle.Score, 0, 99999));
+    // Six positions: a whole timed game with its time bonuses stays well below a million.
+    const std::string text = std::to_string(std::clamp(Puzzle.Score, 0, 999999));
     int pen = 656;
     for (std::size_t i = 0; i < text.size(); ++i)
         pen = DrawCounterGlyph(ScoreSprites[i], pen, 125, static_cast<unsigned char>(text[i]), 1);

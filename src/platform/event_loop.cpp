@@ -128,6 +128,13 @@ void Dispatch(const SDL_Event& e) {
             MapPointer(e.motion.x, e.motion.y, x, y);
             form.Form_MouseMove(HeldButtons(e.motion.state), CurrentShift(), x, y);
             break;
+        case SDL_MOUSEWHEEL: {
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches == 0) break;
+            MapPointer(e.wheel.mouseX, e.wheel.mouseY, x, y);
+            form.Form_MouseWheel(notches, x, y);
+            break;
+        }
         case SDL_KEYDOWN: {
             int code = VirtualKeyCode(e.key.keysym.sym);
             if (code == 0) break;

@@ -14,6 +14,8 @@ class FormEvents {
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}
+    // The mouse wheel turned with the pointer at (x, y): notches > 0 away from the user, < 0 towards.
+    virtual void Form_MouseWheel(int /*notches*/, float /*x*/, float /*y*/) {}
     virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
     virtual void Form_KeyPress(int& /*keyAscii*/) {}
     // The window gained or lost the focus, or was minimised.

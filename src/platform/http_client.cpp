@@ -95,20 +95,31 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Answ
 }
 
 // Runs the transfer to its end. Between steps the thread sleeps in curl's poll for at most a millisecond
-// and the window handles its events; on the virtual clock, time moves on as far as it did for real.
+// and the window handles its events; curl itself runs only when a socket is ready or one of its timers is
+// due. On the virtual clock, time moves on as far as it did for real.
 CURLcode Drive(CURLM* multi, CURL* easy) {
+    using Steady = std::chrono::steady_clock;
     Clock& clock = CurrentClock();
-    int running = 1;
+    bool due = true;
+    Steady::time_point curlDue;
     while (true) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
-        if (running == 0) break;
-        const auto before = std::chrono::steady_clock::now();
-        curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
-        DoEvents();
-        if (clock.IsVirtual()) {
-            clock.SleepMs(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        if (due) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+            if (running == 0) break;
+            long timeoutMs = -1;
+            curl_multi_timeout(multi, &timeoutMs);
+            curlDue = timeoutMs < 0 ? Steady::time_point::max()
+                                    : Steady::now() + std::chrono::milliseconds(timeoutMs);
         }
+        const auto before = Steady::now();
+        int ready = 0;
+        curl_multi_poll(multi, nullptr, 0, kPollMs, &ready);
+        DoEvents();
+        const auto after = Steady::now();
+        due = ready > 0 || after >= curlDue;
+        if (clock.IsVirtual())
+            clock.SleepMs(std::chrono::duration<double, std::milli>(after - before).count());
     }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {

@@ -17,12 +17,11 @@ bool Window::Open(const std::string& title, bool fullScreen) {
     Close();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     window_ = SDL_CreateWindow(Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth, kHeight, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                               kWidth * scale_, kHeight * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
                                      kHeight);
     }
@@ -69,22 +68,38 @@ Size Window::DesktopSize() {
     return {mode.w, mode.h};
 }
 
+Size Window::DesktopUsableSize() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DesktopSize();
+    return {usable.w, usable.h};
+}
+
 void Window::SetFullScreen(bool on) {
     fullScreen_ = on;
     if (!window_) return;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect bounds{0, 0, kWidth, kHeight};
     SDL_GetDisplayBounds(display, &bounds);
+    // Whole-number enlargements stay sharp; the fitted full-screen picture is smoothed.
+    SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // A plain borderless window covering the desktop works with and without a window manager.
     if (on) {
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowPosition(window_, bounds.x, bounds.y);
     } else {
-        SDL_SetWindowSize(window_, kWidth, kHeight);
-        SDL_SetWindowPosition(window_, bounds.x + std::max(0, (bounds.w - kWidth) / 2),
-                              bounds.y + std::max(0, (bounds.h - kHeight) / 2));
+        const int w = kWidth * scale_;
+        const int h = kHeight * scale_;
+        SDL_SetWindowSize(window_, w, h);
+        SDL_SetWindowPosition(window_, bounds.x + std::max(0, (bounds.w - w) / 2),
+                              bounds.y + std::max(0, (bounds.h - h) / 2));
     }
     Repaint();
+}
+
+void Window::SetScale(int scale) {
+    scale_ = std::max(1, scale);
+    if (window_) SetFullScreen(fullScreen_);
 }
 
 Window::Viewport Window::CurrentViewport() const {
@@ -108,8 +123,13 @@ void Window::UploadAndShow(const Rect& area) {
     }
     const Viewport v = CurrentViewport();
     const SDL_Rect dest{v.x, v.y, v.w, v.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Only a picture that leaves bars needs them blackened; a window is covered by the picture alone.
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (v.w < outputWidth || v.h < outputHeight) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
 }

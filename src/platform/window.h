@@ -1,8 +1,10 @@
 #pragma once
 // The game's one borderless window. The game draws an 800 x 600 picture into two canvases: Screen (what is
 // shown) and Persistent (what an expose repaints from). Changed areas of Screen are presented at the next
-// poll of the event loop. Full screen is a borderless window the size of the desktop with the picture
-// scaled, aspect kept, on black bars; no display mode is ever changed.
+// poll of the event loop. The window may be a whole-number enlargement of the picture, every picture pixel
+// a square of window pixels (nearest neighbour, so the pixel art stays sharp). Full screen is a borderless
+// window the size of the desktop with the picture scaled, aspect kept, on black bars; no display mode is
+// ever changed.
 #include <string>
 
 #include "platform/canvas.h"
@@ -43,8 +45,13 @@ class Window {
 
     bool FullScreen() const { return fullScreen_; }
     void SetFullScreen(bool on);
+    // Whole-number enlargement of the window, 1 or more; may be set before the window is opened.
+    int Scale() const { return scale_; }
+    void SetScale(int scale);
     // The desktop the window is on (the first display before a window exists).
     static Size DesktopSize();
+    // The part of that desktop that windows may cover (without panels and docks).
+    static Size DesktopUsableSize();
 
     void SetTitle(const std::string& title);
     // Pixels equal to key are transparent.
@@ -80,6 +87,7 @@ class Window {
     Canvas persistent_;
     bool fullScreen_ = false;
     bool pumpsWhileOpen_ = false;  // the main window keeps long loads answering
+    int scale_ = 1;
     float lastPointerX_ = 0.0f;
     float lastPointerY_ = 0.0f;
 };

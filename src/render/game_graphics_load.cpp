@@ -36,10 +36,8 @@ void LoadGameGraphics() {
     LoadSheet(GameHeaderSheet, "images/game/headers.bmp", 1, 2, platform::kMagenta);
     for (cSprite& sprite : HeadlineSprites) MakeSprite(sprite, GameHeaderSheet);
     if (Fonts[1].CellWidth() == 0 || Fonts[2].CellWidth() == 0) LoadGameFonts();
-    for (int i = 0; i < 5; ++i) {
-        MakeSprite(TimeSprites[static_cast<std::size_t>(i)], Fonts[1]);
-        MakeSprite(ScoreSprites[static_cast<std::size_t>(i)], Fonts[1]);
-    }
+    for (cSprite& sprite : TimeSprites) MakeSprite(sprite, Fonts[1]);
+    for (cSprite& sprite : ScoreSprites) MakeSprite(sprite, Fonts[1]);
     for (cSprite& sprite : LevelDigitSprites) MakeSprite(sprite, Fonts[2]);
     LoadSheet(ListBulletSheet, "images/game/scrbull.bmp", 2, 1, platform::kWhite);
     ListKnob.SetSpriteData(&ListBulletSheet);

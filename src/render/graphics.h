@@ -36,10 +36,10 @@ inline cEasySprite HoverSprite;
 // Level and single-game headlines (one above the other).
 inline cSpriteBitmaps GameHeaderSheet;
 inline std::array<cSprite, 2> HeadlineSprites;
-// Counters: five time and five score digits on font 1; level digits on font 2, the fourth is the
-// infinity sign.
+// Counters: five time and six score digits on font 1 (a long timed game passes 99,999); level digits on
+// font 2, the fourth is the infinity sign.
 inline std::array<cSprite, 5> TimeSprites;
-inline std::array<cSprite, 5> ScoreSprites;
+inline std::array<cSprite, 6> ScoreSprites;
 inline std::array<cSprite, 4> LevelDigitSprites;
 // The word-list scrollbar's knob and arrows.
 inline cSpriteBitmaps ListBulletSheet;

@@ -4,6 +4,7 @@
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/dialog_input.h"
+#include "play/list_wheel.h"
 #include "play/play_screen.h"
 #include "render/dialog_window.h"
 #include "shell/form_timers.h"
@@ -65,6 +66,11 @@ void frmStart::Form_DblClick() {
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);
     if (!DialogDblClick(x, y)) PlayScreen_DblClick();
+}
+
+void frmStart::Form_MouseWheel(int notches, float x, float y) {
+    // The list lies under any open window: it does not scroll then.
+    if (TakesInput() && !AnyDialogOpen()) ListWheel_Scroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {

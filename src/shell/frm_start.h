@@ -9,6 +9,7 @@ class frmStart final : public platform::FormEvents {
     void Form_MouseUp(int button, int shift, float x, float y) override;
     void Form_Click() override;
     void Form_DblClick() override;
+    void Form_MouseWheel(int notches, float x, float y) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
     void FocusGained() override;

@@ -80,6 +80,11 @@ std::filesystem::path SettingsFile() { return platform::ConfigDir() / "settings.
 
 bool ReadFullScreenSetting() { return ReadBoolean(ReadStore(), kOptions, "Full Screen", false); }
 
+int32_t ReadWindowScaleSetting() {
+    const int32_t value = ReadInteger(ReadStore(), kOptions, "Window Scale", 0);
+    return value > 4 ? 4 : (value < 0 ? 0 : value);
+}
+
 void LoadSettings() {
     const IniStore store = ReadStore();
     SettingsState& s = Settings;
@@ -130,6 +135,7 @@ bool SaveSettings() {
     store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
     store.Set(kOptions, "Hall of Fame Server", s.HallOfFameServer);
+    store.Set(kOptions, "Window Scale", std::to_string(s.WindowScale));
     store.Set(kSingleGame, "Default Rows", std::to_string(s.SingleDefaults.Rows));
     store.Set(kSingleGame, "Default Columns", std::to_string(s.SingleDefaults.Columns));
     store.Set(kSingleGame, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));

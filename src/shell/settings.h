@@ -25,6 +25,7 @@ struct SettingsState {
     int32_t StartMessageCount = 0;
     int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
     int32_t MusicVolume = 60;
+    int32_t WindowScale = 0;  // 0 automatic, 1..4
     SingleGameDefaults SingleDefaults;
     // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
     // machine, so the Internet tables work once it runs.
@@ -35,6 +36,8 @@ inline SettingsState Settings;
 std::filesystem::path SettingsFile();
 
 bool ReadFullScreenSetting();
+// Read with the full-screen setting, before the window exists; clamped to 0..4.
+int32_t ReadWindowScaleSetting();
 // Reads every other key, limits the single-game defaults to their ranges and applies the settings.
 void LoadSettings();
 // Pushes the settings the running game copies (sound and music on, hints) to where they are used, so a

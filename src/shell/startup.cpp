@@ -12,6 +12,7 @@
 #include "engine/timing.h"
 #include "engine/wordlist.h"
 #include "halloffame/local_hof.h"
+#include "korvane_version.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
@@ -28,6 +29,7 @@
 #include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
+#include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
 #include "shell/screens.h"
@@ -35,7 +37,7 @@
 
 namespace {
 
-constexpr const char* kVersionText = "Version 1.02";
+constexpr const char* kVersionText = "Version " KORVANE_VERSION;
 constexpr int kVersionX = 730;
 constexpr int kVersionY = 8;
 constexpr int kVersionHeight = 20;
@@ -182,8 +184,8 @@ void Form_Unload() {
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
     platform::DoEvents();
     RemoveActivationHook();
-    // A forced full screen is not the player's choice.
-    if (Display.FullScreenForced) Settings.FullScreen = false;
+    // Neither a forced full screen nor this run's command line is the player's standing choice.
+    Settings.FullScreen = FullScreenToStore();
     SaveSettings();
     platform::QuitEventLoop();
 }
@@ -226,6 +228,9 @@ void Activate() {
         RestoreGameTimers(PauseSavedTimers);
     }
     if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();
+    // The suspension took the dispatcher's tick: an action that was waiting for it (a solved level, a
+    // clicked screen button) is still to be carried out.
+    if (LevelCompletedPending || ScreenButtonClicked()) Timers().tmrWait.SetEnabled(true);
     InstallActivationHook();
 }
 

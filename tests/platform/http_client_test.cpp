@@ -77,6 +77,8 @@ struct FailureCase {
     const char* errorHas;  // a piece of the reported error, or empty
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class HttpClientFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(HttpClientFailure, EndsFalseWithinTheLimits) {

@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/game_clock.h"
 #include "engine/list_drawing.h"
+#include "platform/window.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "shell/form_timers.h"
+#include "shell/frm_start.h"
+#include "shell/screen_state.h"
 
 namespace play_test {
 namespace {
@@ -142,6 +146,81 @@ TEST_F(ListScreen, ArrowsStepAndRepeat) {
     window->Release(700, 160);
     Step(10);
     EXPECT_EQ(ListScroll.Bar.Value, 1);
+}
+
+// The list, its track and knob as on screen (the arrows are left out: a click leaves its arrow lit).
+std::vector<platform::Pixel> ListPixels(const testing_support::GameWindow& window) {
+    std::vector<platform::Pixel> pixels;
+    for (int y = 174; y < 415; ++y)
+        for (int x = kListX; x < 709; ++x) pixels.push_back(window.ScreenPixel(x, y));
+    return pixels;
+}
+
+TEST_F(ListScreen, WheelNotchMovesTheListAsAnArrowClick) {
+    UseList(30);
+    window->Click(700, 420);  // down arrow
+    Step(10);
+    ASSERT_EQ(ListScroll.Bar.Value, 2);
+    const std::string rowsByArrow = ShownRows();
+    const std::vector<platform::Pixel> byArrow = ListPixels(*window);
+
+    UseList(30);
+    window->Wheel(560, 300, -1);  // towards the player, over the list
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 2);
+    EXPECT_EQ(ShownRows(), rowsByArrow);
+    EXPECT_TRUE(ListPixels(*window) == byArrow) << "the wheel draws the list and knob as the arrow does";
+    EXPECT_FALSE(Timers().tmrScrollbar.Enabled()) << "no repeat follows a notch";
+
+    window->Wheel(700, 300, -2);  // over the scrollbar: two notches, two rows
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 4);
+    window->Wheel(560, 300, 9);  // up past the top stops at the first word
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+
+    window->Wheel(300, 300, -1);  // over the board
+    AppInactive = true;
+    window->Wheel(560, 300, -1);
+    Step(10);
+    AppInactive = false;
+    Form().Enabled = false;
+    window->Wheel(560, 300, -1);
+    Step(10);
+    Form().Enabled = true;
+    EXPECT_EQ(ListScroll.Bar.Value, 1) << "away from the list, or with input off, the wheel does nothing";
+
+    UseList(10);  // no bar in use
+    window->Wheel(560, 300, -1);
+    Step(10);
+    EXPECT_EQ(ListScroll.Bar.Value, 1);
+    EXPECT_EQ(ShownRows(), "1@0 2@1 3@2 4@3 5@4 6@5 7@6 8@7 9@8 10@9 ");
+}
+
+TEST_F(ListScreen, ClicksOnAnEnlargedWindowLandWhereTheyWouldUnscaled) {
+    // The down arrow covers x 693..708, y 415..430; each case clicks the first or last window pixel of a
+    // picture pixel on or just beside its edge.
+    struct Case {
+        int x, y;
+        bool lastWindowPixel;
+        float valueAfter;
+    };
+    const Case cases[] = {{692, 420, true, 1},
+                          {693, 415, false, 2},
+                          {708, 430, true, 3},
+                          {709, 420, false, 3},
+                          {700, 431, false, 3}};
+    for (int scale : {1, 2, 3}) {
+        platform::MainWindow().SetScale(scale);
+        UseList(30);
+        for (const Case& c : cases) {
+            const int offset = c.lastWindowPixel ? scale - 1 : 0;
+            window->Click(c.x * scale + offset, c.y * scale + offset);
+            Step(10);
+            EXPECT_EQ(ListScroll.Bar.Value, c.valueAfter) << scale << "x at " << c.x << "," << c.y;
+        }
+    }
+    platform::MainWindow().SetScale(1);
 }
 
 TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {

@@ -38,7 +38,8 @@ class DialogWindow : public ::testing::Test {
         std::vector<std::pair<int, int>> kinds;
         for (int k = 0; k < kButtonKindCount; ++k) {
             const ButtonEntry& b = Buttons[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
-            if (IsSet(b.InUse)) kinds.emplace_back(b.X - WindowSprites[static_cast<std::size_t>(slot)].X(), k);
+            if (IsSet(b.InUse))
+                kinds.emplace_back(b.X - WindowSprites[static_cast<std::size_t>(slot)].X(), k);
         }
         std::sort(kinds.begin(), kinds.end());
         return kinds;
@@ -55,7 +56,7 @@ TEST_F(DialogWindow, ButtonsAreLaidOutHighestKindFirstWithLimitedGaps) {
     };
     const std::vector<Case> cases{
         {440, CommandOf(kButtonCancel) | CommandOf(kButtonOk), {{82, 1}, {235, 0}}},  // gap 57 -> 30
-        {605, 0x7000, {{88, 14}, {241, 13}, {394, 12}}},                             // gap 52 -> 30
+        {605, 0x7000, {{88, 14}, {241, 13}, {394, 12}}},                              // gap 52 -> 30
         {320, CommandOf(kButtonCancel) | CommandOf(kButtonOk), {{27, 1}, {170, 0}}},  // gap -3 -> 20
         {420, 129, {{72, 7}, {225, 0}}},
         {320, CommandOf(kButtonOk), {{98, 1}}},  // 98.5 rounds to even

@@ -151,6 +151,7 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
               "Upload result to Internet=True\n"
               "Show Start New Game Message=0\n"
               "Hall of Fame Server=http://127.0.0.1:8765\n"
+              "Window Scale=0\n"
               "\n"
               "[Single Game]\n"
               "Default Rows=8\n"

@@ -70,6 +70,19 @@ void GameWindow::Move(int x, int y, bool leftHeld) {
     SDL_PushEvent(&e);
 }
 
+void GameWindow::Wheel(int x, int y, int notches) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = platform::MainWindow().Id();
+    e.wheel.y = notches;
+    e.wheel.preciseY = static_cast<float>(notches);
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    SDL_PushEvent(&e);
+}
+
 void GameWindow::Key(int sdlKeycode) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);

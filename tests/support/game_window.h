@@ -29,6 +29,8 @@ class GameWindow {
         Press(x, y);
         Release(x, y);
     }
+    // The wheel turned by notches (> 0 away from the user) with the pointer at (x, y).
+    void Wheel(int x, int y, int notches);
     void Key(int sdlKeycode);
     void Type(const std::string& utf8);
     void Focus(bool gained);

@@ -1,6 +1,8 @@
 // The form pictures: splash, the three screen backdrops, the final-score panel, and the icons.
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "palette.h"
 #include "sheets.h"
@@ -167,7 +169,8 @@ void FinalPanel(const Env& env) {
     Save(env.Path("forms/final.bmp"), img);
 }
 
-void Icon(const Env& env, int size, const std::string& file) {
+// The game's icon at any size: a letter tile on the play screen's colours.
+Image Icon(const Env& env, int size) {
     Image img(size, size, kMagenta, 0);
     const double s = size / 64.0;
     const Bevel frame{pal::kOutline, pal::kGoldLight, pal::kGoldDark, pal::kTeal, pal::kNavy};
@@ -178,7 +181,7 @@ void Icon(const Env& env, int size, const std::string& file) {
     Face face(env.Font("DejaVuSerif-Bold.ttf"));
     face.SetSize(30 * s);
     DrawCentred(img, face, "K", size / 2.0, size / 2.0, {pal::kInk, {}, 0, {}, 0, 0, 0});
-    Save(env.Path(file), img);
+    return img;
 }
 
 }  // namespace
@@ -189,8 +192,15 @@ void BuildBackdrops(const Env& env) {
     Game(env);
     HallOfFame(env);
     FinalPanel(env);
-    Icon(env, 64, "icon.bmp");
-    Icon(env, 256, "icon256.bmp");
+    Save(env.Path("icon.bmp"), Icon(env, 64));
+    Save(env.Path("icon256.bmp"), Icon(env, 256));
+}
+
+void BuildDesktopIcons(const Env& env, const std::vector<int>& sizes) {
+    for (int size : sizes) {
+        const std::string path = env.out + "/desktop/icons/" + std::to_string(size) + ".png";
+        if (!WritePng(path, Icon(env, size))) throw std::runtime_error("cannot write " + path);
+    }
 }
 
 }  // namespace imagegen

@@ -90,5 +90,7 @@ double TileNoise(double x, double y, int period, uint32_t seed);
 // 24-bit bottom-up BMP. Pixels under 50% opacity become the key colour; opaque pixels that happen to
 // equal the key are nudged by one step so they stay opaque in the game.
 bool WriteBmp(const std::string& path, const Image& img, Rgb key = kMagenta);
+// 32-bit PNG keeping the opacity as it is.
+bool WritePng(const std::string& path, const Image& img);
 
 }  // namespace imagegen

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "image.h"
 #include "text.h"
@@ -32,6 +33,8 @@ void BuildDialogArt(const Env& env,
                     const FontInfo& fonts);  // misc.bmp, wnd_bg, titles, ornaments, slider knob
 void BuildBackdrops(const Env& env);         // splash, menu, play screen, hall of fame, final panel, icons
 void BuildHelpPages(const Env& env);         // howplay1..4
+// The icon as PNG with opacity, one desktop/icons/<size>.png per size, for the desktop's menus.
+void BuildDesktopIcons(const Env& env, const std::vector<int>& sizes);
 
 // Shared pieces, so that the help pages show the real tiles.
 Image LetterTiles();                                     // the 37 x 2 board tile sheet

@@ -1,0 +1,98 @@
+// korvane-hofd: serves the Internet hall of fame to the game. See server/README.md.
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "command_line.h"
+#include "hof_server.h"
+#include "sqlite_hof_store.h"
+
+namespace {
+
+void LogLine(const std::string& line) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+std::string Endpoint(const std::string& address, int port) {
+    const bool v6 = address.find(':') != std::string::npos;
+    return (v6 ? "[" + address + "]" : address) + ":" + std::to_string(port);
+}
+
+int Serve(const ServerCommandLine& options) {
+    // Termination signals are taken by one thread that stops the server in order; every other thread
+    // inherits the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::error_code ec;
+    if (options.database.has_parent_path())
+        std::filesystem::create_directories(options.database.parent_path(), ec);
+    std::unique_ptr<HofStore> store;
+    try {
+        store = OpenSqliteHofStore(options.database);
+    } catch (const HofStoreError& error) {
+        LogLine(std::string("korvane-hofd: ") + error.what());
+        return 1;
+    }
+
+    HofServerOptions serverOptions;
+    serverOptions.log = LogLine;
+    HofServer server(*store, serverOptions);
+    const int port = server.Bind(options.address, options.port);
+    if (port < 0) {
+        LogLine("korvane-hofd: cannot listen on " + Endpoint(options.address, options.port));
+        return 1;
+    }
+    LogLine("korvane-hofd: listening on " + Endpoint(options.address, port) + ", results in " +
+            options.database.string());
+
+    std::atomic<bool> signalled = false;
+    std::thread signalWaiter([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        signalled = true;
+        server.Stop();
+    });
+    server.Run();
+    // The server may end without a signal; wake the waiter so it can be joined.
+    if (!signalled) pthread_kill(signalWaiter.native_handle(), SIGTERM);
+    signalWaiter.join();
+    LogLine("korvane-hofd: stopped");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLineCheck check = ParseServerCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!check.options) {
+        std::fprintf(stderr, "korvane-hofd: %s\n%s", check.error.c_str(), ServerUsage().c_str());
+        return 2;
+    }
+    if (check.options->help) {
+        std::fputs(ServerUsage().c_str(), stdout);
+        return 0;
+    }
+    if (check.options->version) {
+        std::printf("korvane-hofd %s\n", KORVANE_VERSION);
+        return 0;
+    }
+    try {
+        return Serve(*check.options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "korvane-hofd: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,48 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(ServerCommandLine, DefaultsListenOnLoopbackAndKeepTheDatabaseInTheDataFolder) {
+    setenv("XDG_DATA_HOME", "/var/tmp/xdg-data", 1);
+    const CommandLineCheck check = ParseServerCommandLine({});
+    unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(check.options);
+    EXPECT_EQ(check.options->address, "127.0.0.1");
+    EXPECT_EQ(check.options->port, 8765);
+    EXPECT_EQ(check.options->database, "/var/tmp/xdg-data/korvane/hof-server.db");
+}
+
+TEST(ServerCommandLine, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
+    const CommandLineCheck check = ParseServerCommandLine({"--listen", "0.0.0.0:80", "--db=/srv/hof.db"});
+    ASSERT_TRUE(check.options) << check.error;
+    EXPECT_EQ(check.options->address, "0.0.0.0");
+    EXPECT_EQ(check.options->port, 80);
+    EXPECT_EQ(check.options->database, "/srv/hof.db");
+
+    const CommandLineCheck v6 = ParseServerCommandLine({"--listen=[::1]:9000"});
+    ASSERT_TRUE(v6.options) << v6.error;
+    EXPECT_EQ(v6.options->address, "::1");
+    EXPECT_EQ(v6.options->port, 9000);
+
+    EXPECT_TRUE(ParseServerCommandLine({"--help"}).options->help);
+    EXPECT_TRUE(ParseServerCommandLine({"--version"}).options->version);
+}
+
+TEST(ServerCommandLine, BadArgumentsAreRefused) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--port", "80"},    {"-h"},          {"serve"},         {"--listen"},         {"--listen", "8765"},
+        {"--listen", ":1"},  {"--listen=a:"}, {"--listen=a:x1"}, {"--listen=a:65536"}, {"--listen=a:-1"},
+        {"--listen=[::1:5"}, {"--db"},        {"--db="},         {"--help=yes"},
+    };
+    for (const auto& arguments : cases) {
+        const CommandLineCheck check = ParseServerCommandLine(arguments);
+        EXPECT_FALSE(check.options) << arguments[0];
+        EXPECT_FALSE(check.error.empty());
+    }
+}
+
+}  // namespace

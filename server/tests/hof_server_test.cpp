@@ -1,0 +1,290 @@
+#include "hof_server.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <set>
+
+#include "hofd_fixture.h"
+
+namespace {
+
+using hofd_test::DownloadedEntry;
+using hofd_test::ParseDownload;
+using hofd_test::Post;
+using hofd_test::RunningServer;
+using hofd_test::TempFolder;
+using hofd_test::UnlimitedOptions;
+using hofd_test::UploadForm;
+
+class HofServerTest : public ::testing::Test {
+  protected:
+    std::filesystem::path Database() const { return folder_.path() / "hof.db"; }
+
+    static std::vector<DownloadedEntry> Download(RunningServer& server, const std::string& path) {
+        auto client = server.Client();
+        const auto response = client.Get(path);
+        EXPECT_TRUE(response);
+        if (!response) return {};
+        EXPECT_EQ(response->status, 200);
+        EXPECT_EQ(response->get_header_value("Content-Type").rfind("text/plain", 0), 0u);
+        return ParseDownload(response->body);
+    }
+    static std::vector<DownloadedEntry> Download(RunningServer& server) {
+        return Download(server, "/korvane/hof_data.txt");
+    }
+
+    static int Upload(RunningServer& server, const std::string& body) {
+        auto client = server.Client();
+        const auto response = Post(client, body);
+        EXPECT_TRUE(response);
+        return response ? response->status : -1;
+    }
+
+    static std::size_t Stored(RunningServer& server) {
+        return server.store().Best(0, 1'000'000).size() + server.store().Best(1, 1'000'000).size();
+    }
+
+    // Options whose log lines are kept in `logLines_`.
+    HofServerOptions LoggingOptions() {
+        HofServerOptions options = UnlimitedOptions();
+        options.log = [this](const std::string& line) {
+            std::lock_guard lock(logMutex_);
+            logLines_.push_back(line);
+        };
+        return options;
+    }
+
+    TempFolder folder_;
+    std::mutex logMutex_;
+    std::vector<std::string> logLines_;
+};
+
+TEST_F(HofServerTest, UploadAnswersTheGamesSuccessWordAndShowsInTheDownload) {
+    RunningServer server(Database(), UnlimitedOptions());
+    auto client = server.Client();
+    const auto response = Post(client, UploadForm("Ann+Lee", 1234, 1, 7));
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_NE(response->body.find("Succeded"), std::string::npos);
+
+    const auto entries = Download(server);
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[15].name, "Ann Lee" + std::string(13, ' '));
+    EXPECT_EQ(entries[15].score, "1234");
+    EXPECT_EQ(entries[15].level, "7");
+    EXPECT_EQ(entries[0].score, "0") << "the classic table is still empty";
+}
+
+TEST_F(HofServerTest, RefusedUploadsAnswer400AndStoreNothing) {
+    RunningServer server(Database(), UnlimitedOptions());
+    const std::string bodies[] = {
+        "name=A&gametype=1&score=500&code=" + HofCheckValue(500) + "1&gametype=0&level=3",
+        UploadForm("Ann", -5, 0, 3),
+        UploadForm("Ann", 500, 0, 3) + "&admin=1",
+        "name=Ann&score=500&code=00001&gametype=0&level=3",
+        UploadForm("Ann", 500, 7, 3),
+        UploadForm("Ann", 500, 0, 100000000),
+        UploadForm("A%0AB", 500, 0, 3),
+    };
+    for (const std::string& body : bodies) {
+        auto client = server.Client();
+        const auto response = Post(client, body);
+        ASSERT_TRUE(response) << body;
+        EXPECT_EQ(response->status, 400) << body;
+        EXPECT_EQ(response->body.find("Succeded"), std::string::npos);
+        EXPECT_FALSE(response->body.empty()) << "a short reason";
+    }
+    EXPECT_EQ(Stored(server), 0u);
+}
+
+TEST_F(HofServerTest, NamesThatLookLikeSqlOrFieldsAreStoredLiterally) {
+    RunningServer server(Database(), UnlimitedOptions());
+    EXPECT_EQ(Upload(server, UploadForm("%27%3BDROP+TABLE+results", 900, 0, 2)), 200);
+    EXPECT_EQ(Upload(server, UploadForm("A%26gametype%3D1", 800, 0, 2)), 200);
+    const auto entries = Download(server);
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[0].name, "';DROP TABLE results");
+    EXPECT_EQ(entries[1].name, "A&gametype=1" + std::string(8, ' '));
+    EXPECT_EQ(entries[15].score, "0") << "nothing reached the timed table";
+}
+
+TEST_F(HofServerTest, TablesAreBestFirstWithTheEarlierUploadFirstOnTies) {
+    RunningServer server(Database(), UnlimitedOptions());
+    const std::pair<const char*, int> uploads[] = {
+        {"Low", 100}, {"TieFirst", 500}, {"High", 900}, {"TieSecond", 500}, {"TieThird", 500}};
+    for (const auto& [name, score] : uploads) ASSERT_EQ(Upload(server, UploadForm(name, score, 0, 5)), 200);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(Upload(server, UploadForm("T" + std::to_string(i), 50 + i, 1, 5)), 200);
+
+    const auto entries = Download(server);
+    ASSERT_EQ(entries.size(), 30u);
+    const std::vector<std::string> classic = {"High", "TieFirst", "TieSecond", "TieThird", "Low"};
+    for (std::size_t i = 0; i < classic.size(); ++i)
+        EXPECT_EQ(entries[i].name.substr(0, classic[i].size()), classic[i]);
+    EXPECT_EQ(entries[5].name, std::string(20, ' '));
+    // Twenty timed results: the fifteen best, from 69 down to 55.
+    for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(entries[15 + i].score, std::to_string(69 - i));
+}
+
+TEST_F(HofServerTest, TheCacheBreakingQueryIsIgnoredInEitherForm) {
+    RunningServer server(Database(), UnlimitedOptions());
+    ASSERT_EQ(Upload(server, UploadForm("Ann", 300, 0, 1)), 200);
+    for (const char* path : {"/korvane/hof_data.txt?123456", "/korvane/hof_data.txt%3F123456"}) {
+        const auto entries = Download(server, path);
+        ASSERT_EQ(entries.size(), 30u) << path;
+        EXPECT_EQ(entries[0].score, "300") << path;
+    }
+    auto client = server.Client();
+    const auto other = client.Get("/korvane/hof_data.txtx");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->status, 404);
+}
+
+// One HTTP/1.0 exchange over a plain socket, for requests a library client would not send.
+std::string RawExchange(int port, const std::string& request) {
+    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval timeout{5, 0};
+    setsockopt(socketFd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string answer;
+    if (connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(socketFd, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t n; (n = recv(socketFd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(socketFd);
+    return answer;
+}
+
+TEST_F(HofServerTest, TheGamesOwnHttp10RequestsAreAnswered) {
+    RunningServer server(Database(), UnlimitedOptions());
+    const std::string form = UploadForm("Ann", 2500, 0, 12);
+    const std::string upload =
+        RawExchange(server.port(),
+                    "POST /korvane/reghof.asp HTTP/1.0\r\nUser-Agent: korvane\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                        std::to_string(form.size()) + "\r\n\r\n" + form);
+    EXPECT_EQ(upload.rfind("HTTP/1.1 200", 0), 0u) << upload;
+    EXPECT_NE(upload.find("Succeded"), std::string::npos);
+    // The download may carry its cache-breaking text as a request body.
+    const std::string download = RawExchange(
+        server.port(), "GET /korvane/hof_data.txt HTTP/1.0\r\nContent-Length: 9\r\n\r\n%3F123456");
+    ASSERT_EQ(download.rfind("HTTP/1.1 200", 0), 0u) << download;
+    const auto entries = ParseDownload(download.substr(download.find("\r\n\r\n") + 4));
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[0].score, "2500");
+}
+
+TEST_F(HofServerTest, RestartKeepsTheResults) {
+    {
+        RunningServer server(Database(), UnlimitedOptions());
+        ASSERT_EQ(Upload(server, UploadForm("Kept", 4321, 1, 9)), 200);
+    }
+    RunningServer again(Database(), UnlimitedOptions());
+    const auto entries = Download(again);
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[15].name.substr(0, 4), "Kept");
+    EXPECT_EQ(entries[15].score, "4321");
+    EXPECT_EQ(entries[15].level, "9");
+}
+
+TEST_F(HofServerTest, AStoreFailureIsNeverReportedAsSuccess) {
+    struct FailingStore final : HofStore {
+        void Add(const HofResult&) override { throw HofStoreError("disk full"); }
+        std::vector<HofResult> Best(int, int) override { throw HofStoreError("disk gone"); }
+    };
+    {
+        RunningServer server(std::make_unique<FailingStore>(), LoggingOptions());
+        auto client = server.Client();
+        const auto upload = Post(client, UploadForm("Ann", 500, 0, 3));
+        ASSERT_TRUE(upload);
+        EXPECT_EQ(upload->status, 500);
+        EXPECT_EQ(upload->body.find("Succeded"), std::string::npos);
+        const auto download = client.Get("/korvane/hof_data.txt");
+        ASSERT_TRUE(download);
+        EXPECT_EQ(download->status, 500);
+    }
+    ASSERT_GE(logLines_.size(), 1u);
+    EXPECT_EQ(logLines_[0], "error: disk full");
+}
+
+TEST_F(HofServerTest, OversizedBodiesAreRefusedUnread) {
+    RunningServer server(Database(), UnlimitedOptions());
+    const std::string body = UploadForm("Ann", 500, 0, 3) + std::string(8000, ' ');
+    auto client = server.Client();
+    const auto response = Post(client, body);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 413);
+    EXPECT_EQ(Stored(server), 0u);
+}
+
+TEST_F(HofServerTest, AClientOverItsRateIsTurnedAway) {
+    HofServerOptions options;
+    options.requestsPerSecond = 0.001;
+    options.burst = 3;
+    RunningServer server(Database(), options);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Upload(server, UploadForm("Ann", 100 + i, 0, 1)), 200);
+    EXPECT_EQ(Upload(server, UploadForm("Ann", 200, 0, 1)), 429);
+    auto client = server.Client();
+    const auto download = client.Get("/korvane/hof_data.txt");
+    ASSERT_TRUE(download);
+    EXPECT_EQ(download->status, 429);
+    EXPECT_EQ(Stored(server), 3u);
+}
+
+TEST_F(HofServerTest, EachRequestIsLoggedOnOneLine) {
+    {
+        RunningServer server(Database(), LoggingOptions());
+        Upload(server, UploadForm("Ann", 500, 0, 3));
+        auto client = server.Client();
+        client.Get("/korvane/hof_data.txt%0D%0Aforged");
+    }
+    ASSERT_EQ(logLines_.size(), 2u);
+    EXPECT_NE(logLines_[0].find(" 127.0.0.1 POST /korvane/reghof.asp 200 "), std::string::npos)
+        << logLines_[0];
+    EXPECT_EQ(logLines_[0].find("Ann"), std::string::npos) << "the form is not logged";
+    EXPECT_EQ(logLines_[1].find_first_of("\r\n"), std::string::npos) << logLines_[1];
+}
+
+TEST_F(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
+    constexpr int kClients = 8;
+    constexpr int kUploadsEach = 200;
+    RunningServer server(Database(), UnlimitedOptions());
+    std::atomic<int> succeeded = 0;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&, c] {
+            auto client = server.Client();
+            client.set_keep_alive(true);
+            for (int i = 0; i < kUploadsEach; ++i) {
+                const int score = 1 + c * kUploadsEach + i;
+                const auto response = Post(client, UploadForm("C" + std::to_string(c), score, c % 2, 1));
+                if (response && response->status == 200) ++succeeded;
+            }
+        });
+    }
+    for (auto& client : clients) client.join();
+    EXPECT_EQ(succeeded, kClients * kUploadsEach);
+
+    std::multiset<int32_t> scores;
+    for (const int gameType : {0, 1})
+        for (const HofResult& result : server.store().Best(gameType, 1'000'000)) {
+            scores.insert(result.score);
+            EXPECT_EQ(result.gameType, std::stoi(result.name.substr(1)) % 2);
+        }
+    ASSERT_EQ(scores.size(), static_cast<std::size_t>(kClients * kUploadsEach));
+    for (int score = 1; score <= kClients * kUploadsEach; ++score)
+        EXPECT_EQ(scores.count(score), 1u) << score;
+}
+
+}  // namespace

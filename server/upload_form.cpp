@@ -1,0 +1,114 @@
+#include "upload_form.h"
+
+#include <array>
+#include <charconv>
+
+#include "halloffame/hof_check.h"
+
+namespace {
+
+enum Field { kName, kScore, kCode, kGameType, kLevel, kFieldCount };
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = {"name", "score", "code", "gametype",
+                                                                   "level"};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// '+' is a space and %XX a byte; a broken escape makes the whole form unreadable.
+std::optional<std::string> FormDecode(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            decoded += ' ';
+        } else if (text[i] == '%') {
+            if (i + 2 >= text.size()) return std::nullopt;
+            const int high = HexDigit(text[i + 1]);
+            const int low = HexDigit(text[i + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+// Plain decimal digits within [low, high]; no sign, no spaces.
+std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
+    if (text.empty()) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < static_cast<uint64_t>(low) || value > static_cast<uint64_t>(high)) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Windows-1252 characters that show: no control codes and none of the five unassigned codes.
+bool IsPrintable(unsigned char c) {
+    if (c < 0x20 || c == 0x7F) return false;
+    return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
+std::optional<std::string> CheckName(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    if (name.size() > kMaxHofNameLength) return std::nullopt;
+    for (char c : name)
+        if (!IsPrintable(static_cast<unsigned char>(c))) return std::nullopt;
+    return std::string(name);
+}
+
+UploadCheck Refuse(std::string reason) { return UploadCheck{std::nullopt, std::move(reason)}; }
+
+}  // namespace
+
+UploadCheck CheckUploadForm(std::string_view body) {
+    std::array<std::optional<std::string>, kFieldCount> fields;
+    while (true) {
+        const std::size_t end = body.find('&');
+        const std::string_view pair = body.substr(0, end);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) return Refuse("Malformed form");
+        const auto key = FormDecode(pair.substr(0, equals));
+        auto value = FormDecode(pair.substr(equals + 1));
+        if (!key || !value) return Refuse("Malformed form");
+        std::size_t field = 0;
+        while (field < kFieldCount && kFieldNames[field] != *key) ++field;
+        if (field == kFieldCount) return Refuse("Unknown field");
+        if (fields[field]) return Refuse("Duplicate field " + *key);
+        fields[field] = std::move(value);
+        if (end == std::string_view::npos) break;
+        body.remove_prefix(end + 1);
+    }
+    for (std::size_t field = 0; field < kFieldCount; ++field)
+        if (!fields[field]) return Refuse("Missing field " + std::string(kFieldNames[field]));
+
+    HofResult result;
+    if (*fields[kGameType] == "0") {
+        result.gameType = kClassicGame;
+    } else if (*fields[kGameType] == "1") {
+        result.gameType = kTimedGame;
+    } else {
+        return Refuse("Bad gametype");
+    }
+    const auto level = ParseNumber(*fields[kLevel], 1, kMaxHofLevel);
+    if (!level) return Refuse("Bad level");
+    const auto score = ParseNumber(*fields[kScore], 1, kMaxHofScore);
+    if (!score) return Refuse("Bad score");
+    if (*fields[kCode] != HofCheckValue(*score) + "1") return Refuse("Bad code");
+    auto name = CheckName(*fields[kName]);
+    if (!name) return Refuse("Bad name");
+    result.name = std::move(*name);
+    result.score = *score;
+    result.level = *level;
+    return UploadCheck{std::move(result), {}};
+}

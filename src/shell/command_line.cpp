@@ -1,0 +1,98 @@
+#include "shell/command_line.h"
+
+#include <charconv>
+#include <ostream>
+#include <vector>
+
+#include "korvane_version.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: korvane [--fullscreen | --windowed] [--scale N] [--help] [--version]\n";
+
+constexpr const char* kHelp =
+    "Korvane, a crossword game.\n"
+    "\n"
+    "  --fullscreen   play full screen this time\n"
+    "  --windowed     play in a window this time\n"
+    "  --scale N      enlarge the window N times this time (1 to 4; 0 picks the largest that fits)\n"
+    "  --version      print the version and exit\n"
+    "  --help         print this help and exit\n"
+    "\n"
+    "Without options the game starts as its settings say (~/.config/korvane/settings.ini).\n";
+
+constexpr int kMaxScale = 4;
+
+bool ParseScale(std::string_view text, int32_t& scale) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, scale);
+    return ec == std::errc() && ptr == end && scale >= 0 && scale <= kMaxScale;
+}
+
+CommandLine Bad(std::string problem) {
+    CommandLine bad;
+    bad.Action = CommandLineAction::BadUsage;
+    bad.Problem = std::move(problem);
+    return bad;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    CommandLine result;
+    bool help = false;
+    bool version = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--fullscreen" || arg == "--windowed") {
+            result.Display.FullScreen = arg == "--fullscreen";  // the last one given counts
+        } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+            std::string_view value;
+            if (arg == "--scale") {
+                if (i + 1 == args.size()) return Bad("--scale needs a number");
+                value = args[++i];
+            } else {
+                value = arg.substr(8);
+            }
+            int32_t scale = 0;
+            if (!ParseScale(value, scale))
+                return Bad("--scale takes 0 to 4, not '" + std::string(value) + "'");
+            result.Display.WindowScale = scale;
+        } else {
+            return Bad("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (help) {
+        result.Action = CommandLineAction::ShowHelp;
+    } else if (version) {
+        result.Action = CommandLineAction::ShowVersion;
+    }
+    return result;
+}
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    return ParseCommandLine(args);
+}
+
+int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    switch (commandLine.Action) {
+        case CommandLineAction::Start:
+            return 0;
+        case CommandLineAction::ShowHelp:
+            out << kUsage << kHelp;
+            return 0;
+        case CommandLineAction::ShowVersion:
+            out << "Korvane " << KORVANE_VERSION << '\n';
+            return 0;
+        case CommandLineAction::BadUsage:
+            err << "korvane: " << commandLine.Problem << '\n' << kUsage << "Try 'korvane --help' for more.\n";
+            return 2;
+    }
+    return 2;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's options: start the game (with display choices that hold for this run only, leaving the
+// stored settings alone), or only print the help or the version.
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "render/display.h"
+
+enum class CommandLineAction { Start, ShowHelp, ShowVersion, BadUsage };
+
+struct CommandLine {
+    CommandLineAction Action = CommandLineAction::Start;
+    DisplayOverrides Display;
+    std::string Problem;  // what was wrong, for BadUsage
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Prints what the action asks for (help or version on out; the problem and a short usage on err) and
+// returns the exit status: 0, or 2 for bad usage. Nothing is printed for Start.
+int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

@@ -1,0 +1,336 @@
+// A whole game through the real main window: leaving and continuing a saved game, the level summaries and
+// the timed game's bonus, the hall-of-fame offer and entry, the custom crossword form, level 100, and the
+// faults around them (a focus loss while a solved level waits, a save that fails).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/game_type.h"
+#include "engine/puzzle.h"
+#include "engine/saved_games.h"
+#include "engine/scoring.h"
+#include "halloffame/local_hof.h"
+#include "platform/window.h"
+#include "play/word_moves.h"
+#include "render/dialog_window.h"
+#include "render/fonts.h"
+#include "render/graphics.h"
+#include "shell/form_timers.h"
+#include "shell/screen_state.h"
+#include "shell/settings.h"
+#include "shell/shell_fixture.h"
+
+using testing_support::ShellTest;
+
+namespace {
+
+constexpr int kLeaveX = 222, kLeaveY = 497;
+constexpr int kSingleGameX = 398, kSingleGameY = 449;
+constexpr double kOpening = 1500;
+
+struct Slot {
+    int column = -1, row = -1;
+    bool down = false;
+};
+
+// Where a word stands in the solution, across or down, between blocked cells or the edge.
+Slot SolutionSlot(const std::string& text) {
+    const int n = static_cast<int>(text.size());
+    auto letter = [](int c, int r) {
+        return c >= 0 && r >= 0 && c < Puzzle.GridColumns && r < Puzzle.GridRows &&
+               Puzzle.Solution(c, r) != kCellBlocked;
+    };
+    for (bool down : {false, true}) {
+        for (int r = 0; r < Puzzle.GridRows; ++r) {
+            for (int c = 0; c < Puzzle.GridColumns; ++c) {
+                const int dc = down ? 0 : 1, dr = down ? 1 : 0;
+                if (letter(c - dc, r - dr) || letter(c + n * dc, r + n * dr)) continue;
+                bool match = true;
+                for (int i = 0; i < n && match; ++i)
+                    match = letter(c + i * dc, r + i * dr) &&
+                            Puzzle.Solution(c + i * dc, r + i * dr) == text[static_cast<std::size_t>(i)];
+                if (match) return {c, r, down};
+            }
+        }
+    }
+    return {};
+}
+
+class GameFlow : public ShellTest {
+  protected:
+    void Key(int sdlKey, double ms = 300) {
+        window_->Key(sdlKey);
+        window_->Advance(ms);
+    }
+    int FirstListWord() {
+        for (int i = 1; i <= Puzzle.WordCount; ++i)
+            if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList) &&
+                IsSet(Puzzle.Words[static_cast<std::size_t>(i)].Shown))
+                return i;
+        return 0;
+    }
+    // Picks the first list word and drops it into its own slot.
+    void PlaceFirstWord() {
+        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(FirstListWord())];
+        const Slot slot = SolutionSlot(word.Text);
+        ASSERT_GE(slot.column, 0) << word.Text;
+        window_->Move(word.X + 5, word.Y + 5);
+        window_->Advance(30);
+        const int button = slot.down ? 3 : 1;
+        window_->Press(word.X + 5, word.Y + 5, button);
+        window_->Release(word.X + 5, word.Y + 5, button);
+        window_->Advance(300);
+        ASSERT_TRUE(IsSet(Puzzle.Dragging));
+        const WordEntry& carried = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+        const int x = CellX(slot.column) + carried.GrabX, y = CellY(slot.row) + carried.GrabY;
+        window_->Move(x, y);
+        window_->Advance(30);
+        window_->Click(x, y);
+        window_->Advance(1000);
+        ASSERT_FALSE(IsSet(Puzzle.Dragging));
+    }
+    // Solves the level at once through the game's own completion check, with the clock held.
+    void SolveLevel() {
+        Timers().tmrTime.SetEnabled(false);
+        for (int i = 1; i <= Puzzle.WordCount; ++i) Puzzle.Words[static_cast<std::size_t>(i)].InList = kFalse;
+        ASSERT_TRUE(Check_Level_Completed());
+    }
+    // Leaves the running game through the question window with PlayClicks ending at clicks.
+    void LeaveWithClicks(int clicks) {
+        ClickAt(kLeaveX, kLeaveY, 3000);
+        ASSERT_EQ(CurrentDialog, "save game?");
+        PlayClicks = clicks - 1;  // the click on "leave" counts too
+        ClickDialogButton(kButtonLeaveGame, 5000);
+    }
+    std::vector<platform::Pixel> BoardPixels() {
+        std::vector<platform::Pixel> pixels;
+        for (int y = 81; y < 81 + 358; y += 3)
+            for (int x = 83; x < 83 + 358; x += 3) pixels.push_back(window_->ScreenPixel(x, y));
+        return pixels;
+    }
+};
+
+TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
+    StartGame();
+    StartNewGame();
+    PlaceFirstWord();
+    window_->Move(760, 300);  // no word under the pointer, so none is highlighted
+    window_->Advance(14000);  // the hints are wiped
+    const PuzzleModel before = Puzzle;
+    const std::vector<platform::Pixel> board = BoardPixels();
+    ASSERT_LT(before.WordsLeft, before.WordCount);
+
+    LeaveWithClicks(5);
+    EXPECT_TRUE(InMenu);
+    EXPECT_EQ(std::filesystem::file_size(SavedGamePath(kClassicGame)),
+              static_cast<std::uintmax_t>(kSavedGameRecordLength));
+
+    Puzzle = PuzzleModel{};  // nothing survives in memory: the game comes from the file
+    ClickAt(279 + 119, 280 + 27, 8000);
+    ASSERT_EQ(CurrentDialog, "start new game?");
+    EXPECT_EQ(Puzzle.Score, before.Score) << "the window shows the saved game";
+    ClickDialogButton(kButtonContinue, 15000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(Puzzle.Score, before.Score);
+    EXPECT_EQ(Puzzle.Level, before.Level);
+    EXPECT_EQ(Puzzle.WordsLeft, before.WordsLeft);
+    for (int r = 0; r < Puzzle.GridRows; ++r)
+        for (int c = 0; c < Puzzle.GridColumns; ++c)
+            ASSERT_EQ(Puzzle.Board.Letters(c, r), before.Board.Letters(c, r)) << c << ", " << r;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        EXPECT_EQ(Puzzle.Words[static_cast<std::size_t>(i)].Text,
+                  before.Words[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(Puzzle.Words[static_cast<std::size_t>(i)].InList,
+                  before.Words[static_cast<std::size_t>(i)].InList);
+    }
+    EXPECT_EQ(BoardPixels(), board) << "the board looks as it was left";
+    EXPECT_TRUE(Timers().tmrTime.Enabled());
+}
+
+TEST_F(GameFlow, TimedSummaryAddsTheTimeBonusOnce) {
+    StartGame();
+    StartNewGame(kTimedGame);
+    Puzzle.TimeMinutes = -1;  // a negative minute count gives no minutes of bonus
+    Puzzle.TimeSeconds = 30;
+    const int32_t before = Puzzle.Score;
+    SolveLevel();
+    window_->Advance(5000);
+    ASSERT_EQ(CurrentDialog, "level completed");
+    EXPECT_EQ(WindowSprites[0].Height(), 370);
+    EXPECT_EQ(Puzzle.TimeMinutes, 0);
+    EXPECT_EQ(Puzzle.Score, before + 30 * 5);
+    window_->Advance(3000);
+    EXPECT_EQ(Puzzle.Score, before + 30 * 5) << "added once";
+    ClickDialogButton(kButtonOk, 15000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(Puzzle.Level, 2);
+    EXPECT_EQ(Puzzle.Score, before + 30 * 5);
+}
+
+TEST_F(GameFlow, ClassicSummaryShowsTheLevelScoreWithoutABonus) {
+    StartGame();
+    StartNewGame(kClassicGame);
+    const int32_t before = Puzzle.Score;
+    SolveLevel();
+    window_->Advance(5000);
+    ASSERT_EQ(CurrentDialog, "level completed");
+    EXPECT_EQ(WindowSprites[0].Height(), 320);
+    EXPECT_EQ(Puzzle.Score, before);
+}
+
+TEST_F(GameFlow, HallOfFameIsOfferedExactlyAsTheRuleSays) {
+    StartGame();
+    StartNewGame();
+    struct Case {
+        int clicks;
+        int32_t level;
+        int32_t score;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{20, 5, 500, false}, Case{21, 5, 500, true}, Case{3, 100, 500, true}, Case{50, 5, 0, false}}) {
+        if (!InGame) {
+            ClickAt(279 + 119, 280 + 27, 8000);
+            ClickDialogButton(kButtonNewGame, 15000);
+        }
+        Puzzle.Level = c.level;
+        Puzzle.Score = c.score;
+        LeaveWithClicks(c.clicks);
+        EXPECT_EQ(DialogOpen(0) && CurrentDialog == "hall of fame", c.offered)
+            << c.clicks << " clicks, level " << c.level << ", score " << c.score;
+        if (c.offered) Key(SDLK_ESCAPE, 5000);  // cancel: no entry
+        EXPECT_FALSE(AnyDialogOpen());
+        EXPECT_FALSE(InGame);
+        if (InHallOfFame) ClickAt(569 + 60, 518 + 16, 3000);  // after level 100 the hall of fame shows
+    }
+}
+
+TEST_F(GameFlow, TheNameWindowEntersTheResult) {
+    StartGame();
+    StartNewGame();
+    Puzzle.Score = 123456;
+    Settings.DefaultHofName = "Old";
+    Settings.UploadResult = false;
+    LeaveWithClicks(30);
+    ASSERT_EQ(CurrentDialog, "hall of fame");
+    EXPECT_EQ(TextFields[0][0].Text, "Old|");
+    EXPECT_FALSE(IsSet(CheckBoxes[0][0].Checked));
+    for (int i = 0; i < 3; ++i) Key(SDLK_BACKSPACE, 50);
+    Key(SDLK_RETURN, 500);
+    EXPECT_EQ(CurrentDialog, "hall of fame") << "an empty name keeps the window open";
+    EXPECT_EQ(TextFields[0][0].Text, "|");
+    window_->Type("  Ann & Bo");
+    window_->Type("\xF0\x9F\x98\x80");  // not in the game's characters: dropped
+    window_->Advance(200);
+    Key(SDLK_RETURN, 5000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(InMenu);
+    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Ann & Bo");
+    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 123456);
+    EXPECT_EQ(Settings.DefaultHofName, "Ann & Bo");
+    LoadHallOfFame();
+    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 123456) << "saved";
+}
+
+TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
+    StartGame();
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ASSERT_EQ(CurrentDialog, "single game");
+    EXPECT_EQ(TextFields[0][0].Text, "8|");
+    const std::vector<std::string> typed{"20", "1", "9", "4", "9", "7"};
+    for (std::size_t f = 0; f < typed.size(); ++f) {
+        for (int i = 0; i < 2; ++i) Key(SDLK_BACKSPACE, 20);
+        window_->Type("x");  // letters are not taken
+        window_->Type(typed[f]);
+        if (f == 0) window_->Type("5");  // one digit too many for the field
+        window_->Advance(100);
+        if (f + 1 < typed.size()) Key(SDLK_TAB, 50);
+    }
+    EXPECT_EQ(TextFields[0][0].Text, "20");
+    EXPECT_EQ(TextFields[0][5].Text, "7|");
+    Key(SDLK_RETURN, 20000);  // Enter in the last field confirms
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(Puzzle.GridColumns, 15) << "field 0 gives the columns";
+    EXPECT_EQ(Puzzle.GridRows, 3);
+    EXPECT_EQ(Puzzle.MinWordLength, 4);
+    EXPECT_EQ(Puzzle.MaxWordLength, 4);
+    EXPECT_LE(Puzzle.BonusWords, 6);
+    const SingleGameDefaults& d = Settings.SingleDefaults;
+    EXPECT_EQ((std::vector{d.Rows, d.Columns, d.Minimum, d.Maximum, d.Bonus, d.Help}),
+              (std::vector{15, 3, 4, 4, 6, 4}));
+}
+
+TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
+    StartGame();
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ASSERT_EQ(CurrentDialog, "single game");
+    Key(SDLK_ESCAPE, 5000);
+    EXPECT_TRUE(InMenu);
+    EXPECT_FALSE(InGame);
+    EXPECT_FALSE(AnyDialogOpen());
+}
+
+TEST_F(GameFlow, LevelOneHundredEndsInTheFinalWindowAndTheHallOfFame) {
+    StartGame();
+    StartNewGame();
+    Puzzle.Level = 100;
+    Puzzle.Score = 4321;
+    Settings.UploadResult = false;
+    SolveLevel();
+    window_->Advance(6000);
+    ASSERT_EQ(CurrentDialog, "final");
+    ClickDialogButton(kButtonOk, 6000);
+    ASSERT_EQ(CurrentDialog, "hall of fame") << "level 100 is offered whatever the clicks";
+    Flag valid = kTrue;
+    PuzzleModel saved;
+    std::ifstream in(SavedGamePath(kClassicGame), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(DecodeSavedGame(bytes, saved, valid));
+    EXPECT_EQ(valid, kFalse) << "a finished game cannot be continued";
+    window_->Type("Finisher");
+    Key(SDLK_RETURN, 8000);
+    EXPECT_TRUE(InHallOfFame);
+    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Finisher");
+}
+
+TEST_F(GameFlow, AFocusLossWhileASolvedLevelWaitsLosesNothing) {
+    StartGame();
+    StartNewGame();
+    SolveLevel();
+    window_->Focus(false);
+    window_->Advance(2000);
+    EXPECT_TRUE(DialogOpen(2));
+    window_->Focus(true);
+    window_->Advance(5000);
+    EXPECT_EQ(CurrentDialog, "level completed");
+    EXPECT_TRUE(DialogOpen(0));
+}
+
+TEST_F(GameFlow, AFailedSaveIsReported) {
+    StartGame();
+    StartNewGame();
+    const std::filesystem::path dataDir = home_.Path() / "data" / "korvane";
+    std::filesystem::remove_all(dataDir / "saved");
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(dataDir / "saved") << "a file in the way";
+    LeaveWithClicks(5);
+    EXPECT_TRUE(InMenu);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("could not save"), std::string::npos);
+}
+
+TEST_F(GameFlow, TheScoreShowsSixDigits) {
+    StartGame();
+    StartNewGame();
+    Puzzle.Score = 123456;
+    Draw_Score();
+    EXPECT_EQ(ScoreSprites[5].Cell(), '6' - '0' + 1);
+    EXPECT_GT(ScoreSprites[5].LastX(), ScoreSprites[4].LastX());
+    EXPECT_LE(ScoreSprites[5].LastX() + Fonts[1].CellWidth(), 730) << "inside the counter panel";
+}
+
+}  // namespace
