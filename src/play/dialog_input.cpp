@@ -5,6 +5,7 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "engine/game_math.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/dialog_sliders.h"
@@ -101,7 +102,7 @@ bool PressCheckBoxes(int slot, float x, float y) {
 
 // New position along one axis, sliding the grab point when the pointer goes past the window's limits.
 int DragAlong(float pointer, int& grab, int current, int size, int limit) {
-    const int p = static_cast<int>(std::nearbyint(pointer));
+    const int p = RoundHalfEven(pointer);
     int pos = p - grab;
     if (pos < 0) {
         grab = p;
@@ -210,8 +211,8 @@ bool DialogMouseDown(int button, float x, float y) {
     if (slot < 0) return false;
     cEasySprite& window = Window(slot);
     if (!WindowDrag.Dragging[At(slot)] && InFrameBand(window, x, y)) {
-        WindowDrag.GrabX = static_cast<int>(std::nearbyint(x - static_cast<float>(window.X())));
-        WindowDrag.GrabY = static_cast<int>(std::nearbyint(y - static_cast<float>(window.Y())));
+        WindowDrag.GrabX = RoundHalfEven(x - static_cast<float>(window.X()));
+        WindowDrag.GrabY = RoundHalfEven(y - static_cast<float>(window.Y()));
         WindowDrag.StartX = window.X();
         WindowDrag.StartY = window.Y();
         WindowDrag.Dragging[At(slot)] = true;

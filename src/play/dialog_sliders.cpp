@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "engine/game_math.h"
 #include "play/slider_rules.h"
 #include "render/dialog_window.h"
 #include "shell/form_timers.h"
@@ -31,7 +32,7 @@ bool InSlider(const SliderEntry& s, float x, float y) {
 
 bool InKnob(int slot, int index, float x, float y) {
     const SliderEntry& s = SliderAt(slot, index);
-    const float left = static_cast<float>(s.AbsX) + std::nearbyint(s.KnobOffset);
+    const float left = static_cast<float>(s.AbsX) + static_cast<float>(RoundHalfEven(s.KnobOffset));
     const float top = static_cast<float>(s.AbsY);
     return x >= left && y >= top && x < left + KnobWidth() &&
            y < top + static_cast<float>(SliderBulletSheet.CellHeight());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "engine/list_drawing.h"
 #include "engine/puzzle.h"
 #include "platform/paths.h"
@@ -60,7 +61,7 @@ void PressTrack(float y, bool fromStoredPosition) {
 void PressArrow(int a) {
     ButtonEntry& arrow = ListScroll.Arrows[static_cast<std::size_t>(a)];
     DrawArrow(a, 2);
-    PlaySample(0);
+    PlaySample(kSoundButton);
     arrow.Highlighted = kTrue;
     arrow.Pressed = kTrue;
     const float step = std::abs(Bar().SmallChange);

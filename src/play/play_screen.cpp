@@ -1,6 +1,7 @@
 #include "play/play_screen.h"
 
 #include "engine/puzzle.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
@@ -54,7 +55,7 @@ void PlayScreen_DblClick() {
 }
 
 void PlayScreen_KeyDown(int& keyCode, int /*shift*/) {
-    if (keyCode != 32 || !IsSet(Puzzle.Dragging)) return;
+    if (keyCode != platform::kKeySpace || !IsSet(Puzzle.Dragging)) return;
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/game_math.h"
+
 SliderAlongAxis AlongAxis(SliderEntry& bar, SliderAxis axis, float knobLength) {
     if (axis == SliderAxis::Vertical) {
         return {bar.PointerPosY, bar.PointerToKnobY, bar.KnobOffsetY, static_cast<float>(bar.Height),
@@ -12,7 +14,7 @@ SliderAlongAxis AlongAxis(SliderEntry& bar, SliderAxis axis, float knobLength) {
             knobLength};
 }
 
-int WholeValue(const SliderEntry& bar) { return static_cast<int>(std::nearbyint(bar.Value)); }
+int WholeValue(const SliderEntry& bar) { return RoundHalfEven(bar.Value); }
 
 void SetKnobPosition(SliderEntry& bar, SliderAlongAxis along, float pos, bool keepPos) {
     if (pos < 0) {
@@ -23,7 +25,7 @@ void SetKnobPosition(SliderEntry& bar, SliderAlongAxis along, float pos, bool ke
         bar.Value = static_cast<float>(bar.Steps);
     } else {
         const int steps = std::max(bar.Steps, 1);
-        const int value = std::clamp(static_cast<int>(std::nearbyint(pos / bar.PixelsPerUnit)) + 1, 1, steps);
+        const int value = std::clamp(RoundHalfEven(pos / bar.PixelsPerUnit) + 1, 1, steps);
         bar.Value = static_cast<float>(value);
         along.KnobOffset = keepPos ? pos : static_cast<float>(value - 1) * bar.PixelsPerUnit;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/game_math.h"
 #include "platform/canvas.h"
 #include "platform/paths.h"
 #include "render/dialog_window.h"

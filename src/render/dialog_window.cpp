@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/game_math.h"
 #include "engine/timing.h"
 #include "platform/window.h"
 #include "render/fonts.h"

@@ -11,6 +11,7 @@
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/saved_games.h"
+#include "engine/text_trim.h"
 #include "halloffame/local_hof.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -100,16 +101,14 @@ void HallOfFameName(int32_t command) {
         if (cancel) {
             CloseDialogWindow(0);
         } else {
-            std::string name = TextFields[0][0].Text;
-            if (!name.empty() && name.back() == '|') name.pop_back();
-            const std::size_t first = name.find_first_not_of(' ');
-            name =
-                first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(' ') - first + 1);
+            std::string text = TextFields[0][0].Text;
+            if (!text.empty() && text.back() == '|') text.pop_back();
+            const std::string name = Trim(text);
             if (name.empty()) {
                 // An empty name keeps the form open with the focus in the field.
                 TextFields[0][0].Focused = kTrue;
-                std::string text;
-                SetTextFieldText(0, 0, text, true);
+                std::string empty;
+                SetTextFieldText(0, 0, empty, true);
                 DialogCommand = 0;
                 return;
             }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/text_trim.h"
 #include "platform/atomic_file.h"
 
 namespace {
@@ -16,13 +17,6 @@ bool SameText(const std::string& a, const std::string& b) {
            });
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 void IniStore::Load(const std::filesystem::path& path) {
@@ -32,10 +26,10 @@ void IniStore::Load(const std::filesystem::path& path) {
     Section* current = nullptr;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string trimmed = Trimmed(line);
+        const std::string trimmed = Trim(line, " \t");
         if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
         if (trimmed.front() == '[' && trimmed.back() == ']') {
-            const std::string name = Trimmed(trimmed.substr(1, trimmed.size() - 2));
+            const std::string name = Trim(trimmed.substr(1, trimmed.size() - 2), " \t");
             current = Find(name);
             if (!current) {
                 sections_.push_back({name, {}});
@@ -45,7 +39,7 @@ void IniStore::Load(const std::filesystem::path& path) {
         }
         const auto equals = line.find('=');
         if (!current || equals == std::string::npos) continue;
-        const std::string key = Trimmed(line.substr(0, equals));
+        const std::string key = Trim(line.substr(0, equals), " \t");
         if (key.empty()) continue;
         Set(current->name, key, line.substr(equals + 1));
         current = Find(current->name);  // Set may have grown the vector

@@ -102,7 +102,8 @@ void LoadSettings() {
     LimitSingleGame(s.SingleDefaults);
     s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
     s.MusicVolume = ReadVolume(store, "Music Volume", 60);
-    s.HallOfFameServer = store.Get(kOptions, "Hall of Fame Server").value_or(std::string(kDefaultHofServerUrl));
+    s.HallOfFameServer =
+        store.Get(kOptions, "Hall of Fame Server").value_or(std::string(kDefaultHofServerUrl));
     ApplySettings();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/puzzle.h"
 #include "halloffame/local_hof.h"
