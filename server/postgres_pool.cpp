@@ -57,6 +57,9 @@ PgConnection PgPool::Connect() const {
     if (!connection) throw HofStoreUnavailable("cannot connect to the database: out of memory");
     if (PQstatus(connection.get()) != CONNECTION_OK)
         throw HofStoreUnavailable("cannot connect to the database: " + ErrorText(connection.get(), nullptr));
+    // Notices ("already exists, skipping") are not errors; libpq would print them to standard error.
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
     const std::string timeouts =
         "SET statement_timeout = " + std::to_string(settings_.statementTimeout.count()) +
         "; SET lock_timeout = " + std::to_string(settings_.statementTimeout.count());
