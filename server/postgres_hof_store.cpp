@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <functional>
 
 #include "postgres_pool.h"
 
@@ -77,6 +78,42 @@ void MigrateSchema(PGconn* connection) {
     Execute(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit the schema");
 }
 
+struct PipelineStep {
+    std::function<int()> send;  // a PQsend... call
+    ExecStatusType expected;
+};
+
+// Sends every step, then reads every answer; throws as ThrowPgError does for the first that failed (the
+// server skips the steps after it, and the transaction they were in is rolled back).
+void RunPipeline(PGconn* connection, const char* what, std::initializer_list<PipelineStep> steps) {
+    if (!PQenterPipelineMode(connection)) ThrowPgError(connection, nullptr, what);
+    bool sent = true;
+    for (const PipelineStep& step : steps) sent = sent && step.send();
+    sent = sent && PQpipelineSync(connection);
+    PgResult failure;
+    bool failed = !sent;
+    if (sent) {
+        for (const PipelineStep& step : steps) {
+            PgResult answer(PQgetResult(connection));
+            if (!answer) {  // the connection is gone
+                failed = true;
+                break;
+            }
+            if (!failed && PQresultStatus(answer.get()) != step.expected) {
+                failed = true;
+                failure = std::move(answer);
+            }
+            while (PgResult(PQgetResult(connection))) {
+            }
+        }
+        const PgResult sync(PQgetResult(connection));
+        failed = failed || !sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;
+    }
+    PQexitPipelineMode(connection);
+    if (!failed) return;
+    ThrowPgError(connection, failure, what);
+}
+
 // Binary results come in network byte order.
 int32_t ReadInt4(const PGresult* result, int row, int column) {
     uint32_t value = 0;
@@ -107,17 +144,28 @@ class PostgresHofStore final : public HofStore {
         const std::string uploadedAt = std::to_string(result.uploadedAt);
         const std::string windowStart = std::to_string(result.uploadedAt - kRetryWindowSeconds);
 
-        Execute(connection, "BEGIN", PGRES_COMMAND_OK, "cannot begin an upload");
+        // One round trip: the four statements go out together and are answered in order.
         const char* lockValues[] = {score.c_str(), gameType.c_str()};
-        PgResult locked(PQexecPrepared(connection, "lock_result", 2, lockValues, nullptr, nullptr, 0));
-        CheckPgResult(connection, locked, PGRES_TUPLES_OK, "cannot store a result");
         const char* values[] = {gameType.c_str(), result.name.data(), score.c_str(),
                                 level.c_str(),    uploadedAt.c_str(), windowStart.c_str()};
         const int lengths[] = {0, static_cast<int>(result.name.size()), 0, 0, 0, 0};
         const int formats[] = {0, 1, 0, 0, 0, 0};  // the name as raw bytes
-        PgResult inserted(PQexecPrepared(connection, "insert", 6, values, lengths, formats, 0));
-        CheckPgResult(connection, inserted, PGRES_COMMAND_OK, "cannot store a result");
-        Execute(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit a result");
+        RunPipeline(
+            connection, "cannot store a result",
+            {{[&] {
+                  return PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+              },
+              PGRES_COMMAND_OK},
+             {[&] {
+                  return PQsendQueryPrepared(connection, "lock_result", 2, lockValues, nullptr, nullptr, 0);
+              },
+              PGRES_TUPLES_OK},
+             {[&] { return PQsendQueryPrepared(connection, "insert", 6, values, lengths, formats, 0); },
+              PGRES_COMMAND_OK},
+             {[&] {
+                  return PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+              },
+              PGRES_COMMAND_OK}});
     }
 
     std::vector<HofResult> Best(int gameType, int count) override {

@@ -28,7 +28,10 @@ std::string ErrorText(PGconn* connection, const PgResult& result) {
 }  // namespace
 
 void CheckPgResult(PGconn* connection, const PgResult& result, ExecStatusType expected, const char* what) {
-    if (result && PQresultStatus(result.get()) == expected) return;
+    if (!result || PQresultStatus(result.get()) != expected) ThrowPgError(connection, result, what);
+}
+
+void ThrowPgError(PGconn* connection, const PgResult& result, const char* what) {
     const std::string message = std::string(what) + ": " + ErrorText(connection, result);
     const char* sqlState = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
     if (!result || PQstatus(connection) != CONNECTION_OK || IsPassing(sqlState))
@@ -105,9 +108,11 @@ PgPool::Lease PgPool::Acquire() {
 void PgPool::Return(PgConnection connection) {
     // A transaction left open by a failed request is rolled back before the connection is lent again.
     if (connection && PQstatus(connection.get()) == CONNECTION_OK &&
+        PQpipelineStatus(connection.get()) == PQ_PIPELINE_OFF &&
         PQtransactionStatus(connection.get()) != PQTRANS_IDLE)
         PgResult(PQexec(connection.get(), "ROLLBACK"));
     const bool usable = connection && PQstatus(connection.get()) == CONNECTION_OK &&
+                        PQpipelineStatus(connection.get()) == PQ_PIPELINE_OFF &&
                         PQtransactionStatus(connection.get()) == PQTRANS_IDLE;
     std::vector<PgConnection> dropped;
     {

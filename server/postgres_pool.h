@@ -26,6 +26,8 @@ using PgResult = std::unique_ptr<PGresult, PgResultClearer>;
 
 // Throws HofStoreUnavailable when the connection or the database is the cause (so the request may be
 // tried again), HofStoreError otherwise. `result` may be null.
+[[noreturn]] void ThrowPgError(PGconn* connection, const PgResult& result, const char* what);
+// Throws as ThrowPgError unless `result` has the `expected` status.
 void CheckPgResult(PGconn* connection, const PgResult& result, ExecStatusType expected, const char* what);
 
 class PgPool {

@@ -278,6 +278,23 @@ TEST_P(HofServerTest, AnUploadSentAgainIsStoredOnce) {
     EXPECT_TRUE(store->Best(kClassicGame, 100).empty());
 }
 
+// The form check keeps such a result out; should one get through, the database refuses it as a fault
+// (500, not a passing 503) and the store goes on working.
+TEST_P(HofServerTest, AResultTheDatabaseRefusesIsAFaultAndTheStoreGoesOn) {
+    const std::unique_ptr<HofStore> store = OpenStore();
+    const HofResult wrongType{"Ann", 4000, 8, 7, 1'700'000'000};
+    try {
+        store->Add(wrongType);
+        ADD_FAILURE() << "game type 7 was stored";
+    } catch (const HofStoreUnavailable& error) {
+        ADD_FAILURE() << "reported as passing: " << error.what();
+    } catch (const HofStoreError&) {
+    }
+    store->Add({"Ann", 4000, 8, kClassicGame, 1'700'000'000});
+    EXPECT_EQ(store->Best(kClassicGame, 100).size(), 1u);
+    EXPECT_TRUE(store->Healthy());
+}
+
 TEST_P(HofServerTest, OversizedBodiesAreRefusedUnread) {
     RunningServer server(OpenStore(), UnlimitedOptions());
     const std::string body = UploadForm("Ann", 500, 0, 3) + std::string(8000, ' ');
