@@ -1,10 +1,10 @@
 // Cost of the audio layer: CPU of mixing one tune and three effects, memory of the five loaded tunes.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <fstream>
 #include <string>
 
+#include "cpu_share.h"
 #include "platform/audio_mixer.h"
 #include "platform/paths.h"
 
@@ -24,12 +24,6 @@ long ResidentKb() {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return 0;
-}
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A short effect at the game's rate: the game's own effects are of this kind.

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/timing.h"
+#include "bench_window.h"
 #include "platform/event_loop.h"
 #include "platform/paths.h"
 #include "platform/window.h"
@@ -22,12 +22,7 @@ void SetUpOptionsWindow() {
     static bool done = false;
     if (done) return;
     done = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    platform::SetProgramDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
-    InitClock();
-    platform::MainWindow().Open("Korvane", false);
-    LoadGameFonts();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    OpenBenchWindow();
     LoadDialogArt();
     BackBuffer.CreateFromFile(platform::DataFile("images/forms/menu.bmp"));
     CopyToWindow(0, 0, 800, 600);

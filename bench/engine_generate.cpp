@@ -22,8 +22,6 @@ void LoadOnce() {
     for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()})
         if (std::filesystem::exists(dir / "plcache.dat")) platform::SetProgramDataDir(dir);
     LoadPatternCache();
-    Generator.Pacing = false;
-    Generator.Drawing = false;
     loaded = true;
 }
 

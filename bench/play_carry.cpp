@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench_window.h"
 #include "cpu_share.h"
 #include "engine/game_clock.h"
 #include "engine/level_setup.h"
@@ -29,14 +30,8 @@ void SetUpPlayScreen() {
     static bool done = false;
     if (done) return;
     done = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    // The content lies in the build folder, one above bench/.
-    platform::SetProgramDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
-    InitClock();
-    platform::MainWindow().Open("Korvane", false);
-    LoadGameFonts();
+    OpenBenchWindow();
     LoadGameGraphics();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
     BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp"));
     PlayScreen_Build();
     Puzzle.GridColumns = 15;

@@ -1,11 +1,10 @@
 # Binary resources carried inside the program. Each one becomes a symbol pair
-# <name>_data / <name>_size linked into korvane_core through an .incbin stub.
-set_property(GLOBAL PROPERTY KORVANE_EMBEDDED_STUBS "")
+# <name>_data / <name>_size linked into a library (rules or game) through an .incbin stub.
 add_custom_target(korvane_content ALL)
 
-# korvane_embed(NAME symbol FILE path DEPENDS target...)
+# korvane_embed(NAME symbol FILE path LIBRARY rules|game DEPENDS target...)
 function(korvane_embed)
-    cmake_parse_arguments(E "" "NAME;FILE" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(E "" "NAME;FILE;LIBRARY" "DEPENDS" ${ARGN})
     set(stub ${CMAKE_BINARY_DIR}/embedded/${E_NAME}.S)
     file(WRITE ${stub}.in
         "    .section .rodata\n"
@@ -20,12 +19,12 @@ function(korvane_embed)
         "    .quad ${E_NAME}_end - ${E_NAME}_data\n"
         "    .section .note.GNU-stack,\"\",@progbits\n")
     configure_file(${stub}.in ${stub} COPYONLY)
-    set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_STUBS ${stub})
-    # The assembler cannot see an .incbin file: the stub is rebuilt when the file changes. Source
-    # properties belong to the directory that builds the target, so they are set when attaching.
-    set_property(GLOBAL PROPERTY KORVANE_EMBEDDED_FILE_${E_NAME} ${E_FILE})
+    # The libraries are made in the top directory: the property must be set in its scope, or a changed
+    # resource would not rebuild the stub.
+    set_source_files_properties(${stub} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES OBJECT_DEPENDS "${E_FILE}")
+    set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_STUBS_${E_LIBRARY} ${stub})
     if(E_DEPENDS)
-        set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_DEPENDS ${E_DEPENDS})
+        set_property(GLOBAL APPEND PROPERTY KORVANE_EMBEDDED_DEPENDS_${E_LIBRARY} ${E_DEPENDS})
     endif()
 endfunction()
 
@@ -34,14 +33,10 @@ function(korvane_content_target target)
     add_dependencies(korvane_content ${target})
 endfunction()
 
-function(korvane_attach_embedded lib)
-    get_property(stubs GLOBAL PROPERTY KORVANE_EMBEDDED_STUBS)
-    get_property(deps GLOBAL PROPERTY KORVANE_EMBEDDED_DEPENDS)
-    foreach(stub IN LISTS stubs)
-        get_filename_component(name ${stub} NAME_WE)
-        get_property(file GLOBAL PROPERTY KORVANE_EMBEDDED_FILE_${name})
-        set_source_files_properties(${stub} PROPERTIES OBJECT_DEPENDS "${file}")
-    endforeach()
+# korvane_attach_embedded(target rules|game): links the resources embedded for that library.
+function(korvane_attach_embedded lib which)
+    get_property(stubs GLOBAL PROPERTY KORVANE_EMBEDDED_STUBS_${which})
+    get_property(deps GLOBAL PROPERTY KORVANE_EMBEDDED_DEPENDS_${which})
     if(stubs)
         target_sources(${lib} PRIVATE ${stubs})
     endif()

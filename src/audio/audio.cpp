@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <random>
 
+#include "engine/game_math.h"
 #include "platform/audio_device.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -144,13 +145,13 @@ std::span<const uint8_t> SampleResource(int index) {
 
 void PlaySample(int index) {
     if (!Audio.SoundEnabled) return;
-    const int pan = static_cast<int>(std::floor(Rnd() * 101 - 50));
+    const int pan = Int(Rnd() * 101 - 50);
     platform::AudioPlaySample(SampleHandle(index), pan);
 }
 
 void PlayPutDownSample() {
     if (!Audio.SoundEnabled) return;
-    PlaySample(static_cast<int>(std::floor(Rnd() * kSoundPutDownCount)) + kSoundPutDownFirst);
+    PlaySample(Int(Rnd() * kSoundPutDownCount) + kSoundPutDownFirst);
 }
 
 void PreviewSample(int index) {

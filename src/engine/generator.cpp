@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_math.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
@@ -17,7 +18,17 @@ constexpr int kMsPerCell = 12;
 constexpr int kMsFailedStep = 10;
 constexpr int kMsFailedOnLetter = 20;
 
-int Int(double x) { return static_cast<int>(std::floor(x)); }
+// The show of the running generation; never null while it runs.
+const GeneratorShow* Show = nullptr;
+
+double StepStart() { return Show->StepStart ? Show->StepStart() : 0.0; }
+void PaceStep(double stepStart, int ms) {
+    if (Show->PaceStep) Show->PaceStep(stepStart, ms);
+}
+void WordPlaced() {
+    if (Show->WordPlaced) Show->WordPlaced();
+}
+
 bool IsLetterCell(int32_t code) { return code >= 'a' && code <= 'z'; }
 
 struct Run {
@@ -85,7 +96,7 @@ bool ColumnPosition(const Run& run, int x, int k, std::string& pattern) {
 
 // One word step of row k; returns after the step has been paced.
 void AcrossStep(Run& run, int k) {
-    double start = GeneratorStepStart();
+    double start = StepStart();
     int p = run.acrossPos[k];
     int rest = run.columns - p;
     int lo, hi;
@@ -128,17 +139,17 @@ void AcrossStep(Run& run, int k) {
         for (int i = 0; i < n; ++i) run.grid(p + i, k) = word[i];
         if (p + n == run.columns || run.grid(p + n, k) == kCellBlocked) {
             run.acrossPos[k] = p + n;
-            GeneratorPaceStep(start, n * kMsPerCell);
+            PaceStep(start, n * kMsPerCell);
         } else {
             run.grid(p + n, k) = kCellBlocked;
             run.acrossPos[k] = p + n + 1;
-            GeneratorPaceStep(start, (n + 1) * kMsPerCell);
+            PaceStep(start, (n + 1) * kMsPerCell);
         }
-        GeneratorWordPlaced();
+        WordPlaced();
     } else {
         run.grid(p, k) = kCellBlocked;
         run.acrossPos[k] = p + 1;
-        GeneratorPaceStep(start, kMsFailedStep);
+        PaceStep(start, kMsFailedStep);
     }
 }
 
@@ -184,7 +195,7 @@ std::string_view MatchShortening(std::string& pattern, int minLen) {
 }
 
 void DownStep(Run& run, int m) {
-    double start = GeneratorStepStart();
+    double start = StepStart();
     int q = run.downPos[m];
     std::string pattern;  // at most 12 characters: no allocation
     int n = 0;
@@ -212,25 +223,25 @@ void DownStep(Run& run, int m) {
         if (below == run.rows || cell != kCellOpen) {
             if (cell == kCellBlocked) {
                 run.downPos[m] = q + t + 1;
-                GeneratorPaceStep(start, (t + 1) * kMsPerCell);
+                PaceStep(start, (t + 1) * kMsPerCell);
             } else {
                 run.downPos[m] = q + t;
-                GeneratorPaceStep(start, t * kMsPerCell);
+                PaceStep(start, t * kMsPerCell);
             }
         } else {
             run.grid(m, below) = kCellBlocked;
             run.downPos[m] = q + t + 1;
-            GeneratorPaceStep(start, (t + 1) * kMsPerCell);
+            PaceStep(start, (t + 1) * kMsPerCell);
         }
-        GeneratorWordPlaced();
+        WordPlaced();
     } else if (!IsLetterCell(run.grid(m, q))) {
         run.grid(m, q) = kCellBlocked;
         run.downPos[m] = q + 1;
-        GeneratorPaceStep(start, kMsFailedStep);
+        PaceStep(start, kMsFailedStep);
     } else {
         if (run.grid(m, q + 1) == kCellOpen) run.grid(m, q + 1) = kCellBlocked;
         run.downPos[m] = q + 2;
-        GeneratorPaceStep(start, kMsFailedOnLetter);
+        PaceStep(start, kMsFailedOnLetter);
     }
 }
 
@@ -260,12 +271,13 @@ void Finish(Run& run) {
                 ++Puzzle.LetterCells;
         }
     }
-    if (Generator.Drawing) DrawGeneratorGrid();
+    if (Show->Finished) Show->Finished();
 }
 
 }  // namespace
 
-void GenerateCrossword() {
+void GenerateCrossword(const GeneratorShow& show) {
+    Show = &show;
     // The arrays hold at most 15 x 15 cells plus the spare column and row.
     Puzzle.GridColumns = std::clamp(Puzzle.GridColumns, 1, kMaxGridSize);
     Puzzle.GridRows = std::clamp(Puzzle.GridRows, 1, kMaxGridSize);
@@ -284,4 +296,5 @@ void GenerateCrossword() {
     FreeSeparators(run);
     DownWords(run);
     Finish(run);
+    Show = nullptr;
 }

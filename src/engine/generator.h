@@ -1,22 +1,16 @@
 #pragma once
 // The crossword generator: horizontal words on every second row, vertical words on every second column
-// through them, shown growing word by word while the player watches.
+// through them. The game shows it growing word by word; tools and tests run it unseen.
 
-// Tools and tests switch the show off: no pacing, no drawing, no sound.
-struct GeneratorSettings {
-    bool Pacing = true;   // pace each word step against the clock
-    bool Drawing = true;  // draw the shape and play the placing sound
+// What the watching player sees: hooks the game passes in. An empty hook is skipped, and without hooks a
+// run is not paced at all.
+struct GeneratorShow {
+    double (*StepStart)() = nullptr;                       // the clock at the start of a word step
+    void (*PaceStep)(double stepStart, int ms) = nullptr;  // returns once ms have passed since stepStart
+    void (*WordPlaced)() = nullptr;                        // a word step placed its word
+    void (*Finished)() = nullptr;                          // the final shape is ready
 };
-extern GeneratorSettings Generator;
 
 // Fills Solution, the blocked cells of the Letters layer, Words, WordCount and LetterCells from the game
 // parameters of the puzzle model.
-void GenerateCrossword();
-
-// Draws the grid's shape (blocked and open cells as tile 30, letter cells empty) and shows the board area.
-void DrawGeneratorGrid();
-
-// Called by the generator after each step; the show's side lives apart from the generation logic.
-void GeneratorPaceStep(double stepStart, int ms);
-void GeneratorWordPlaced();
-double GeneratorStepStart();
+void GenerateCrossword(const GeneratorShow& show = {});

@@ -1,9 +1,8 @@
-// The visible side of generation: pacing against the clock, the growing shape and the placing sound.
-#include <cmath>
+#include "engine/generator_show.h"
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "engine/generator.h"
+#include "engine/game_math.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
 #include "render/graphics.h"
@@ -11,19 +10,31 @@
 
 GeneratorSettings Generator;
 
-double GeneratorStepStart() { return Generator.Pacing ? std::floor(NowMs()) : 0.0; }
+namespace {
+
+double StepStart() { return Generator.Pacing ? Int(NowMs()) : 0.0; }
 
 // A step that already took longer than its budget is not padded.
-void GeneratorPaceStep(double stepStart, int ms) {
+void PaceStep(double stepStart, int ms) {
     if (!Generator.Pacing || IsSet(WaitAbort)) return;
     int elapsed = static_cast<int>(NowMs() - stepStart);
     if (elapsed < ms) Wait(ms - elapsed, false);
 }
 
-void GeneratorWordPlaced() {
+void WordPlaced() {
     if (!Generator.Drawing) return;
     DrawGeneratorGrid();
     PlaySample(kSoundGeneratorStep);
+}
+
+void Finished() {
+    if (Generator.Drawing) DrawGeneratorGrid();
+}
+
+}  // namespace
+
+GeneratorShow GeneratorOnBoard() {
+    return {.StepStart = StepStart, .PaceStep = PaceStep, .WordPlaced = WordPlaced, .Finished = Finished};
 }
 
 void DrawGeneratorGrid() {

@@ -7,7 +7,7 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "engine/game_clock.h"
-#include "engine/generator.h"
+#include "engine/generator_show.h"
 #include "engine/levels.h"
 #include "engine/list_drawing.h"
 #include "engine/puzzle.h"
@@ -224,7 +224,7 @@ int Start_New_Level() {
     Scrollbar_Reinit();
     Draw_Scrollbar();
     DrawEmptyBoard();
-    GenerateCrossword();
+    GenerateCrossword(GeneratorOnBoard());
     MarkBonusWords();
     PlaceHelpLetters();
     SortWordList();

@@ -4,29 +4,12 @@
 #include <vector>
 
 #include "engine/puzzle.h"
-#include "platform/event_loop.h"
+#include "engine/text_trim.h"
+#include "platform/answering.h"
+#include "platform/little_endian.h"
 #include "platform/paths.h"
-#include "platform/window.h"
 
 namespace {
-
-void PutInt(unsigned char* out, int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-}
-
-int32_t GetInt(const unsigned char* in) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(in[i]) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-std::string TrimSpaces(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 // The twelve numbers in file order.
 std::array<int32_t*, 12> Fields(LevelRecord& r) {
@@ -41,7 +24,7 @@ void EncodeLevelRecord(const LevelRecord& level, std::span<unsigned char, kLevel
     LevelRecord copy = level;
     int offset = 0;
     for (int32_t* field : Fields(copy)) {
-        PutInt(out.data() + offset, *field);
+        platform::WriteLe32(out.data() + offset, static_cast<uint32_t>(*field));
         offset += 4;
     }
     for (const std::string& hint : level.Hints) {
@@ -58,7 +41,7 @@ LevelRecord DecodeLevelRecord(std::span<const unsigned char, kLevelRecordSize> i
     LevelRecord level;
     int offset = 0;
     for (int32_t* field : Fields(level)) {
-        *field = GetInt(in.data() + offset);
+        *field = static_cast<int32_t>(platform::ReadLe32(in.data() + offset));
         offset += 4;
     }
     for (std::string& hint : level.Hints) {
@@ -94,10 +77,10 @@ bool LoadLevelsFrom(const std::string& path) {
             bytes.data() + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
         read[static_cast<std::size_t>(n)] = DecodeLevelRecord(record);
         if (!CheckLevelRecord(read[static_cast<std::size_t>(n)]).empty()) return false;
-        if (n % 20 == 0 && platform::MainWindow().IsOpen()) platform::DoEvents();
+        if (n % 20 == 0) platform::KeepWindowAnswering();
     }
     for (auto& level : read)
-        for (std::string& hint : level.Hints) hint = TrimSpaces(hint);
+        for (std::string& hint : level.Hints) hint = Trim(hint);
     Levels = read;
     return true;
 }

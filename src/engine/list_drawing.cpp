@@ -3,13 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_math.h"
 #include "engine/puzzle.h"
 #include "play/list_scrollbar.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 // The word list panel beside the board and the level headline above the counters.
+#include "engine/game_math.h"
 
 // While set, the counters and the list are drawn into BackBuffer only (a screen being built off-screen).
 inline bool DrawBufferOnly = false;
@@ -26,8 +27,3 @@ class cSprite;
 int DrawCounterGlyph(cSprite& sprite, int pen, int y, unsigned char code, int font);
 // Copies a counter sprite to the window unless DrawBufferOnly.
 void ShowCounterSprite(cSprite& sprite);
-
-// Int() of a quotient, rounding down also for negative values.
-constexpr int FloorDiv(int a, int b) { return (a >= 0) == (b >= 0) ? a / b : -((-a + b - 1) / b); }
-// Rounds to the nearest integer, halves to even.
-int RoundHalfEven(double value);

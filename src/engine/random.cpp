@@ -1,7 +1,6 @@
 #include "engine/random.h"
 
-#include <chrono>
-#include <ctime>
+#include "platform/clock.h"
 
 namespace {
 // splitmix64: tiny, fast and the same on every platform, unlike the standard distributions.
@@ -19,9 +18,4 @@ double Rnd() {
 
 void Randomize(uint64_t seed) { State = seed; }
 
-void RandomizeFromClock() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    Randomize(static_cast<uint64_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec));
-}
+void RandomizeFromClock() { Randomize(static_cast<uint64_t>(platform::CurrentClock().SecondsOfDay())); }

@@ -4,5 +4,5 @@
 
 double Rnd();
 void Randomize(uint64_t seed);
-// Seconds since local midnight, the seed every level start uses.
+// Seconds since local midnight on the platform clock, the seed every level start uses.
 void RandomizeFromClock();

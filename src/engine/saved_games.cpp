@@ -5,17 +5,27 @@
 #include <iterator>
 
 #include "platform/atomic_file.h"
+#include "platform/little_endian.h"
 #include "platform/paths.h"
 
+namespace {
+
+const unsigned char* At(std::string_view bytes, std::size_t offset) {
+    return reinterpret_cast<const unsigned char*>(bytes.data()) + offset;
+}
+
+}  // namespace
+
 void RecordWriter::Int16(int16_t value) {
-    const auto u = static_cast<uint16_t>(value);
-    Bytes.push_back(static_cast<char>(u & 0xFF));
-    Bytes.push_back(static_cast<char>(u >> 8));
+    unsigned char le[2];
+    platform::WriteLe16(le, static_cast<uint16_t>(value));
+    Bytes.append(reinterpret_cast<const char*>(le), sizeof le);
 }
 
 void RecordWriter::Int32(int32_t value) {
-    const auto u = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) Bytes.push_back(static_cast<char>((u >> shift) & 0xFF));
+    unsigned char le[4];
+    platform::WriteLe32(le, static_cast<uint32_t>(value));
+    Bytes.append(reinterpret_cast<const char*>(le), sizeof le);
 }
 
 int16_t RecordReader::Int16() {
@@ -23,10 +33,9 @@ int16_t RecordReader::Int16() {
         Failed = true;
         return 0;
     }
-    const auto lo = static_cast<uint8_t>(Bytes[Offset]);
-    const auto hi = static_cast<uint8_t>(Bytes[Offset + 1]);
+    const auto value = static_cast<int16_t>(platform::ReadLe16(At(Bytes, Offset)));
     Offset += 2;
-    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+    return value;
 }
 
 int32_t RecordReader::Int32() {
@@ -34,11 +43,9 @@ int32_t RecordReader::Int32() {
         Failed = true;
         return 0;
     }
-    uint32_t u = 0;
-    for (int i = 3; i >= 0; --i)
-        u = (u << 8) | static_cast<uint8_t>(Bytes[Offset + static_cast<std::size_t>(i)]);
+    const auto value = static_cast<int32_t>(platform::ReadLe32(At(Bytes, Offset)));
     Offset += 4;
-    return static_cast<int32_t>(u);
+    return value;
 }
 
 std::string RecordReader::Text(std::size_t length) {

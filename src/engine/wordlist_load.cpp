@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/loading_status.h"
+#include "engine/text_trim.h"
 #include "engine/wordlist.h"
+#include "platform/little_endian.h"
 #include "platform/paths.h"
 
 extern "C" const unsigned char word_list_data[];
@@ -86,17 +88,10 @@ void LoadWordListFrom(std::span<const unsigned char> resource) {
 namespace {
 
 std::string TrimmedField(const unsigned char* p, size_t size) {
-    std::string_view field(reinterpret_cast<const char*>(p), size);
-    size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = field.find_last_not_of(' ');
-    return std::string(field.substr(first, last - first + 1));
+    return Trim(std::string_view(reinterpret_cast<const char*>(p), size));
 }
 
-int32_t LittleEndian32(const unsigned char* p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
+int32_t LittleEndian32(const unsigned char* p) { return static_cast<int32_t>(platform::ReadLe32(p)); }
 
 uint32_t MaskOf(std::string_view letters) {
     uint32_t mask = 0;

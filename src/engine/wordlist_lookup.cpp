@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/game_math.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
@@ -67,8 +68,6 @@ CompiledPattern Compile(std::string_view pattern, bool brackets) {
     }
     return p;
 }
-
-int32_t Int(double x) { return static_cast<int32_t>(std::floor(x)); }
 
 int32_t BucketStart(char letter) { return WordList.LetterStart[letter - 'a']; }
 int32_t NextLetterStart(char letter) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/game_math.h"
 #include "engine/timing.h"
 #include "platform/window.h"
 #include "render/fonts.h"
@@ -25,7 +26,7 @@ struct TableColumns {
 constexpr std::array<TableColumns, kHofTables> kColumns{{{68, 82, 203, 281}, {526, 540, 660, 739}}};
 
 int Centred(const std::string& text, int centre) {
-    return static_cast<int>(std::nearbyint(centre - MeasureText(text, 0) / 2.0));
+    return RoundHalfEven(centre - MeasureText(text, 0) / 2.0);
 }
 
 // A name too wide for its column is cut and ends in an ellipsis, so it never runs into the level.

@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "engine/saved_games.h"
+#include "engine/text_trim.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
@@ -32,13 +33,7 @@ void ChangeTables() { HallOfFame.KeepFileUntilChanged = false; }
 
 void SetEntryName(HallOfFameEntry& entry, std::string_view name) { FillPadded(entry.Name, name); }
 
-std::string TrimmedEntryName(const HallOfFameEntry& entry) {
-    std::string_view name = View(entry.Name);
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = name.find_last_not_of(' ');
-    return std::string(name.substr(first, last - first + 1));
-}
+std::string TrimmedEntryName(const HallOfFameEntry& entry) { return Trim(View(entry.Name)); }
 
 std::string EncodeHallOfFame(const HallOfFameTables& tables) {
     RecordWriter out;

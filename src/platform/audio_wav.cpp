@@ -1,18 +1,9 @@
 #include <cstring>
 
 #include "platform/audio_mixer.h"
+#include "platform/little_endian.h"
 
 namespace platform {
-
-namespace {
-
-uint32_t Read32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-}  // namespace
 
 bool DecodeWav(const uint8_t* data, size_t size, Sample& out) {
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
@@ -24,13 +15,13 @@ bool DecodeWav(const uint8_t* data, size_t size, Sample& out) {
     size_t at = 12;
     while (at + 8 <= size) {
         const uint8_t* chunk = data + at;
-        const size_t length = Read32(chunk + 4);
+        const size_t length = ReadLe32(chunk + 4);
         const size_t avail = std::min(length, size - at - 8);
         if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
-            if (Read16(chunk + 8) != 1) return false;  // PCM only
-            channels = Read16(chunk + 10);
-            rate = Read32(chunk + 12);
-            bits = Read16(chunk + 22);
+            if (ReadLe16(chunk + 8) != 1) return false;  // PCM only
+            channels = ReadLe16(chunk + 10);
+            rate = ReadLe32(chunk + 12);
+            bits = ReadLe16(chunk + 22);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             pcm = chunk + 8;
             pcmBytes = avail;
@@ -46,7 +37,7 @@ bool DecodeWav(const uint8_t* data, size_t size, Sample& out) {
         int sum = 0;
         for (int c = 0; c < channels; ++c) {
             const uint8_t* s = pcm + f * frameBytes + static_cast<size_t>(c * bits / 8);
-            sum += bits == 16 ? static_cast<int16_t>(Read16(s)) : (s[0] - 128) * 256;
+            sum += bits == 16 ? static_cast<int16_t>(ReadLe16(s)) : (s[0] - 128) * 256;
         }
         out.pcm[f] = static_cast<int16_t>(sum / channels);
     }

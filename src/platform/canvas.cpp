@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/little_endian.h"
+
 namespace platform {
 
 Rect Rect::Union(const Rect& other) const {
@@ -47,17 +49,12 @@ bool PlausibleBmpHeader(const std::filesystem::path& path) {
     const std::size_t got = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
     if (got < sizeof header || header[0] != 'B' || header[1] != 'M') return false;
-    auto le32 = [&](int at) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at]) |
-                                         (static_cast<std::uint32_t>(header[at + 1]) << 8) |
-                                         (static_cast<std::uint32_t>(header[at + 2]) << 16) |
-                                         (static_cast<std::uint32_t>(header[at + 3]) << 24));
-    };
+    auto le32 = [&](int at) { return static_cast<std::int32_t>(ReadLe32(header + at)); };
     const std::int32_t headerSize = le32(14);
     if (headerSize < 40) return false;  // only the common Windows headers
     const std::int32_t width = le32(18);
     const std::int32_t height = le32(22);
-    const int bits = header[28] | (header[29] << 8);
+    const int bits = ReadLe16(header + 28);
     const std::int64_t absHeight = height < 0 ? -static_cast<std::int64_t>(height) : height;
     return width > 0 && width <= Canvas::kMaxSide && absHeight > 0 && absHeight <= Canvas::kMaxSide &&
            (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);

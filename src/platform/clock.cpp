@@ -1,11 +1,15 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <memory>
 #include <thread>
 
 namespace platform {
 namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
 
 class RealClock final : public Clock {
   public:
@@ -17,6 +21,12 @@ class RealClock final : public Clock {
         if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
     }
     bool IsVirtual() const override { return false; }
+    int SecondsOfDay() override {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    }
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -30,6 +40,9 @@ class VirtualClock final : public Clock {
         if (ms > 0) now_ += ms;
     }
     bool IsVirtual() const override { return true; }
+    int SecondsOfDay() override {
+        return static_cast<int>(std::fmod(std::floor(now_ / 1000.0), kSecondsPerDay));
+    }
 
   private:
     double now_;

@@ -12,6 +12,9 @@ class Clock {
     // Blocks (real) or moves time on (virtual).
     virtual void SleepMs(double ms) = 0;
     virtual bool IsVirtual() const = 0;
+    // Whole seconds since local midnight, 0..86399: the wall clock's on the real clock, and on the virtual
+    // clock its own milliseconds read as a time of day, so a replayed run draws the same numbers.
+    virtual int SecondsOfDay() = 0;
 };
 
 Clock& CurrentClock();

@@ -15,7 +15,7 @@
 namespace {
 
 // A one-button window acts on any command; the keys give it the cancel value.
-constexpr int32_t kAnyButtonCommand = CommandOf(kButtonCancel);
+constexpr int32_t kAnyButtonCommand = kCommandCancel;
 constexpr int kGrabMargin = 10;  // the grab point never comes closer than this to a window's edge
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
@@ -164,9 +164,9 @@ void EnterOrTab(int slot, bool enter) {
     if (f < 0) {
         if (!enter) return;
         if (KindInUse(slot, kButtonOk)) {
-            DialogCommand = CommandOf(kButtonOk);
+            DialogCommand = kCommandOk;
         } else if (KindInUse(slot, kButtonStart)) {
-            DialogCommand = CommandOf(kButtonStart);
+            DialogCommand = kCommandStart;
         } else if (buttons == 1) {
             DialogCommand = kAnyButtonCommand;
         }
@@ -175,7 +175,7 @@ void EnterOrTab(int slot, bool enter) {
     const bool lastField = f == kTextFieldsPerSlot - 1 || !IsSet(TextFields[At(slot)][At(f + 1)].InUse);
     if (enter && acceptsEnter && lastField) {
         SetFocus(slot, f, false);
-        DialogCommand = CommandOf(kButtonOk);
+        DialogCommand = kCommandOk;
         return;
     }
     MoveFocus(slot, f);
@@ -183,11 +183,11 @@ void EnterOrTab(int slot, bool enter) {
 
 void Escape(int slot) {
     if (KindInUse(slot, kButtonCancel)) {
-        DialogCommand = CommandOf(kButtonCancel);
+        DialogCommand = kCommandCancel;
     } else if (KindInUse(slot, kButtonNo)) {
-        DialogCommand = CommandOf(kButtonNo);
+        DialogCommand = kCommandNo;
     } else if (KindInUse(slot, kButtonClose)) {
-        DialogCommand = CommandOf(kButtonClose);
+        DialogCommand = kCommandClose;
     } else if (ButtonsInUse(slot) == 1) {
         DialogCommand = kAnyButtonCommand;
     }

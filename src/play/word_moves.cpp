@@ -3,8 +3,10 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "engine/game_math.h"
 #include "engine/list_drawing.h"
 #include "platform/key_codes.h"
+#include "play/word_move_rules.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
@@ -25,24 +27,8 @@ void DrawWordWith(cEasySprite& sprite, const WordEntry& word, bool highlighted) 
     sprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
 }
 
-void SetCarriedSize(WordEntry& word) {
-    const int length = Length(word);
-    if (IsSet(word.Vertical)) {
-        word.Width = kCellSize;
-        word.Height = kCellSize * length;
-        word.GrabX = 11;
-        word.GrabY = RoundHalfEven(word.Height / 2.0);
-    } else {
-        word.Width = kCellSize * length;
-        word.Height = kCellSize;
-        word.GrabX = RoundHalfEven(word.Width / 2.0);
-        word.GrabY = 11;
-    }
-}
-
 // Puts the carried picture under the pointer: highlighted board tiles, background kept.
 void StartCarrying(WordEntry& word, bool offBoard, int boardX, int boardY, int boardW, int boardH) {
-    Puzzle.Dragging = kTrue;
     BuildWordPicture(word, true);
     DragSprite.SetSpriteData(&DragBitmap);
     DragSprite.Create();
@@ -142,28 +128,17 @@ bool PickUpOrTurn(int button, float x, float y) {
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
         WordEntry& word = Word(i);
         if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || !IsSet(word.Hovered)) continue;
-        word.Carried = kTrue;
-        WordMoves.PickX = word.X;
-        WordMoves.PickY = word.Y;
+        // The board cells it leaves, taken before the pick-up may turn it.
         const bool offBoard = !IsSet(word.InList);
-        int boardW = 0;
-        int boardH = 0;
-        if (offBoard) {
-            TakeWordOffBoard(word);
-            boardW = IsSet(word.Vertical) ? kCellSize : kCellSize * Length(word);
-            boardH = IsSet(word.Vertical) ? kCellSize * Length(word) : kCellSize;
-        }
-        if (button == platform::kMouseLeft) {
-            WordMoves.DropArmed = kFalse;
-        } else {
-            WordMoves.DropArmed = kTrue;
-            word.Vertical = offBoard ? ToFlag(!IsSet(word.Vertical)) : kTrue;
-        }
-        SetCarriedSize(word);
+        const bool wasDown = IsSet(word.Vertical);
+        const int column = PlacedColumn(word);
+        const int row = PlacedRow(word);
+        ApplyPickUp(i, button, x, y);
+        if (offBoard) RedrawSlot(column, row, Length(word), wasDown);
         PlaySample(button == platform::kMouseLeft ? kSoundPickUp : kSoundTurn);
-        word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
-        word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
         if (IsSet(word.InList)) Draw_List();
+        const int boardW = offBoard ? (wasDown ? kCellSize : kCellSize * Length(word)) : 0;
+        const int boardH = offBoard ? (wasDown ? kCellSize * Length(word) : kCellSize) : 0;
         StartCarrying(word, offBoard, WordMoves.PickX, WordMoves.PickY, boardW, boardH);
         return true;
     }
@@ -188,24 +163,7 @@ void TurnCarriedWord(float x, float y) {
     WordEntry& word = Word(index);
     DragSprite.RestoreBackground(BackBuffer.hDC());
     PresentSprite(DragSprite);
-    const int length = Length(word);
-    if (IsSet(word.Vertical)) {
-        const int n = FloorDiv(word.GrabY, kCellSize);
-        word.Vertical = kFalse;
-        word.Width = kCellSize * length;
-        word.Height = kCellSize;
-        word.X -= kCellSize * n;
-        word.Y += kCellSize * n;
-    } else {
-        const int n = FloorDiv(word.GrabX, kCellSize);
-        word.Vertical = kTrue;
-        word.Width = kCellSize;
-        word.Height = kCellSize * length;
-        word.X += kCellSize * n;
-        word.Y -= kCellSize * n;
-    }
-    word.GrabX = RoundHalfEven(x - static_cast<float>(word.X));
-    word.GrabY = RoundHalfEven(y - static_cast<float>(word.Y));
+    ApplyTurn(word, x, y);
     PlaySample(kSoundTurn);
     StartCarrying(word, false, 0, 0, 0, 0);
 }

@@ -1,19 +1,14 @@
 #pragma once
-// A word's letters on the board layers: whether it fits a slot, putting it in, taking it off.
-#include "engine/flags.h"
+// A word's letters on the board as the player sees them: the fit rules over the board layers, and the
+// cells redrawn when a word leaves.
+#include "engine/fit_rules.h"
 #include "engine/puzzle.h"
 
-// Across or down from cell (column, row): closed before and after by a blocked cell or the grid's edge,
-// inside the grid, every cell empty or holding the same letter.
-bool WordFitsAt(const WordEntry& word, int column, int row);
-// Every cell of the slot glows (a running bonus word).
-bool SlotIsBonus(const WordEntry& word, int column, int row);
-// Every letter equals the solution's.
-bool SlotMatchesSolution(const WordEntry& word, int column, int row);
-// Writes the letters and adds one hold per cell.
-void PutWordIn(const WordEntry& word, int column, int row);
-// Takes one hold off each cell of a placed word (its X, Y give the first cell); a letter nothing holds any
-// more leaves its cell, and the cells are redrawn into BackBuffer.
-void TakeWordOffBoard(const WordEntry& word);
+// The cell of a placed word's first letter, from its X, Y.
+int PlacedColumn(const WordEntry& word);
+int PlacedRow(const WordEntry& word);
+// Redraws into BackBuffer the cells of a slot of length cells from (column, row), across or down; cells
+// outside the grid are skipped.
+void RedrawSlot(int column, int row, int length, bool down);
 // Draws a cell from the layers: its letter while held, else a glowing or an empty cell.
 void RedrawBoardCell(int column, int row);

@@ -23,3 +23,20 @@ constexpr int kWideButtonKindCount = 4;
 
 // The command value a button of this kind gives (DialogCommand, DialogCommand2).
 constexpr int32_t CommandOf(int kind) { return int32_t{1} << kind; }
+
+// The commands, which are also the masks that choose a window's buttons (bit k for kind k).
+constexpr int32_t kCommandCancel = CommandOf(kButtonCancel);
+constexpr int32_t kCommandOk = CommandOf(kButtonOk);
+constexpr int32_t kCommandContinue = CommandOf(kButtonContinue);
+constexpr int32_t kCommandLeaveGame = CommandOf(kButtonLeaveGame);
+constexpr int32_t kCommandNewGame = CommandOf(kButtonNewGame);
+constexpr int32_t kCommandStart = CommandOf(kButtonStart);
+constexpr int32_t kCommandTryAgain = CommandOf(kButtonTryAgain);
+constexpr int32_t kCommandNo = CommandOf(kButtonNo);
+constexpr int32_t kCommandYes = CommandOf(kButtonYes);
+constexpr int32_t kCommandNextPage = CommandOf(kButtonNextPage);
+constexpr int32_t kCommandClose = CommandOf(kButtonClose);
+constexpr int32_t kCommandPreviousPage = CommandOf(kButtonPreviousPage);
+// Set by the program only: the "final" window leads into leaving the game with nothing to continue.
+constexpr int32_t kCommandAfterFinal = CommandOf(4);
+constexpr int32_t kCommandClearHallOfFame = CommandOf(kWideButtonClearHallOfFame);

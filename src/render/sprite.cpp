@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/gdi.h"
 
@@ -19,7 +20,7 @@ void cSpriteMotion::IncrementPosition() {
     y_ += yDir_;
 }
 
-int cSpriteMotion::Y() const { return static_cast<int>(std::nearbyint(y_)); }
+int cSpriteMotion::Y() const { return RoundHalfEven(y_); }
 
 bool cSpriteMotion::BltInTwo() const {
     return std::abs(previousY_ - lastY_) + std::abs(previousX_ - lastX_) > 24;
@@ -66,7 +67,7 @@ void cSpriteMotion::FreeResources() {
     backgroundStored_ = false;
 }
 
-void cSprite::SetX1(double value) { SetX(static_cast<int>(std::nearbyint(value))); }
+void cSprite::SetX1(double value) { SetX(RoundHalfEven(value)); }
 
 void cSprite::NoteDraw(int x, int y, int cell) {
     NoteDrawnAt(x, y);

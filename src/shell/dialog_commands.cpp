@@ -32,18 +32,6 @@
 
 namespace {
 
-constexpr int32_t kCancelCommand = CommandOf(kButtonCancel);
-constexpr int32_t kOkCommand = CommandOf(kButtonOk);
-// Set by the program only: the "final" window leads into leaving the game with nothing to continue.
-constexpr int32_t kAfterFinalCommand = CommandOf(4);
-constexpr int32_t kNewGameCommand = CommandOf(kButtonNewGame);
-constexpr int32_t kStartCommand = CommandOf(kButtonStart);
-constexpr int32_t kYesCommand = CommandOf(kButtonYes);
-constexpr int32_t kNextPageCommand = CommandOf(kButtonNextPage);
-constexpr int32_t kCloseCommand = CommandOf(kButtonClose);
-constexpr int32_t kPreviousPageCommand = CommandOf(kButtonPreviousPage);
-constexpr int32_t kClearHallOfFameCommand = CommandOf(kWideButtonClearHallOfFame);
-
 constexpr const char* kSaveFailedMessage =
     "Korvane could not save your game, so it cannot be continued later.\r\n\r\n"
     "Please check that your data folder (~/.local/share/korvane) can be written to and that the disk is "
@@ -92,7 +80,7 @@ bool OffersHallOfFame() {
 
 void LeaveGame(int32_t command) {
     CloseDialogWindow(0);
-    SaveOrReport(command == kAfterFinalCommand ? kFalse : kTrue);
+    SaveOrReport(command == kCommandAfterFinal ? kFalse : kTrue);
     DialogCommand = 0;
     if (!OffersHallOfFame()) {
         BackToMenu(false);
@@ -107,7 +95,7 @@ void LeaveGame(int32_t command) {
 void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
 
 void HallOfFameName(int32_t command) {
-    const bool cancel = command == kCancelCommand;
+    const bool cancel = command == kCommandCancel;
     if (!(UploadPending && !cancel)) {
         if (cancel) {
             CloseDialogWindow(0);
@@ -151,19 +139,19 @@ void HallOfFameName(int32_t command) {
 }
 
 void Options(int32_t command) {
-    if (DialogCommand2 == kClearHallOfFameCommand) {
+    if (DialogCommand2 == kCommandClearHallOfFame) {
         DialogCommand2 = 0;
         OpenHofClearWindow();
         DialogCommand = 0;
         return;
     }
-    if (command != kCancelCommand && command != kOkCommand) {
+    if (command != kCommandCancel && command != kCommandOk) {
         DialogCommand = 0;
         return;
     }
     CloseDialogWindow(0);
     DialogCommand = 0;
-    if (command == kCancelCommand) {
+    if (command == kCommandCancel) {
         if (IsSet(Audio.AudioAvailable)) {
             // Music the slider started for listening stops again; both volumes go back as they were.
             if (IsSet(Audio.OptionsMusicEnabled) && !IsSet(Audio.MusicEnabled)) {
@@ -199,14 +187,14 @@ void Options(int32_t command) {
 }
 
 void HowToPlay(int32_t command) {
-    if (command == kNextPageCommand || command == kPreviousPageCommand) {
+    if (command == kCommandNextPage || command == kCommandPreviousPage) {
         CloseDialogWindow(0);
         DialogCommand = 0;
-        OpenHowToPlayWindow(HowToPlayPage + (command == kNextPageCommand ? 1 : -1));
+        OpenHowToPlayWindow(HowToPlayPage + (command == kCommandNextPage ? 1 : -1));
         return;
     }
     DialogCommand = 0;
-    if (command != kCloseCommand) return;
+    if (command != kCommandClose) return;
     CloseDialogWindow(0);
     if (InGame) ResumePlay();
 }
@@ -233,7 +221,7 @@ void RunCommand(const std::string& key, int32_t command) {
         Start_New_Game();
     } else if (key == "single game") {
         DialogCommand = 0;
-        if (command == kCancelCommand) {
+        if (command == kCommandCancel) {
             CloseDialogWindow(0);
             BackToMenu(false);
         } else {
@@ -242,7 +230,7 @@ void RunCommand(const std::string& key, int32_t command) {
     } else if (key == "start new game?") {
         DialogCommand = 0;
         CloseDialogWindow(0);
-        if (command == kNewGameCommand) {
+        if (command == kCommandNewGame) {
             Start_New_Game();
         } else {
             Continue_on_Level();
@@ -250,11 +238,11 @@ void RunCommand(const std::string& key, int32_t command) {
     } else if (key == "start new game") {
         // Only Start (or Enter) starts the game; Escape leaves the window open rather than an empty board.
         DialogCommand = 0;
-        if (command != kStartCommand) return;
+        if (command != kCommandStart) return;
         CloseDialogWindow(0);
         Start_New_Game();
     } else if (key == "save game?") {
-        if (command == kCancelCommand) {
+        if (command == kCommandCancel) {
             CloseDialogWindow(0);
             ResumePlay();
         } else {
@@ -262,10 +250,10 @@ void RunCommand(const std::string& key, int32_t command) {
         }
     } else if (key == "final") {
         CurrentDialog = "save game?";
-        DialogCommand = kAfterFinalCommand;
+        DialogCommand = kCommandAfterFinal;
     } else if (key == "hall of fame") {
         HallOfFameName(command);
-    } else if (key == "hof success" || (key == "hof error" && command == kCancelCommand)) {
+    } else if (key == "hof success" || (key == "hof error" && command == kCommandCancel)) {
         CloseDialogWindow(0);
         DialogCommand = 0;
         EndAfterHallOfFame();
@@ -278,7 +266,7 @@ void RunCommand(const std::string& key, int32_t command) {
         Options(command);
     } else if (key == "hof clear") {
         CloseDialogWindow(1);
-        if (command == kYesCommand) {
+        if (command == kCommandYes) {
             ResetHallOfFame();
             SaveHallOfFame();
         }

@@ -24,21 +24,6 @@ namespace {
 constexpr int kTitleY = 55;
 constexpr int kHelpTitleY = 46;
 
-// Button masks: bit k for button kind k.
-constexpr int32_t kCancel = CommandOf(kButtonCancel);
-constexpr int32_t kOk = CommandOf(kButtonOk);
-constexpr int32_t kContinue = CommandOf(kButtonContinue);
-constexpr int32_t kLeaveGame = CommandOf(kButtonLeaveGame);
-constexpr int32_t kNewGame = CommandOf(kButtonNewGame);
-constexpr int32_t kStart = CommandOf(kButtonStart);
-constexpr int32_t kTryAgain = CommandOf(kButtonTryAgain);
-constexpr int32_t kNo = CommandOf(kButtonNo);
-constexpr int32_t kYes = CommandOf(kButtonYes);
-constexpr int32_t kNextPage = CommandOf(kButtonNextPage);
-constexpr int32_t kClose = CommandOf(kButtonClose);
-constexpr int32_t kPreviousPage = CommandOf(kButtonPreviousPage);
-constexpr int32_t kClearHallOfFame = CommandOf(kWideButtonClearHallOfFame);
-
 // Characters a hall-of-fame name may hold (Windows-1252).
 constexpr const char* kNameCharacters =
     "qwertyuiop\xE5"
@@ -102,13 +87,13 @@ void OpenSuspensionWindow() {
 }
 
 void OpenGamePausedWindow() {
-    Build(0, 320, 200, 0, kOk);
+    Build(0, 320, 200, 0, kCommandOk);
     Centred("GAME PAUSED", 60);
     ShowKeyed(0, "game paused");
 }
 
 void OpenSaveGameWindow() {
-    Build(0, 440, 250, 2, kCancel | kLeaveGame);
+    Build(0, 440, 250, 2, kCommandCancel | kCommandLeaveGame);
     Centred("Do you want to leave the game?", 90);
     Centred("(Your game will be saved.)", 120);
     ShowKeyed(0, "save game?");
@@ -116,9 +101,9 @@ void OpenSaveGameWindow() {
 
 void OpenHowToPlayWindow(int page) {
     page = std::clamp(page, 1, 4);
-    int32_t buttons = kClose;
-    if (page > 1) buttons |= kPreviousPage;
-    if (page < 4) buttons |= kNextPage;
+    int32_t buttons = kCommandClose;
+    if (page > 1) buttons |= kCommandPreviousPage;
+    if (page < 4) buttons |= kCommandNextPage;
     Build(0, 605, 480, 9, buttons, 480 - 75, kHelpTitleY);
     HowToPlayPage = page;
     DialogPicture.CreateFromFile(platform::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
@@ -127,8 +112,8 @@ void OpenHowToPlayWindow(int page) {
 }
 
 void OpenOptionsWindow() {
-    Build(0, 440, 500, 8, kCancel | kOk);
-    AddButtons2(0, 500 - 135, kClearHallOfFame);
+    Build(0, 440, 500, 8, kCommandCancel | kCommandOk);
+    AddButtons2(0, 500 - 135, kCommandClearHallOfFame);
     Centred("Sound FX Volume", 100);
     AddSlider(0, 80, 135);
     Centred("Music Volume", 170);
@@ -162,7 +147,7 @@ void OpenOptionsWindow() {
 }
 
 void OpenCreditsWindow() {
-    Build(0, 440, 420, 7, kOk);
+    Build(0, 440, 420, 7, kCommandOk);
     for (const auto& [role, y] : std::initializer_list<std::pair<const char*, int>>{{"Game design", 100},
                                                                                     {"Programming", 120},
                                                                                     {"Graphics", 150},
@@ -184,7 +169,7 @@ void OpenCreditsWindow() {
 
 void OpenLevelCompletedWindow() {
     const bool timed = Puzzle.GameType == kTimedGame;
-    Build(0, 470, timed ? 370 : 320, 10, kOk);
+    Build(0, 470, timed ? 370 : 320, 10, kCommandOk);
     const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
     Text(first, Round((470 - MeasureText(first, 0)) / 2.0) - 10, 100);
     const std::string levelScore = std::to_string(Puzzle.LevelScore) + " / " + std::to_string(LevelMaximum());
@@ -202,7 +187,7 @@ void OpenLevelCompletedWindow() {
 }
 
 void OpenSingleGameCompletedWindow() {
-    Build(0, 480, 300, 12, kOk);
+    Build(0, 480, 300, 12, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
     Centred(std::to_string(Puzzle.Score) + " / " + std::to_string(LevelMaximum()), 170);
@@ -210,7 +195,7 @@ void OpenSingleGameCompletedWindow() {
 }
 
 void OpenFinalWindow() {
-    Build(0, 633, 396, 6, kOk);
+    Build(0, 633, 396, 6, kCommandOk);
     DialogPicture.CreateFromPicture(imgFinal.hDC());
     PictureAt(DialogPicture, 40, 110);
     Centred("You have completed all", 90);
@@ -228,7 +213,7 @@ void OpenConnectingWindow() {
 }
 
 void OpenInternetErrorWindow() {
-    Build(0, 600, 330, 13, kOk);
+    Build(0, 600, 330, 13, kCommandOk);
     Lines(60, {{"Unable to communicate with Korvanes Hall of Fame", 90},
                {"Internet Server. An active internet connection is required to get", 110},
                {"the Hall of Fame from Internet. If you use a firewall or", 130},
@@ -239,7 +224,7 @@ void OpenInternetErrorWindow() {
 }
 
 void OpenStartNewGameWindow() {
-    Build(0, 520, 330, 3, kStart);
+    Build(0, 520, 330, 3, kCommandStart);
     Lines(70, {{"You are about to begin the first level of 100", 90},
                {"levels in the game. Every level consists of one", 110},
                {"unique crossword, which you should try to", 130},
@@ -252,7 +237,7 @@ void OpenStartNewGameWindow() {
 void OpenContinueGameWindow() {
     const bool single = Puzzle.GameType == kSingleGame;
     const int width = 480;
-    Build(0, width, single ? 380 : 356, 3, kContinue | kNewGame);
+    Build(0, width, single ? 380 : 356, 3, kCommandContinue | kCommandNewGame);
     Text("Would you like to start a new game or", 80, 100);
     Text("continue your last game?", 80, 120);
     Centred("Game data for saved game:", 165);
@@ -271,7 +256,7 @@ void OpenContinueGameWindow() {
 }
 
 void OpenSingleGameWindow() {
-    Build(0, 470, 466, 11, kCancel | kStart);
+    Build(0, 470, 466, 11, kCommandCancel | kCommandStart);
     Centred("Customize your own crossword.", 90);
     Lines(65, {{"Rows in crossword  (3 - 15)", 134},
                {"Columns in crossword  (3 - 15)", 174},
@@ -292,7 +277,7 @@ void OpenSingleGameWindow() {
 }
 
 void OpenHallOfFameNameWindow() {
-    Build(0, 480, 350, 5, kOk | kCancel);
+    Build(0, 480, 350, 5, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
     const int field = AddTextField(0, 1, 205, 150, kNameCharacters, 20);
@@ -307,14 +292,14 @@ void OpenHallOfFameNameWindow() {
 }
 
 void OpenHofSuccessWindow() {
-    Build(0, 460, 260, 5, kOk);
+    Build(0, 460, 260, 5, kCommandOk);
     Text("Your result has been successfully uploaded", 60, 100);
     Text("to the Internet Hall of Fame.", 60, 120);
     ShowKeyed(0, "hof success");
 }
 
 void OpenHofErrorWindow() {
-    Build(0, 600, 330, 13, kTryAgain | kCancel);
+    Build(0, 600, 330, 13, kCommandTryAgain | kCommandCancel);
     Lines(60, {{"Unable to communicate with Korvanes Hall of Fame", 90},
                {"Internet Server. An active Internet connection is required to", 110},
                {"upload Hall of Fame results to Internet. If you use a firewall", 130},
@@ -325,7 +310,7 @@ void OpenHofErrorWindow() {
 }
 
 void OpenHofClearWindow() {
-    Build(1, 420, 260, 5, kYes | kNo);
+    Build(1, 420, 260, 5, kCommandYes | kCommandNo);
     DrawDialogText(1, "Are you sure you want to clear all", 60, 100);
     DrawDialogText(1, "local Hall of Fame results?", 60, 123);
     ShowKeyed(1, "hof clear");

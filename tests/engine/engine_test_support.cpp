@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/game_math.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
@@ -12,7 +13,6 @@ namespace engine_test {
 namespace {
 
 const std::string_view Word(int32_t i) { return WordList.Dictionary[i]; }
-int32_t Int(double x) { return static_cast<int32_t>(std::floor(x)); }
 int32_t Count() { return WordList.DictionaryCount; }
 int32_t Start(char c) { return WordList.LetterStart[c - 'a']; }
 int32_t NextStart(char c) { return c == 'z' ? Count() : WordList.LetterStart[c - 'a' + 1]; }

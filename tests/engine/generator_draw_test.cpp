@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_test_support.h"
-#include "engine/generator.h"
+#include "engine/generator_show.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "render/graphics.h"
@@ -37,7 +37,7 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
     Puzzle.MaxAcrossWords = Puzzle.MaxDownWords = -1;
     Puzzle.FirstAcrossRow = Puzzle.FirstDownColumn = 0;
     Randomize(8);
-    GenerateCrossword();
+    GenerateCrossword(GeneratorOnBoard());
     Generator.Drawing = false;
 
     for (int row = 0; row < Puzzle.GridRows; ++row) {

@@ -22,8 +22,6 @@ struct Params {
 };
 
 void Generate(const Params& p, uint64_t seed) {
-    Generator.Pacing = false;
-    Generator.Drawing = false;
     Puzzle.GridColumns = p.columns;
     Puzzle.GridRows = p.rows;
     Puzzle.MinWordLength = p.minLen;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/engine_test_support.h"
-#include "engine/generator.h"
+#include "engine/generator_show.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "halloffame/test_files.h"
-#include "support/game_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 

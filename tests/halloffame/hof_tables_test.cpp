@@ -13,6 +13,7 @@
 #include "render/fonts.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/shell_fixture.h"
@@ -109,11 +110,11 @@ TEST_F(HofScreenTest, LocalTabSelectsItselfAndDrawsTheTablesAgain) {
         c->Fill({kHofPanelX, kHofPanelY, kHofPanelWidth, kHofPanelHeight}, platform::kBlack);
     }
     // As the Internet tab leaves it: only an unselected tab takes clicks.
-    ScreenButtons[0].Selected = kFalse;
-    ScreenButtons[1].Selected = kTrue;
+    ScreenButtons[kHofLocalTab].Selected = kFalse;
+    ScreenButtons[kHofInternetTab].Selected = kTrue;
     ClickAt(kLocalTabX, kLocalTabY, 1500);
-    EXPECT_EQ(ScreenButtons[0].Selected, kTrue);
-    EXPECT_EQ(ScreenButtons[1].Selected, kFalse);
+    EXPECT_EQ(ScreenButtons[kHofLocalTab].Selected, kTrue);
+    EXPECT_EQ(ScreenButtons[kHofInternetTab].Selected, kFalse);
     const platform::Canvas expected = Expected(SampleTables());
     EXPECT_EQ(PanelDifferences(window.Screen(), expected), 0);
     EXPECT_EQ(PanelDifferences(BackBuffer.hDC(), expected), 0);

@@ -9,7 +9,7 @@
 
 #include "engine/random.h"
 #include "halloffame/test_files.h"
-#include "support/game_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 

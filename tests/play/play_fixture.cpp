@@ -1,9 +1,12 @@
 #include "play/play_fixture.h"
 
+#include <SDL.h>
+
 #include "engine/level_setup.h"
 #include "engine/list_drawing.h"
 #include "engine/random.h"
 #include "engine/scoring.h"
+#include "game_state.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "play/list_scrollbar.h"
@@ -12,10 +15,15 @@
 #include "render/graphics.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
-#include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 
 namespace play_test {
+namespace {
+
+// The window's SDL button for a game's mouse button.
+int SdlButton(int button) { return button == platform::kMouseRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT; }
+
+}  // namespace
 
 platform::Pixel TilePixel(int cell, int dx, int dy) {
     int x = 0;
@@ -25,8 +33,7 @@ platform::Pixel TilePixel(int cell, int dx, int dy) {
 }
 
 void PlayScreen::SetUp() {
-    ClearScreenButtons();
-    Form().Enabled = true;
+    ResetGameState();
     window = std::make_unique<testing_support::GameWindow>(&Form());
     LoadGameFonts();
     LoadGameGraphics();
@@ -34,12 +41,8 @@ void PlayScreen::SetUp() {
     ASSERT_TRUE(BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp")));
     PlayScreen_Build();
     CopyToWindow(0, 0, 800, 600);
-    Puzzle = PuzzleModel{};
-    WordMoves = WordMoveState{};
-    DrawBufferOnly = false;
     InGame = true;
     AppInactive = false;
-    LevelCompletedPending = false;
     Randomize(1);
     Timers().tmrScrollbar.SetHandler(tmrScrollbar_Timer);
 }
@@ -108,8 +111,8 @@ void PlayScreen::PickFromList(const std::string& text, int button) {
     const int y = word.Y + 5;
     window->Move(x, y);
     Step();
-    window->Press(x, y, button == 2 ? 3 : 1);
-    window->Release(x, y, button == 2 ? 3 : 1);
+    window->Press(x, y, SdlButton(button));
+    window->Release(x, y, SdlButton(button));
     Step();
 }
 
@@ -120,8 +123,8 @@ void PlayScreen::PickFromBoard(const std::string& text, int button) {
     const int y = word.Y + (IsSet(word.Vertical) ? 28 : 5);
     window->Move(x, y);
     Step();
-    window->Press(x, y, button == 2 ? 3 : 1);
-    window->Release(x, y, button == 2 ? 3 : 1);
+    window->Press(x, y, SdlButton(button));
+    window->Release(x, y, SdlButton(button));
     Step();
 }
 
@@ -137,7 +140,7 @@ void PlayScreen::DropAt(int x, int y) {
 }
 
 void PlayScreen::Place(const std::string& text, int column, int row, bool down) {
-    PickFromList(text, down ? 2 : 1);
+    PickFromList(text, down ? platform::kMouseRight : platform::kMouseLeft);
     DropInCell(column, row);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/puzzle.h"
 #include "platform/canvas.h"
+#include "platform/key_codes.h"
 #include "support/game_window.h"
 
 namespace play_test {
@@ -28,9 +29,9 @@ class PlayScreen : public ::testing::Test {
     WordEntry& W(const std::string& text) { return Puzzle.Words[static_cast<std::size_t>(Find(text))]; }
 
     // Pointer over the word's list row (highlights it), then a left click picks it up.
-    void PickFromList(const std::string& text, int button = 1);
+    void PickFromList(const std::string& text, int button = platform::kMouseLeft);
     // Pointer over a placed word, then a press and release of the button.
-    void PickFromBoard(const std::string& text, int button = 1);
+    void PickFromBoard(const std::string& text, int button = platform::kMouseLeft);
     // Moves the carried word so that its top-left corner is at (x, y), then a left click.
     void DropAt(int x, int y);
     void DropInCell(int column, int row) { DropAt(CellX(column), CellY(row)); }

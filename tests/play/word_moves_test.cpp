@@ -8,6 +8,7 @@
 #include "engine/level_setup.h"
 #include "engine/list_drawing.h"
 #include "play/play_fixture.h"
+#include "play/word_move_rules.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
@@ -37,6 +38,43 @@ TEST(SortWordList, LongestFirstThenCharacterOrder) {
     EXPECT_EQ(Puzzle.Words[3].Text, "tea");
     EXPECT_EQ(Puzzle.Words[4].Text, "zoo");
     EXPECT_EQ(Puzzle.Words[4].InList, kTrue);
+}
+
+// The decision needs no pixels and changes nothing: the slot near the corner, a refused bonus try, no fit
+// over the grid, and nowhere near it.
+TEST_F(PlayScreen, DecidingADropLeavesTheModelAlone) {
+    UsePuzzle(kSmall);
+    Puzzle.Board.BonusMarks(0, 2) = Puzzle.Board.BonusMarks(1, 2) = Puzzle.Board.BonusMarks(2, 2) = 1;
+    struct Case {
+        const char* text;
+        int x, y;
+        DropOutcome outcome;
+        int column, row;
+        bool bonusSlot;
+    } cases[] = {
+        {"cat", CellX(0) + 19, CellY(0) - 19, DropOutcome::Placed, 0, 0, false},
+        {"cat", CellX(0) + 20, CellY(0), DropOutcome::NoFit, 0, 0, false},  // nearer the next column
+        {"row", CellX(0), CellY(2), DropOutcome::Placed, 0, 2, true},
+        {"rat", CellX(0), CellY(2), DropOutcome::BonusRefused, 0, 2, true},
+        {"cat", 0, 0, DropOutcome::OffGrid, 0, 0, false},
+    };
+    const PuzzleModel before = Puzzle;
+    for (const Case& c : cases) {
+        WordEntry word;
+        word.Text = c.text;
+        word.X = c.x;
+        word.Y = c.y;
+        const DropDecision d = DecideDrop(word);
+        EXPECT_EQ(d.outcome, c.outcome) << c.text << " at " << c.x << "," << c.y;
+        if (d.outcome == DropOutcome::OffGrid || d.outcome == DropOutcome::NoFit) continue;
+        EXPECT_EQ(d.column, c.column) << c.text;
+        EXPECT_EQ(d.row, c.row) << c.text;
+        EXPECT_EQ(d.bonusSlot, c.bonusSlot) << c.text;
+    }
+    EXPECT_EQ(Puzzle.Board.Letters.Cells, before.Board.Letters.Cells);
+    EXPECT_EQ(Puzzle.Board.BonusMarks.Cells, before.Board.BonusMarks.Cells);
+    EXPECT_EQ(Puzzle.BonusWords, before.BonusWords);
+    EXPECT_EQ(Puzzle.Score, before.Score);
 }
 
 TEST_F(PlayScreen, FitRulesAtEdgesAndCrossings) {

@@ -124,6 +124,22 @@ TEST_F(Dialogs, SliderKnobDraggedPastEitherEndStopsThere) {
     EXPECT_EQ(platform::AudioSampleVolume(), 100);
 }
 
+TEST_F(Dialogs, WithoutAudioTheSlidersAreInert) {
+    StartGame();
+    Audio.AudioAvailable = kFalse;
+    ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
+    EXPECT_TRUE(ShowsWindow(0));
+    const SliderEntry& s = Sliders[0][0];
+    const float before = s.Value;
+    ClickAt(s.AbsX + 2, s.AbsY + 10, 500);
+    EXPECT_EQ(s.Value, before);
+    EXPECT_FALSE(IsSet(s.InUse));
+    ClickDialogButton(kButtonOk, 800);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(Settings.SoundVolume, 90) << "the volumes are left alone";
+    Audio.AudioAvailable = kTrue;
+}
+
 TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
     StartGame();
     ClickAt(kMenuHowToPlayX, kMenuHowToPlayY, kOpening);

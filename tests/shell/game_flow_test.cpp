@@ -264,6 +264,24 @@ TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
               (std::vector{15, 3, 4, 4, 6, 4}));
 }
 
+TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
+    StartGame();
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ClickDialogButton(kButtonStart, 20000);  // the stored defaults
+    ASSERT_TRUE(InGame);
+    ASSERT_GT(Puzzle.WordCount, 0);
+    SolveLevel();
+    window_->Advance(6000);
+    ASSERT_EQ(CurrentDialog, "single game completed");
+    ClickDialogButton(kButtonOk, 6000);
+    EXPECT_EQ(CurrentDialog, "single game") << "the form for the next crossword";
+    EXPECT_FALSE(IsSet(SavedGameValid));
+    Key(SDLK_ESCAPE, 5000);
+    EXPECT_TRUE(InMenu);
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    EXPECT_EQ(CurrentDialog, "single game") << "no continue question for a solved crossword";
+}
+
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);

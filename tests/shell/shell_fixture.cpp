@@ -4,17 +4,13 @@
 
 #include <cstdlib>
 
-#include "audio/audio.h"
-#include "engine/puzzle.h"
 #include "engine/timing.h"
+#include "game_state.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
-#include "shell/form_timers.h"
 #include "shell/frm_start.h"
-#include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 
 namespace testing_support {
@@ -22,28 +18,14 @@ namespace testing_support {
 void ShellTest::SetUp() {
     setenv("XDG_CONFIG_HOME", (home_.Path() / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home_.Path() / "data").c_str(), 1);
-    InMenu = InGame = InHallOfFame = false;
-    AppInactive = true;
-    LevelCompletedPending = DeactivatePending = UserPaused = false;
-    Startup = StartupState{};
-    Settings = SettingsState{};
-    Form().Enabled = true;
-    Puzzle.Dragging = kFalse;
-    ClearScreenButtons();
-    ResetDialogs();
+    ResetGameState();
     platform::SetMessageBoxSink(
         [this](const std::string&, const std::string& text) { messages_.push_back(text); });
     window_ = std::make_unique<GameWindow>(&Form());
 }
 
 void ShellTest::TearDown() {
-    FormTimers& t = Timers();
-    for (platform::Timer* timer : {&t.tmrWait, &t.tmrForm_Buttons, &t.tmrTime, &t.tmrGame_Hints,
-                                   &t.tmrBonus_Words, &t.tmrScrollbar, &t.tmrForm_Scrollbars}) {
-        timer->SetEnabled(false);
-    }
-    tmrMusic().SetEnabled(false);
-    if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
+    ResetGameState();
     window_.reset();
     platform::SetMessageBoxSink({});
     unsetenv("XDG_CONFIG_HOME");
@@ -74,7 +56,7 @@ void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
 
 void ShellTest::StartNewGame(int modeButton) {
     ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
-    if (DialogOpen(0) && CurrentDialog == "start new game") ClickDialogButton(6, 15000);
+    if (DialogOpen(0) && CurrentDialog == "start new game") ClickDialogButton(kButtonStart, 15000);
 }
 
 }  // namespace testing_support

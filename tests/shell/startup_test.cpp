@@ -14,6 +14,7 @@
 #include "render/dialog_window.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
@@ -77,7 +78,7 @@ TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
 
 TEST_F(ShellTest, ButtonsHoverPressAndOnlyClickWhenReleasedOverThem) {
     StartGame();
-    ButtonEntry& hof = ScreenButtons[2];
+    ButtonEntry& hof = ScreenButtons[kMenuHallOfFame];
     window_->Move(kHallOfFameX, kHallOfFameY);
     window_->Advance(10);
     EXPECT_TRUE(IsSet(hof.Highlighted));
@@ -103,11 +104,11 @@ TEST_F(ShellTest, ButtonsHoverPressAndOnlyClickWhenReleasedOverThem) {
     window_->Advance(3000);
     EXPECT_TRUE(InHallOfFame);
     EXPECT_FALSE(InMenu);
-    EXPECT_TRUE(IsSet(ScreenButtons[0].Selected)) << "the hall of fame opens on the local list";
+    EXPECT_TRUE(IsSet(ScreenButtons[kHofLocalTab].Selected)) << "the hall of fame opens on the local list";
 
     // A selected button does not react; the back button returns to the menu.
     ClickAt(49 + 60, 518 + 16, 300);
-    EXPECT_FALSE(IsSet(ScreenButtons[0].Pressed));
+    EXPECT_FALSE(IsSet(ScreenButtons[kHofLocalTab].Pressed));
     ClickAt(569 + 60, 518 + 16, 3000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InHallOfFame);
@@ -115,7 +116,7 @@ TEST_F(ShellTest, ButtonsHoverPressAndOnlyClickWhenReleasedOverThem) {
 
 TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
     StartGame();
-    ScreenButtons[2].Clicked = kTrue;
+    ScreenButtons[kMenuHallOfFame].Clicked = kTrue;
     Timers().tmrTime.SetEnabled(true);
     WaitDepth = 1;  // a Wait loop further up the stack
     Timers().tmrWait.SetEnabled(true);
@@ -133,7 +134,7 @@ TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
     EXPECT_FALSE(Timers().tmrWait.Enabled());
     EXPECT_FALSE(IsSet(WaitAbort));
     EXPECT_TRUE(Form().Enabled);
-    EXPECT_FALSE(IsSet(ScreenButtons[2].Clicked));
+    EXPECT_FALSE(IsSet(ScreenButtons[kMenuHallOfFame].Clicked));
 }
 
 TEST_F(ShellTest, ClassicGameStartsALevelAndFocusLossSuspendsIt) {

@@ -1,7 +1,6 @@
 #include "support/game_window.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -123,16 +122,6 @@ platform::Pixel GameWindow::ScreenPixel(int x, int y) const {
 
 platform::Pixel GameWindow::PersistentPixel(int x, int y) const {
     return platform::MainWindow().Persistent().GetPixel(x, y);
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
 }
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form_events.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -39,17 +40,6 @@ class GameWindow {
 
     platform::Pixel ScreenPixel(int x, int y) const;
     platform::Pixel PersistentPixel(int x, int y) const;
-};
-
-// A fresh temporary folder, removed with the object.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 }  // namespace testing_support

@@ -40,8 +40,6 @@ int main(int argc, char** argv) {
     }
     std::vector<long> v;
     for (int i = 1; i < argc; ++i) v.push_back(std::strtol(argv[i], nullptr, 10));
-    Generator.Pacing = false;
-    Generator.Drawing = false;
     LoadWordList();
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadPatternCache();

@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/text_trim.h"
 #include "platform/atomic_file.h"
 #include "platform/win1252.h"
 
 namespace {
 
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
+// Table lines: spaces, tabs and a carriage return at either end are not part of a field.
+std::string TrimLine(std::string_view text) { return Trim(text, " \t\r"); }
 
 // "N cols rows min max across down firstRow firstColumn MM:SS help bonus | hint | hint | hint"
 bool ParseRow(const std::string& line, int& number, LevelRecord& level, std::string& error) {
@@ -46,7 +43,7 @@ bool ParseRow(const std::string& line, int& number, LevelRecord& level, std::str
         return false;
     }
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        std::string hint = platform::Utf8ToWin1252(Trim(parts[i]));
+        std::string hint = platform::Utf8ToWin1252(TrimLine(parts[i]));
         if (hint.size() > static_cast<std::size_t>(kLevelHintSize)) {
             error = "hint line longer than 50 characters";
             return false;
@@ -78,7 +75,7 @@ int main(int argc, char** argv) {
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
-        const std::string text = Trim(line);
+        const std::string text = TrimLine(line);
         if (text.empty() || text[0] == '#') continue;
         int number = 0;
         LevelRecord level;

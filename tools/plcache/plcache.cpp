@@ -65,8 +65,6 @@ int main(int argc, char** argv) {
         std::cerr << "usage: plcache <plcache.dat>\n";
         return 2;
     }
-    Generator.Pacing = false;
-    Generator.Drawing = false;
     LoadWordList();
     SetNextLetterSetObserver(Count);
 
