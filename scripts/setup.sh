@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core
     libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
     googletest libgtest-dev libbenchmark-dev

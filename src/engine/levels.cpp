@@ -1,6 +1,6 @@
 #include "engine/levels.h"
 
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/puzzle.h"
@@ -8,6 +8,7 @@
 #include "platform/answering.h"
 #include "platform/little_endian.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -67,14 +68,14 @@ std::string CheckLevelRecord(const LevelRecord& r) {
 
 bool LoadLevelsFrom(const std::string& path) {
     Levels = {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != static_cast<std::size_t>(kLevelCount * kLevelRecordSize)) return false;
+    constexpr auto kFileSize = static_cast<std::size_t>(kLevelCount * kLevelRecordSize);
+    const std::optional<std::string> file = platform::ReadWholeFile(path, kFileSize);
+    if (!file || file->size() != kFileSize) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
     std::array<LevelRecord, kLevelCount + 1> read{};
     for (int n = 1; n <= kLevelCount; ++n) {
         std::span<const unsigned char, kLevelRecordSize> record(
-            bytes.data() + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
+            bytes + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
         read[static_cast<std::size_t>(n)] = DecodeLevelRecord(record);
         if (!CheckLevelRecord(read[static_cast<std::size_t>(n)]).empty()) return false;
         if (n % 20 == 0) platform::KeepWindowAnswering();

@@ -1,12 +1,12 @@
 #include "engine/saved_games.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
+#include "engine/levels.h"
 #include "platform/atomic_file.h"
 #include "platform/little_endian.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -56,19 +56,6 @@ std::string RecordReader::Text(std::size_t length) {
     std::string text(Bytes.substr(Offset, length));
     Offset += length;
     return text;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    bytes.resize(maxBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
 }
 
 namespace {
@@ -126,22 +113,62 @@ const std::array<CellGrid*, 4> Grids(PuzzleModel& m) {
 
 bool IsCellLetter(int32_t code) { return code >= 'a' && code <= 'z'; }
 
-// Values the game indexes arrays or tiles with must be in range, or continuing the game could crash.
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool IsFlag(int32_t v) { return v == kTrue || v == kFalse; }
+
+// Far beyond any real game, yet far from overflowing when points, time or bonuses are added.
+constexpr int32_t kMaxScore = 100'000'000;
+constexpr int32_t kMaxLevelScore = 1'000'000;
+constexpr int32_t kMaxBonusPool = 10'000'000;
+constexpr int32_t kMaxMinutes = 999;
+// Words lie on the 800 x 600 screen; a dragged word may hang over its edges.
+constexpr int32_t kScreenWidth = 800;
+constexpr int32_t kScreenHeight = 600;
+// A cell is held by at most its across word, its down word and a help letter.
+constexpr int32_t kMaxHolds = 3;
+constexpr int32_t kMaxBonusMarks = 2;
+
+bool PlayableHeader(const PuzzleModel& m) {
+    return InRange(m.Level, 1, kLevelCount) && InRange(m.TimeMinutes, 0, kMaxMinutes) &&
+           InRange(m.TimeSeconds, 0, 59) && InRange(m.Score, -kMaxScore, kMaxScore) &&
+           InRange(m.LevelScore, -kMaxLevelScore, kMaxLevelScore) &&
+           InRange(m.GridColumns, 3, kMaxGridSize) && InRange(m.GridRows, 3, kMaxGridSize) &&
+           InRange(m.MinWordLength, 2, kMaxGridSize) &&
+           InRange(m.MaxWordLength, m.MinWordLength, kMaxGridSize) &&
+           InRange(m.MaxAcrossWords, -1, kMaxWords) && InRange(m.MaxDownWords, -1, kMaxWords) &&
+           InRange(m.FirstAcrossRow, 0, kMaxGridSize) && InRange(m.FirstDownColumn, 0, kMaxGridSize) &&
+           InRange(m.WordCount, 0, kMaxWords) && InRange(m.WordsLeft, 0, m.WordCount) &&
+           InRange(m.HelpLetters, 0, kMaxGridSize * kMaxGridSize) && InRange(m.BonusWords, 0, m.WordCount) &&
+           InRange(m.BonusState[0], 0, m.WordCount) &&
+           InRange(m.BonusState[1], -kMaxBonusPool, kMaxBonusPool) &&
+           InRange(m.LetterCells, 0, kMaxGridSize * kMaxGridSize);
+}
+
+bool PlayableWord(const WordEntry& w) {
+    if (w.Text.size() > kMaxWordText) return false;
+    for (char c : w.Text) {
+        if (!IsCellLetter(c)) return false;
+    }
+    return IsFlag(w.InList) && IsFlag(w.Shown) && IsFlag(w.Carried) && IsFlag(w.Hovered) &&
+           IsFlag(w.Vertical) && InRange(w.Width, 0, kScreenWidth) && InRange(w.Height, 0, kScreenHeight) &&
+           InRange(w.X, -kScreenWidth, 2 * kScreenWidth) && InRange(w.Y, -kScreenHeight, 2 * kScreenHeight) &&
+           InRange(w.GrabX, -kScreenWidth, kScreenWidth) && InRange(w.GrabY, -kScreenHeight, kScreenHeight);
+}
+
+// Every value must be one the game can produce, or continuing the game could overflow or crash.
 bool Playable(const PuzzleModel& m) {
-    auto inRange = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
-    if (!inRange(m.GridColumns, 3, kMaxGridSize) || !inRange(m.GridRows, 3, kMaxGridSize)) return false;
-    if (!inRange(m.WordCount, 0, kMaxWords) || !inRange(m.WordsLeft, 0, m.WordCount)) return false;
+    if (!PlayableHeader(m)) return false;
     for (const WordEntry& w : m.Words) {
-        if (w.Text.size() > kMaxWordText) return false;
-        for (char c : w.Text) {
-            if (!IsCellLetter(c)) return false;
-        }
+        if (!PlayableWord(w)) return false;
     }
     for (int row = 0; row < m.GridRows; ++row) {
         for (int column = 0; column < m.GridColumns; ++column) {
             for (int32_t code : {m.Solution(column, row), m.Board.Letters(column, row)}) {
                 if (code != 0 && code != kCellBlocked && !IsCellLetter(code)) return false;
             }
+            if (!InRange(m.Board.Holds(column, row), 0, kMaxHolds) ||
+                !InRange(m.Board.BonusMarks(column, row), 0, kMaxBonusMarks))
+                return false;
         }
     }
     return true;
@@ -213,7 +240,7 @@ bool SaveGame(Flag valid) {
 
 void LoadGame() {
     const std::optional<std::string> bytes =
-        ReadWholeFile(SavedGamePath(Puzzle.GameType), kSavedGameRecordLength);
+        platform::ReadWholeFile(SavedGamePath(Puzzle.GameType), kSavedGameRecordLength);
     Flag valid = kFalse;
     if (bytes && DecodeSavedGame(*bytes, Puzzle, valid)) {
         SavedGameValid = valid;

@@ -48,6 +48,3 @@ struct RecordReader {
     std::string Text(std::size_t length);
     bool Ok() const { return !Failed; }
 };
-
-// The whole file, or nothing when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);

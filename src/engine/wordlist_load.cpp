@@ -1,7 +1,6 @@
 // Loading the word list from the embedded resource and the pattern cache from plcache.dat.
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "engine/loading_status.h"
@@ -9,6 +8,7 @@
 #include "engine/wordlist.h"
 #include "platform/little_endian.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 extern "C" const unsigned char word_list_data[];
 extern "C" const unsigned long long word_list_size;
@@ -107,16 +107,12 @@ void LoadPatternCache() { LoadPatternCacheFrom(platform::ProgramDataDir() / "plc
 // A missing or short file leaves the cache empty or partial: the lookups then scan, with the same answers.
 void LoadPatternCacheFrom(const std::filesystem::path& file) {
     WordList.PatternCacheCount = 0;
-    std::vector<unsigned char> bytes;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-        bytes.resize(static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    }
-    int32_t records = static_cast<int32_t>(bytes.size() / kPatternCacheRecordSize);
+    const std::size_t maxBytes = static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize;
+    const std::string bytes = platform::ReadWholeFile(file, maxBytes).value_or(std::string{});
+    const auto records = static_cast<int32_t>(std::min(bytes.size(), maxBytes) / kPatternCacheRecordSize);
     for (int32_t i = 1; i <= records; ++i) {
-        const unsigned char* rec = bytes.data() + static_cast<size_t>(i - 1) * kPatternCacheRecordSize;
+        const auto* rec = reinterpret_cast<const unsigned char*>(bytes.data()) +
+                          static_cast<size_t>(i - 1) * kPatternCacheRecordSize;
         PatternCacheEntry& entry = WordList.PatternCache[i];
         entry.Pattern = TrimmedField(rec, 12);
         entry.MinLength = LittleEndian32(rec + 12);

@@ -8,6 +8,7 @@
 #include "engine/text_trim.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void LoadHallOfFame() {
     const std::filesystem::path path = HallOfFamePath();
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    const std::optional<std::string> bytes = ReadWholeFile(path, kHofFileSize);
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kHofFileSize);
     const bool ok = bytes && DecodeHallOfFame(*bytes, HallOfFame.LocalHallOfFame);
     if (!ok) {
         for (HallOfFameTable& table : HallOfFame.LocalHallOfFame) table.fill(HallOfFameEntry{});

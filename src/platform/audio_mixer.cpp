@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/read_file.h"
 
 namespace platform {
 
@@ -20,10 +22,11 @@ float PercentGain(int volume) { return static_cast<float>(std::clamp(volume, 0, 
 }  // namespace
 
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return nullptr;
+    // The game's tunes are a few hundred kilobytes; a FIFO, a device or a huge file is not a tune.
+    constexpr std::size_t kMaxTuneBytes = 16 << 20;
+    const std::optional<std::string> file = ReadWholeFile(path, kMaxTuneBytes);
+    if (!file || file->empty() || file->size() > kMaxTuneBytes) return nullptr;
+    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
     try {
         auto tune = std::make_unique<Tune>();
         // "stop": once a play-once tune ends it stays silent until it is played again.

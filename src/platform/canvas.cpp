@@ -4,28 +4,39 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "platform/little_endian.h"
 
 namespace platform {
+
+namespace {
+
+// Edges are summed in 64 bits so rectangles near the int limits cannot wrap; sizes saturate.
+std::int64_t End(int start, int length) { return std::int64_t{start} + length; }
+int Span(std::int64_t from, std::int64_t to) {
+    return static_cast<int>(std::min<std::int64_t>(to - from, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 Rect Rect::Union(const Rect& other) const {
     if (other.Empty()) return *this;
     if (Empty()) return other;
     const int left = std::min(x, other.x);
     const int top = std::min(y, other.y);
-    const int right = std::max(x + w, other.x + other.w);
-    const int bottom = std::max(y + h, other.y + other.h);
-    return {left, top, right - left, bottom - top};
+    const std::int64_t right = std::max(End(x, w), End(other.x, other.w));
+    const std::int64_t bottom = std::max(End(y, h), End(other.y, other.h));
+    return {left, top, Span(left, right), Span(top, bottom)};
 }
 
 Rect Rect::Intersect(const Rect& other) const {
     const int left = std::max(x, other.x);
     const int top = std::max(y, other.y);
-    const int right = std::min(x + w, other.x + other.w);
-    const int bottom = std::min(y + h, other.y + other.h);
+    const std::int64_t right = std::min(End(x, w), End(other.x, other.w));
+    const std::int64_t bottom = std::min(End(y, h), End(other.y, other.h));
     if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
+    return {left, top, Span(left, right), Span(top, bottom)};
 }
 
 bool Canvas::Create(int width, int height, bool monochrome) {
@@ -41,30 +52,49 @@ bool Canvas::Create(int width, int height, bool monochrome) {
 
 namespace {
 
-// Checks the header before SDL allocates anything, so absurd sizes are refused cheaply.
-bool PlausibleBmpHeader(const std::filesystem::path& path) {
+// A run-length pair of two bytes paints at most 255 pixels; a file promising more is refused before it
+// can make a huge picture out of a few bytes.
+constexpr std::int64_t kMaxRlePixelsPerByte = 128;
+
+// Checks the header against the file's size before SDL allocates anything, so absurd sizes are refused
+// cheaply. Zero expected sides accept any size.
+bool PlausibleBmpHeader(const std::filesystem::path& path, int expectedWidth, int expectedHeight) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
+    if (ec) return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    unsigned char header[30] = {};
+    unsigned char header[34] = {};
     const std::size_t got = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
     if (got < sizeof header || header[0] != 'B' || header[1] != 'M') return false;
     auto le32 = [&](int at) { return static_cast<std::int32_t>(ReadLe32(header + at)); };
+    const std::int64_t dataOffset = ReadLe32(header + 10);
     const std::int32_t headerSize = le32(14);
     if (headerSize < 40) return false;  // only the common Windows headers
-    const std::int32_t width = le32(18);
+    const std::int64_t width = le32(18);
     const std::int32_t height = le32(22);
     const int bits = ReadLe16(header + 28);
+    const std::uint32_t compression = ReadLe32(header + 30);
     const std::int64_t absHeight = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    return width > 0 && width <= Canvas::kMaxSide && absHeight > 0 && absHeight <= Canvas::kMaxSide &&
-           (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    if (width <= 0 || width > Canvas::kMaxSide || absHeight <= 0 || absHeight > Canvas::kMaxSide)
+        return false;
+    if (!(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)) return false;
+    if ((expectedWidth > 0 && width != expectedWidth) || (expectedHeight > 0 && absHeight != expectedHeight))
+        return false;
+    const std::int64_t pixelBytes = static_cast<std::int64_t>(fileSize) - dataOffset;
+    if (pixelBytes <= 0) return false;
+    if (compression == 1 || compression == 2) return width * absHeight <= pixelBytes * kMaxRlePixelsPerByte;
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return rowBytes * absHeight <= pixelBytes;
 }
 
 }  // namespace
 
-bool Canvas::LoadBmp(const std::filesystem::path& path) {
+bool Canvas::LoadBmp(const std::filesystem::path& path, int expectedWidth, int expectedHeight) {
     Free();
-    if (!PlausibleBmpHeader(path)) return false;
+    if (!PlausibleBmpHeader(path, expectedWidth, expectedHeight)) return false;
     SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
     if (!loaded) return false;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
@@ -172,20 +202,29 @@ void Canvas::Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int s
         Blit(dx, dy, w, h, copy, 0, 0, rop);
         return;
     }
-    // Clip against the source, then the destination, moving both origins together.
-    auto clip = [](int& start, int& otherStart, int& length, int limit) {
+    // Clip against the source, then the destination, moving both origins together. The sums are taken in
+    // 64 bits: sizes and positions near the int limits must clip, not wrap.
+    std::int64_t x0 = sx, y0 = sy, x1 = dx, y1 = dy, cw = w, ch = h;
+    auto clip = [](std::int64_t& start, std::int64_t& otherStart, std::int64_t& length, int limit) {
         if (start < 0) {
             length += start;
             otherStart -= start;
             start = 0;
         }
-        if (start + length > limit) length = limit - start;
+        length = std::min<std::int64_t>(length, limit - start);
     };
-    clip(sx, dx, w, src.width_);
-    clip(sy, dy, h, src.height_);
-    clip(dx, sx, w, width_);
-    clip(dy, sy, h, height_);
-    if (w <= 0 || h <= 0) return;
+    clip(x0, x1, cw, src.width_);
+    clip(y0, y1, ch, src.height_);
+    clip(x1, x0, cw, width_);
+    clip(y1, y0, ch, height_);
+    if (cw <= 0 || ch <= 0) return;
+    // Now every value lies inside one of the two canvases.
+    sx = static_cast<int>(x0);
+    sy = static_cast<int>(y0);
+    dx = static_cast<int>(x1);
+    dy = static_cast<int>(y1);
+    w = static_cast<int>(cw);
+    h = static_cast<int>(ch);
 
     const bool sameKind = src.monochrome_ == monochrome_;
     const Pixel* srcBase = src.pixels_.data() + static_cast<std::ptrdiff_t>(sy) * src.width_ + sx;

@@ -45,8 +45,9 @@ class Canvas {
     static constexpr int kMaxSide = 8192;
 
     bool Create(int width, int height, bool monochrome = false);
-    // Loads a .bmp file into a colour canvas. A missing, damaged or oversized file leaves the canvas empty.
-    bool LoadBmp(const std::filesystem::path& path);
+    // Loads a .bmp file into a colour canvas. A missing, damaged or oversized file, one with fewer bytes
+    // than its pixels need, or one of another size than an expected side (0: any) leaves the canvas empty.
+    bool LoadBmp(const std::filesystem::path& path, int expectedWidth = 0, int expectedHeight = 0);
     void Free();
 
     bool IsEmpty() const { return pixels_.empty(); }

@@ -1,12 +1,15 @@
 #include "render/fonts.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/paths.h"
+#include "platform/read_file.h"
 
 namespace {
+
+// No glyph cell is wider; a larger advance would only push the pen off the screen (or overflow it).
+constexpr std::int32_t kMaxGlyphWidth = 255;
 
 int CellOf(unsigned char c, int f) { return f == 0 ? c + 1 : c - 47; }
 
@@ -20,11 +23,12 @@ std::int32_t WidthOf(unsigned char c, int f) {
 
 bool LoadFontWidths(const std::string& file, int f) {
     if (f < 0 || f > 2) return false;
-    std::ifstream in(platform::DataFile("images/fonts/" + file), std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    // 256 numbers of a few digits each, with room for spaces and line ends.
+    constexpr std::size_t kMaxFileBytes = 16384;
+    const std::optional<std::string> read =
+        platform::ReadWholeFile(platform::DataFile("images/fonts/" + file), kMaxFileBytes);
+    if (!read || read->size() > kMaxFileBytes) return false;
+    const std::string& text = *read;
     std::size_t k = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -37,6 +41,7 @@ bool LoadFontWidths(const std::string& file, int f) {
         std::int32_t value = 0;
         const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (ec != std::errc{} || ptr != token.data() + token.size()) return false;
+        if (value < 0 || value > kMaxGlyphWidth) return false;
         if (++k > 256) return false;
         FontWidths[k][static_cast<std::size_t>(f)] = value;
     }

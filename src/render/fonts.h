@@ -13,8 +13,8 @@ inline std::array<cSpriteBitmaps, 3> Fonts;
 // FontWidths[k][f]: advance width of the glyph in cell k (1..256) of font f; row 0 stays 0.
 inline std::array<std::array<std::int32_t, 3>, 257> FontWidths{};
 
-// Reads images/fonts/<file> into column f. False for a missing file, a value that is not a number or more
-// than 256 numbers; the widths read before the fault are kept.
+// Reads images/fonts/<file> into column f. False for a missing file, a value that is not a number or not a
+// width of 0..255, or more than 256 numbers; the widths read before the fault are kept.
 bool LoadFontWidths(const std::string& file, int f);
 
 // Draws text with its first glyph's ink starting at x; y is the top of the glyph cells. Font 1 draws

@@ -7,6 +7,7 @@
 
 #include "engine/text_trim.h"
 #include "platform/atomic_file.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ bool SameText(const std::string& a, const std::string& b) {
 
 void IniStore::Load(const std::filesystem::path& path) {
     sections_.clear();
-    std::ifstream in(path, std::ios::binary);
+    // Far more than the game ever writes; a FIFO or a device is never read.
+    constexpr std::size_t kMaxFileBytes = 1 << 20;
+    std::istringstream in(platform::ReadWholeFile(path, kMaxFileBytes).value_or(std::string{}));
     std::string line;
     Section* current = nullptr;
     while (std::getline(in, line)) {

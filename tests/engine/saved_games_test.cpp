@@ -212,6 +212,46 @@ TEST_F(SavedGameTest, DamagedFilesGiveNoSavedGameAndLeaveTheModelAlone) {
     EXPECT_EQ(SavedGameValid, kTrue) << "only the record is read";
 }
 
+TEST_F(SavedGameTest, ValuesTheGameCannotProduceRefuseTheWholeRecord) {
+    using Change = void (*)(PuzzleModel&);
+    const std::pair<const char*, Change> cases[] = {
+        {"level beyond the table", [](PuzzleModel& m) { m.Level = 100000000; }},
+        {"level 0", [](PuzzleModel& m) { m.Level = 0; }},
+        {"seconds", [](PuzzleModel& m) { m.TimeSeconds = 60; }},
+        {"score", [](PuzzleModel& m) { m.Score = 2147483000; }},
+        {"level score", [](PuzzleModel& m) { m.LevelScore = -2147483000; }},
+        {"word lengths crossed", [](PuzzleModel& m) { m.MaxWordLength = 2; }},
+        {"bonus words beyond the words", [](PuzzleModel& m) { m.BonusWords = 9; }},
+        {"bonus pool", [](PuzzleModel& m) { m.BonusState[1] = 2000000000; }},
+        {"word width", [](PuzzleModel& m) { m.Words[2].Width = 2147483600; }},
+        {"word position", [](PuzzleModel& m) { m.Words[3].X = -2147483600; }},
+        {"grab offset", [](PuzzleModel& m) { m.Words[4].GrabY = 100000; }},
+        {"flag other than -1 or 0", [](PuzzleModel& m) { m.Words[1].Carried = 1; }},
+        {"stale word flag", [](PuzzleModel& m) { m.Words[200].Vertical = 5; }},
+        {"holds", [](PuzzleModel& m) { m.Board.Holds(4, 3) = 7; }},
+        {"bonus marks", [](PuzzleModel& m) { m.Board.BonusMarks(0, 0) = -1; }},
+    };
+    for (const auto& [what, change] : cases) {
+        PuzzleModel bad = SampleLevel();
+        change(bad);
+        const std::string bytes = EncodeSavedGame(bad, kTrue);
+        ASSERT_EQ(bytes.size(), 13220u) << what;
+        PuzzleModel model = SampleLevel();
+        model.Score = 777;
+        Flag valid = kFalse;
+        EXPECT_FALSE(DecodeSavedGame(bytes, model, valid)) << what;
+        EXPECT_EQ(model.Score, 777) << what;
+        EXPECT_EQ(valid, kFalse) << what;
+    }
+    // The writer never stores a negative minute count, so a file holding one was not written by the game.
+    std::string negativeMinutes = EncodeSavedGame(SampleLevel(), kTrue);
+    negativeMinutes[8] = negativeMinutes[9] = negativeMinutes[10] = negativeMinutes[11] = '\xff';
+    PuzzleModel model;
+    Flag valid = kFalse;
+    EXPECT_FALSE(DecodeSavedGame(negativeMinutes, model, valid));
+    EXPECT_TRUE(DecodeSavedGame(EncodeSavedGame(SampleLevel(), kTrue), model, valid)) << "the sample is good";
+}
+
 TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
     // A 4-word level after a level of many long words: the stale texts would not fit.
     for (std::size_t i = 5; i < Puzzle.Words.size(); ++i) Puzzle.Words[i].Text = "abcdefghijklmno";

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 using platform::Canvas;
 using platform::kBlack;
 using platform::kWhite;
@@ -47,4 +50,34 @@ TEST(Canvas, BlitsClipAtEveryEdge) {
     dest.Blit(0, 0, 5, 5, dest, 1, 1);  // overlapping self-copy reads the old pixels
     EXPECT_EQ(dest.GetPixel(0, 0), platform::Rgb(50, 60, 70));
     EXPECT_EQ(dest.GetPixel(1, 1), kBlack);
+}
+
+// Sizes and positions near the int limits (a huge font width, a damaged saved word) clip instead of
+// wrapping into reads and writes outside the pixels.
+TEST(Canvas, ArithmeticNearTheIntLimitsClipsInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Canvas src, dest;
+    src.Create(4, 4);
+    src.FillAll(platform::Rgb(1, 2, 3));
+    dest.Create(4, 4);
+    dest.Blit(1, 2, kMax, kMax, src, 0, 0);
+    EXPECT_EQ(dest.GetPixel(3, 3), platform::Rgb(1, 2, 3));
+    EXPECT_EQ(dest.GetPixel(0, 3), kBlack);
+    dest.FillAll(kBlack);
+    dest.Blit(kMax - 1, 0, kMax, kMax, src, 0, 0);
+    dest.Blit(0, 0, kMax, kMax, src, kMin, kMin);
+    dest.Blit(kMin, kMin, kMax, kMax, src, kMax, kMax);
+    dest.Blit(-2, 0, kMax, 1, src, kMax - 1, 0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(dest.GetPixel(x, y), kBlack) << x << "," << y;
+    }
+
+    const platform::Rect wide{10, 0, kMax, 5};
+    const platform::Rect screen{0, 0, 800, 600};
+    EXPECT_EQ((std::array{wide.Intersect(screen).x, wide.Intersect(screen).w}), (std::array{10, 790}));
+    const platform::Rect both = wide.Union({kMin, 0, 1, 1});
+    EXPECT_EQ(both.x, kMin);
+    EXPECT_EQ(both.w, kMax) << "saturates";
+    EXPECT_FALSE(both.Empty());
 }

@@ -25,6 +25,13 @@ std::string Bmp(std::int32_t w, std::int32_t h, int bits, std::size_t pixelBytes
     return header + std::string(pixelBytes, '\x40');
 }
 
+// A run-length (8-bit) header whose pixel bytes are runs of 64 pixels each.
+std::string RunLengthBmp(std::int32_t w, std::int32_t h, std::size_t pixelBytes) {
+    std::string bytes = Bmp(w, h, 8, pixelBytes);
+    bytes[30] = 1;
+    return bytes;
+}
+
 }  // namespace
 
 TEST(BadPictures, DamagedFilesLeaveObjectsEmpty) {
@@ -44,6 +51,7 @@ TEST(BadPictures, DamagedFilesLeaveObjectsEmpty) {
         {"zero width", Bmp(0, 2, 24, 0), false},
         {"huge", Bmp(100000, 100000, 24, 16), false},
         {"bad depth", Bmp(4, 2, 7, 24), false},
+        {"run-length bomb", RunLengthBmp(8192, 8192, 2), false},
     };
     for (const Case& c : cases) {
         const auto path = dir.Path() / (std::string(c.name) + ".bmp");
@@ -61,4 +69,16 @@ TEST(BadPictures, DamagedFilesLeaveObjectsEmpty) {
             EXPECT_EQ(dest.GetPixel(0, 0), platform::kBlack);
         }
     }
+}
+
+TEST(BadPictures, PicturesOfAnotherSizeThanExpectedAreRefused) {
+    testing_support::TempDir dir;
+    const auto path = dir.Path() / "four_by_two.bmp";
+    std::ofstream(path, std::ios::binary) << Bmp(4, 2, 24, 4 * 2 * 3);
+    platform::Canvas canvas;
+    EXPECT_TRUE(canvas.LoadBmp(path, 4, 2));
+    EXPECT_TRUE(canvas.LoadBmp(path, 4, 0)) << "0: any height";
+    EXPECT_FALSE(canvas.LoadBmp(path, 8, 2));
+    EXPECT_TRUE(canvas.IsEmpty());
+    EXPECT_FALSE(canvas.LoadBmp(path, 4, 3));
 }

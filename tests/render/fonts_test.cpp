@@ -107,6 +107,8 @@ TEST(Fonts, WidthFilesKeepWhatWasReadBeforeAFault) {
         {"digits", "7,8,9\r\n10,11\n12,13,14,15,16,17\n", true, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0}},
         {"missing", "", false, {0, 0}},
         {"garbage", "5, 6, x, 8", false, {5, 6, 0, 0}},
+        {"huge width", "7,2000000000,9", false, {7, 0, 0}},
+        {"negative width", "4,-3", false, {4, 0}},
         {"toolong", many, false, {1, 2, 3}},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/timing.h"
+#include "halloffame/local_hof.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "render/dialog_window.h"
@@ -197,6 +198,22 @@ TEST_F(ShellTest, ExitButtonWritesTheSettingsAndEndsTheLoop) {
     std::ifstream in(home_.Path() / "config" / "korvane" / "settings.ini");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Sound Volume=42"), std::string::npos);
+}
+
+TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
+    StartGame();
+    // Files where the settings and data folders should be: neither the settings nor the hall of fame fit.
+    for (const char* folder : {"config", "data"}) {
+        std::filesystem::remove_all(home_.Path() / folder / "korvane");
+        std::filesystem::create_directories(home_.Path() / folder);
+        std::ofstream(home_.Path() / folder / "korvane") << "in the way";
+    }
+    InsertIntoHallOfFame(0, 3, 999999);
+    messages_.clear();
+    ClickAt(kExitX, kExitY, 3000);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("could not save"), std::string::npos);
+    EXPECT_FALSE(Form().Enabled) << "the game went on to its end";
 }
 
 TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {

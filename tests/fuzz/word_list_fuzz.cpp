@@ -1,0 +1,11 @@
+// The word-list resource: any bytes load without a fault.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/wordlist.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    LoadWordListFrom(std::span<const unsigned char>(data, size));
+    return 0;
+}
