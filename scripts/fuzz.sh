@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-20}"
 runs="${FUZZ_RUNS:--1}"
+seed="${FUZZ_SEED:-0}"  # 0: a new seed each run
 build="${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
 readers=(saved_game hall_of_fame level_file pattern_cache word_list)
 
@@ -21,7 +22,7 @@ for reader in "${readers[@]}"; do
     mkdir -p "$build/corpus/$reader"
     rm -f "$build/findings/${reader}-"*
     echo "== $reader: ${seconds} s"
-    "$build/tests/fuzz/${reader}_fuzz" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
+    "$build/tests/fuzz/${reader}_fuzz" -max_total_time="$seconds" -runs="$runs" -seed="$seed" -print_final_stats=1 \
         -artifact_prefix="$build/findings/${reader}-" "$build/corpus/$reader" "tests/fuzz/corpus/$reader" \
         2>&1 | grep -E "^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==ERROR|SUMMARY)|Done " ||
         true
