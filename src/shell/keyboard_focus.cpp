@@ -13,7 +13,11 @@
 
 namespace {
 
+// The screen the focus was last on: another screen starts at its first stop.
+int ScreenNow() { return InMenu ? 1 : InGame ? 2 : InHallOfFame ? 3 : 0; }
+
 struct FocusState {
+    int Screen = 0;
     bool Shown = false;
     FocusStop At;
     bool SpaceUsed = false;  // the Space character that follows the key is dropped
@@ -169,6 +173,10 @@ bool DesktopKey(int keyCode, bool& clicked) {
 }  // namespace
 
 bool KeyboardFocus_KeyDown(int& keyCode, int shift) {
+    if (Focus.Screen != ScreenNow()) {
+        Focus = FocusState{};
+        Focus.Screen = ScreenNow();
+    }
     Focus.SpaceUsed = false;
     bool clicked = false;
     if (DesktopKey(keyCode, clicked)) {

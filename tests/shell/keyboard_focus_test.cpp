@@ -116,11 +116,14 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     EXPECT_EQ(CurrentDialog, "how to play") << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);
     ASSERT_FALSE(AnyDialogOpen());
+    Key(SDLK_TAB);
+    Key(SDLK_TAB);
+    ASSERT_EQ(KeyboardFocus_Current().index, kMenuOptions);
 
     StartNewGame();
     ASSERT_TRUE(InGame);
     Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord);
+    ASSERT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord) << "a new screen starts at its first stop";
     EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocus_Current().index)].Hovered));
     std::vector<FocusStop> expected =
         Buttons(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
