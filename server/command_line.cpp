@@ -6,6 +6,15 @@
 
 namespace {
 
+// A whole decimal number in [low, high].
+std::optional<int> ParseCount(const std::string& text, int low, int high) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
 // ADDRESS:PORT, an IPv6 address in brackets.
 bool ParseListen(const std::string& text, ServerCommandLine& options) {
     const std::size_t colon = text.rfind(':');
@@ -15,24 +24,26 @@ bool ParseListen(const std::string& text, ServerCommandLine& options) {
         if (address.size() < 3 || address.back() != ']') return false;
         address = address.substr(1, address.size() - 2);
     }
-    const std::string port = text.substr(colon + 1);
-    int value = -1;
-    const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (port.empty() || ec != std::errc() || end != port.data() + port.size() || value < 0 || value > 65535)
-        return false;
+    const std::optional<int> port = ParseCount(text.substr(colon + 1), 0, 65535);
+    if (!port) return false;
     options.address = address;
-    options.port = value;
+    options.port = *port;
     return true;
 }
 
 }  // namespace
 
 std::string ServerUsage() {
-    return "Usage: korvane-hofd [--listen ADDRESS:PORT] [--db PATH]\n"
+    return "Usage: korvane-hofd [--listen ADDRESS:PORT] [--db PATH|URI] [--db-connections N] [--rate-limit "
+           "N]\n"
            "The Internet hall-of-fame server of Korvane.\n"
            "  --listen ADDRESS:PORT  where to accept connections (default 127.0.0.1:8765)\n"
-           "  --db PATH              the results database, created when missing\n"
+           "  --db PATH              the results database, an SQLite file created when missing\n"
            "                         (default $XDG_DATA_HOME/korvane/hof-server.db)\n"
+           "  --db URI               a PostgreSQL database, postgresql://USER@HOST:PORT/NAME\n"
+           "  --db-connections N     connections to PostgreSQL, 1 to 100 (default 4)\n"
+           "  --rate-limit N         requests a second per client address after a burst of 200;\n"
+           "                         0 for none, behind a reverse proxy that limits (default 20)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -52,18 +63,26 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             (option == "--help" ? options.help : options.version) = true;
             continue;
         }
-        if (option != "--listen" && option != "--db") return {std::nullopt, "unknown option " + arguments[i]};
+        if (option != "--listen" && option != "--db" && option != "--db-connections" &&
+            option != "--rate-limit")
+            return {std::nullopt, "unknown option " + arguments[i]};
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, option + " needs a value"};
             value = arguments[++i];
         }
         if (option == "--listen") {
             if (!ParseListen(*value, options)) return {std::nullopt, "bad --listen value " + *value};
-        } else {
+        } else if (option == "--db") {
             if (value->empty()) return {std::nullopt, "--db needs a path"};
             options.database = *value;
+        } else {
+            const bool connections = option == "--db-connections";
+            const std::optional<int> count =
+                ParseCount(*value, connections ? 1 : 0, connections ? 100 : 1'000'000);
+            if (!count) return {std::nullopt, "bad " + option + " value " + *value};
+            (connections ? options.databaseConnections : options.rateLimit) = *count;
         }
     }
-    if (options.database.empty()) options.database = platform::UserDataDir() / "hof-server.db";
+    if (options.database.empty()) options.database = (platform::UserDataDir() / "hof-server.db").string();
     return {options, {}};
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The options of korvane-hofd.
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct ServerCommandLine {
     std::string address = "127.0.0.1";
-    int port = 8765;  // 0 picks a free port, announced in the log
-    std::filesystem::path database;
+    int port = 8765;              // 0 picks a free port, announced in the log
+    std::string database;         // an SQLite file path, or a postgresql:// URI
+    int databaseConnections = 4;  // PostgreSQL only
+    // Requests a second per client address after a burst; 0: no limit (a reverse proxy in front limits,
+    // and every request would seem to come from its address).
+    int rateLimit = 20;
     bool help = false;
     bool version = false;
 };

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kHealthPath = "/healthz";
 constexpr const char* kUploadPath = "/korvane/reghof.asp";
 // The game adds a random query ("?123", or encoded as "%3F123") so that no cache answers for us.
 constexpr const char* kDownloadPattern = R"(/korvane/hof_data\.txt(\?.*)?)";
@@ -86,17 +87,30 @@ HofServer::HofServer(HofStore& store, HofServerOptions options)
                              store_.Best(kTimedGame, kHofTableEntries)));
     });
 
+    // For a load balancer: 200 only while the database answers.
+    http_->Get(kHealthPath, [this](const httplib::Request&, httplib::Response& response) {
+        if (store_.Healthy()) return Answer(response, 200, "OK\r\n");
+        Answer(response, 503, "Database unavailable\r\n");
+    });
+
     http_->set_exception_handler(
         [this](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
             std::string what = "unknown error";
+            bool passing = false;
             try {
                 std::rethrow_exception(error);
+            } catch (const HofStoreUnavailable& e) {
+                what = e.what();
+                passing = true;
             } catch (const std::exception& e) {
                 what = e.what();
             } catch (...) {
             }
             if (options_.log) options_.log("error: " + what);
-            Answer(response, 500, "Server error\r\n");
+            if (!passing) return Answer(response, 500, "Server error\r\n");
+            // Nothing was stored; the client may send the same request again shortly.
+            Answer(response, 503, "Service unavailable\r\n");
+            response.set_header("Retry-After", "1");
         });
 
     if (options_.log) {

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP side of korvane-hofd: POST /korvane/reghof.asp stores an uploaded result, GET
-// /korvane/hof_data.txt answers both tables. Requests are bounded in size and time and rate-limited per
+// /korvane/hof_data.txt answers both tables, GET /healthz whether the database answers. A database that
+// is away for a moment gets the request a 503. Requests are bounded in size and time and rate-limited per
 // client address.
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,7 @@
 #pragma once
 // Where the server keeps the uploaded results. One implementation per database engine, each in its own
 // file; the server sees only this interface.
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -11,11 +12,25 @@ class HofStoreError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The database cannot be reached just now (connection lost, restarting, too slow); the request may be
+// tried again later and nothing of it was stored.
+class HofStoreUnavailable : public HofStoreError {
+  public:
+    using HofStoreError::HofStoreError;
+};
+
+// Two uploads of the same result (game type, name, score, level) this close together are one upload sent
+// again by a client that never saw the first answer; the second is acknowledged but not stored.
+inline constexpr int64_t kRetryWindowSeconds = 600;
+
 class HofStore {
   public:
     virtual ~HofStore() = default;
-    // Returns once the result is stored for good; throws HofStoreError when it could not be.
+    // Returns once the result is stored for good (or was already, within the retry window); throws
+    // HofStoreError when it could not be.
     virtual void Add(const HofResult& result) = 0;
     // The best `count` results of one game type: highest score first, the earlier upload first on ties.
     virtual std::vector<HofResult> Best(int gameType, int count) = 0;
+    // Whether the database answers a trivial query now.
+    virtual bool Healthy() = 0;
 };

@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "command_line.h"
+#include "database_uri.h"
 #include "hof_server.h"
+#include "postgres_hof_store.h"
 #include "sqlite_hof_store.h"
 
 namespace {
@@ -27,6 +29,18 @@ std::string Endpoint(const std::string& address, int port) {
     return (v6 ? "[" + address + "]" : address) + ":" + std::to_string(port);
 }
 
+std::unique_ptr<HofStore> OpenStore(const ServerCommandLine& options) {
+    if (IsPostgresUri(options.database)) {
+        PostgresStoreOptions postgres;
+        postgres.connections = options.databaseConnections;
+        return OpenPostgresHofStore(options.database, postgres);
+    }
+    const std::filesystem::path file = options.database;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    return OpenSqliteHofStore(file);
+}
+
 int Serve(const ServerCommandLine& options) {
     // Termination signals are taken by one thread that stops the server in order; every other thread
     // inherits the blocked mask.
@@ -36,12 +50,9 @@ int Serve(const ServerCommandLine& options) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    std::error_code ec;
-    if (options.database.has_parent_path())
-        std::filesystem::create_directories(options.database.parent_path(), ec);
     std::unique_ptr<HofStore> store;
     try {
-        store = OpenSqliteHofStore(options.database);
+        store = OpenStore(options);
     } catch (const HofStoreError& error) {
         LogLine(std::string("korvane-hofd: ") + error.what());
         return 1;
@@ -49,6 +60,7 @@ int Serve(const ServerCommandLine& options) {
 
     HofServerOptions serverOptions;
     serverOptions.log = LogLine;
+    serverOptions.requestsPerSecond = options.rateLimit;
     HofServer server(*store, serverOptions);
     const int port = server.Bind(options.address, options.port);
     if (port < 0) {
@@ -56,7 +68,7 @@ int Serve(const ServerCommandLine& options) {
         return 1;
     }
     LogLine("korvane-hofd: listening on " + Endpoint(options.address, port) + ", results in " +
-            options.database.string());
+            RedactedUri(options.database));
 
     std::atomic<bool> signalled = false;
     std::thread signalWaiter([&] {

@@ -78,15 +78,19 @@ class SqliteHofStore final : public HofStore {
         Execute(writer_.get(), kSchema);
         insert_ = Prepare(writer_.get(),
                           "INSERT INTO results (game_type, name, score, level, uploaded_at)"
-                          " VALUES (?1, ?2, ?3, ?4, ?5)");
+                          " SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM results"
+                          " WHERE game_type = ?1 AND score = ?3 AND name = ?2 AND level = ?4"
+                          " AND uploaded_at >= ?6)");
         best_ = Prepare(reader_.get(),
                         "SELECT name, score, level, uploaded_at FROM results"
                         " WHERE game_type = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
+        probe_ = Prepare(reader_.get(), "SELECT count(*) FROM (SELECT 1 FROM results LIMIT 1)");
     }
 
     ~SqliteHofStore() override {
         // Statements go before their connections; the last connection to close folds the log back into
         // the one database file.
+        probe_.reset();
         best_.reset();
         insert_.reset();
         reader_.reset();
@@ -103,6 +107,7 @@ class SqliteHofStore final : public HofStore {
         sqlite3_bind_int(statement, 3, result.score);
         sqlite3_bind_int(statement, 4, result.level);
         sqlite3_bind_int64(statement, 5, result.uploadedAt);
+        sqlite3_bind_int64(statement, 6, result.uploadedAt - kRetryWindowSeconds);
         if (sqlite3_step(statement) != SQLITE_DONE) Fail(writer_.get(), "cannot store a result");
     }
 
@@ -128,12 +133,19 @@ class SqliteHofStore final : public HofStore {
         return results;
     }
 
+    bool Healthy() override {
+        std::lock_guard lock(readMutex_);
+        StatementUse use(probe_.get());
+        return sqlite3_step(probe_.get()) == SQLITE_ROW;
+    }
+
   private:
     // One connection writes and one reads, so that a download never waits for a commit.
     Database writer_;
     Database reader_;
     Statement insert_;
     Statement best_;
+    Statement probe_;
     std::mutex writeMutex_;
     std::mutex readMutex_;
 };

@@ -28,15 +28,38 @@ TEST(ServerCommandLine, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     EXPECT_EQ(v6.options->address, "::1");
     EXPECT_EQ(v6.options->port, 9000);
 
+    const CommandLineCheck postgres = ParseServerCommandLine(
+        {"--db", "postgresql://hof@db.example:5432/hof", "--db-connections=12", "--rate-limit", "0"});
+    ASSERT_TRUE(postgres.options) << postgres.error;
+    EXPECT_EQ(postgres.options->database, "postgresql://hof@db.example:5432/hof");
+    EXPECT_EQ(postgres.options->databaseConnections, 12);
+    EXPECT_EQ(postgres.options->rateLimit, 0);
+
     EXPECT_TRUE(ParseServerCommandLine({"--help"}).options->help);
     EXPECT_TRUE(ParseServerCommandLine({"--version"}).options->version);
 }
 
 TEST(ServerCommandLine, BadArgumentsAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--port", "80"},    {"-h"},          {"serve"},         {"--listen"},         {"--listen", "8765"},
-        {"--listen", ":1"},  {"--listen=a:"}, {"--listen=a:x1"}, {"--listen=a:65536"}, {"--listen=a:-1"},
-        {"--listen=[::1:5"}, {"--db"},        {"--db="},         {"--help=yes"},
+        {"--port", "80"},
+        {"-h"},
+        {"serve"},
+        {"--listen"},
+        {"--listen", "8765"},
+        {"--listen", ":1"},
+        {"--listen=a:"},
+        {"--listen=a:x1"},
+        {"--listen=a:65536"},
+        {"--listen=a:-1"},
+        {"--listen=[::1:5"},
+        {"--db"},
+        {"--db="},
+        {"--help=yes"},
+        {"--db-connections=0"},
+        {"--db-connections=101"},
+        {"--db-connections", "4x"},
+        {"--rate-limit=-1"},
+        {"--rate-limit"},
     };
     for (const auto& arguments : cases) {
         const CommandLineCheck check = ParseServerCommandLine(arguments);

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "hofd_fixture.h"
+#include "postgres_cluster.h"
+#include "postgres_hof_store.h"
 
 namespace {
 
@@ -21,9 +23,23 @@ using hofd_test::TempFolder;
 using hofd_test::UnlimitedOptions;
 using hofd_test::UploadForm;
 
-class HofServerTest : public ::testing::Test {
+enum class Backend { Sqlite, Postgres };
+
+// Every case runs on each storage engine: the server answers the same whichever keeps the results.
+class HofServerTest : public ::testing::TestWithParam<Backend> {
   protected:
-    std::filesystem::path Database() const { return folder_.path() / "hof.db"; }
+    void SetUp() override {
+        if (GetParam() != Backend::Postgres) return;
+        hofd_test::PostgresCluster* cluster = hofd_test::SharedPostgres();
+        if (!cluster) GTEST_SKIP() << hofd_test::PostgresCluster::kMissing;
+        uri_ = cluster->CreateDatabase();
+    }
+
+    // Opens the test's database, again if asked: a restart sees what the last opening stored.
+    std::unique_ptr<HofStore> OpenStore() const {
+        if (GetParam() == Backend::Postgres) return OpenPostgresHofStore(uri_, {});
+        return OpenSqliteHofStore(folder_.path() / "hof.db");
+    }
 
     static std::vector<DownloadedEntry> Download(RunningServer& server, const std::string& path) {
         auto client = server.Client();
@@ -60,12 +76,13 @@ class HofServerTest : public ::testing::Test {
     }
 
     TempFolder folder_;
+    std::string uri_;
     std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
 
-TEST_F(HofServerTest, UploadAnswersTheGamesSuccessWordAndShowsInTheDownload) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, UploadAnswersTheGamesSuccessWordAndShowsInTheDownload) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     auto client = server.Client();
     const auto response = Post(client, UploadForm("Ann+Lee", 1234, 1, 7));
     ASSERT_TRUE(response);
@@ -80,8 +97,8 @@ TEST_F(HofServerTest, UploadAnswersTheGamesSuccessWordAndShowsInTheDownload) {
     EXPECT_EQ(entries[0].score, "0") << "the classic table is still empty";
 }
 
-TEST_F(HofServerTest, RefusedUploadsAnswer400AndStoreNothing) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, RefusedUploadsAnswer400AndStoreNothing) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     const std::string bodies[] = {
         "name=A&gametype=1&score=500&code=" + HofCheckValue(500) + "1&gametype=0&level=3",
         UploadForm("Ann", -5, 0, 3),
@@ -102,8 +119,8 @@ TEST_F(HofServerTest, RefusedUploadsAnswer400AndStoreNothing) {
     EXPECT_EQ(Stored(server), 0u);
 }
 
-TEST_F(HofServerTest, NamesThatLookLikeSqlOrFieldsAreStoredLiterally) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, NamesThatLookLikeSqlOrFieldsAreStoredLiterally) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     EXPECT_EQ(Upload(server, UploadForm("%27%3BDROP+TABLE+results", 900, 0, 2)), 200);
     EXPECT_EQ(Upload(server, UploadForm("A%26gametype%3D1", 800, 0, 2)), 200);
     const auto entries = Download(server);
@@ -113,8 +130,8 @@ TEST_F(HofServerTest, NamesThatLookLikeSqlOrFieldsAreStoredLiterally) {
     EXPECT_EQ(entries[15].score, "0") << "nothing reached the timed table";
 }
 
-TEST_F(HofServerTest, TablesAreBestFirstWithTheEarlierUploadFirstOnTies) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, TablesAreBestFirstWithTheEarlierUploadFirstOnTies) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     const std::pair<const char*, int> uploads[] = {
         {"Low", 100}, {"TieFirst", 500}, {"High", 900}, {"TieSecond", 500}, {"TieThird", 500}};
     for (const auto& [name, score] : uploads) ASSERT_EQ(Upload(server, UploadForm(name, score, 0, 5)), 200);
@@ -131,8 +148,8 @@ TEST_F(HofServerTest, TablesAreBestFirstWithTheEarlierUploadFirstOnTies) {
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(entries[15 + i].score, std::to_string(69 - i));
 }
 
-TEST_F(HofServerTest, TheCacheBreakingQueryIsIgnoredInEitherForm) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, TheCacheBreakingQueryIsIgnoredInEitherForm) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     ASSERT_EQ(Upload(server, UploadForm("Ann", 300, 0, 1)), 200);
     for (const char* path : {"/korvane/hof_data.txt?123456", "/korvane/hof_data.txt%3F123456"}) {
         const auto entries = Download(server, path);
@@ -166,8 +183,8 @@ std::string RawExchange(int port, const std::string& request) {
     return answer;
 }
 
-TEST_F(HofServerTest, TheGamesOwnHttp10RequestsAreAnswered) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, TheGamesOwnHttp10RequestsAreAnswered) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     const std::string form = UploadForm("Ann", 2500, 0, 12);
     const std::string upload =
         RawExchange(server.port(),
@@ -185,12 +202,12 @@ TEST_F(HofServerTest, TheGamesOwnHttp10RequestsAreAnswered) {
     EXPECT_EQ(entries[0].score, "2500");
 }
 
-TEST_F(HofServerTest, RestartKeepsTheResults) {
+TEST_P(HofServerTest, RestartKeepsTheResults) {
     {
-        RunningServer server(Database(), UnlimitedOptions());
+        RunningServer server(OpenStore(), UnlimitedOptions());
         ASSERT_EQ(Upload(server, UploadForm("Kept", 4321, 1, 9)), 200);
     }
-    RunningServer again(Database(), UnlimitedOptions());
+    RunningServer again(OpenStore(), UnlimitedOptions());
     const auto entries = Download(again);
     ASSERT_EQ(entries.size(), 30u);
     EXPECT_EQ(entries[15].name.substr(0, 4), "Kept");
@@ -198,28 +215,88 @@ TEST_F(HofServerTest, RestartKeepsTheResults) {
     EXPECT_EQ(entries[15].level, "9");
 }
 
-TEST_F(HofServerTest, AStoreFailureIsNeverReportedAsSuccess) {
+// A database fault is a 500; a database that is away for a moment is a 503 the client may retry, and
+// the health check says so. Neither is ever an upload's success.
+TEST(HofServerStoreFailure, IsNeverReportedAsSuccess) {
     struct FailingStore final : HofStore {
-        void Add(const HofResult&) override { throw HofStoreError("disk full"); }
-        std::vector<HofResult> Best(int, int) override { throw HofStoreError("disk gone"); }
+        explicit FailingStore(bool passing) : passing_(passing) {}
+        void Add(const HofResult&) override { Fail("disk full"); }
+        std::vector<HofResult> Best(int, int) override { Fail("disk gone"); }
+        bool Healthy() override { return false; }
+        [[noreturn]] void Fail(const char* what) const {
+            if (passing_) throw HofStoreUnavailable(what);
+            throw HofStoreError(what);
+        }
+        bool passing_;
     };
-    {
-        RunningServer server(std::make_unique<FailingStore>(), LoggingOptions());
-        auto client = server.Client();
-        const auto upload = Post(client, UploadForm("Ann", 500, 0, 3));
-        ASSERT_TRUE(upload);
-        EXPECT_EQ(upload->status, 500);
-        EXPECT_EQ(upload->body.find("Succeded"), std::string::npos);
-        const auto download = client.Get("/korvane/hof_data.txt");
-        ASSERT_TRUE(download);
-        EXPECT_EQ(download->status, 500);
+    for (const bool passing : {false, true}) {
+        std::vector<std::string> log;
+        HofServerOptions options = UnlimitedOptions();
+        options.log = [&log](const std::string& line) { log.push_back(line); };
+        const int expected = passing ? 503 : 500;
+        {
+            RunningServer server(std::make_unique<FailingStore>(passing), options);
+            auto client = server.Client();
+            const auto upload = Post(client, UploadForm("Ann", 500, 0, 3));
+            ASSERT_TRUE(upload);
+            EXPECT_EQ(upload->status, expected);
+            EXPECT_EQ(upload->body.find("Succeded"), std::string::npos);
+            const auto download = client.Get("/korvane/hof_data.txt");
+            ASSERT_TRUE(download);
+            EXPECT_EQ(download->status, expected);
+            const auto health = client.Get("/healthz");
+            ASSERT_TRUE(health);
+            EXPECT_EQ(health->status, 503);
+        }
+        ASSERT_GE(log.size(), 1u);
+        EXPECT_EQ(log[0], "error: disk full");
     }
-    ASSERT_GE(logLines_.size(), 1u);
-    EXPECT_EQ(logLines_[0], "error: disk full");
 }
 
-TEST_F(HofServerTest, OversizedBodiesAreRefusedUnread) {
-    RunningServer server(Database(), UnlimitedOptions());
+TEST_P(HofServerTest, HealthCheckAnswers200WhileTheDatabaseAnswers) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
+    auto client = server.Client();
+    const auto health = client.Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+}
+
+// A client that lost the answer to its upload sends it again; the result is kept once. The same result
+// uploaded again after the retry window is a new one.
+TEST_P(HofServerTest, AnUploadSentAgainIsStoredOnce) {
+    const std::unique_ptr<HofStore> store = OpenStore();
+    const HofResult result{"Ann", 4000, 8, kTimedGame, 1'700'000'000};
+    store->Add(result);
+    store->Add(result);
+    HofResult other = result;
+    other.level = 9;
+    store->Add(other);
+    HofResult later = result;
+    later.uploadedAt += kRetryWindowSeconds + 1;
+    store->Add(later);
+    EXPECT_EQ(store->Best(kTimedGame, 100).size(), 3u);
+    EXPECT_TRUE(store->Best(kClassicGame, 100).empty());
+}
+
+// The form check keeps such a result out; should one get through, the database refuses it as a fault
+// (500, not a passing 503) and the store goes on working.
+TEST_P(HofServerTest, AResultTheDatabaseRefusesIsAFaultAndTheStoreGoesOn) {
+    const std::unique_ptr<HofStore> store = OpenStore();
+    const HofResult wrongType{"Ann", 4000, 8, 7, 1'700'000'000};
+    try {
+        store->Add(wrongType);
+        ADD_FAILURE() << "game type 7 was stored";
+    } catch (const HofStoreUnavailable& error) {
+        ADD_FAILURE() << "reported as passing: " << error.what();
+    } catch (const HofStoreError&) {
+    }
+    store->Add({"Ann", 4000, 8, kClassicGame, 1'700'000'000});
+    EXPECT_EQ(store->Best(kClassicGame, 100).size(), 1u);
+    EXPECT_TRUE(store->Healthy());
+}
+
+TEST_P(HofServerTest, OversizedBodiesAreRefusedUnread) {
+    RunningServer server(OpenStore(), UnlimitedOptions());
     const std::string body = UploadForm("Ann", 500, 0, 3) + std::string(8000, ' ');
     auto client = server.Client();
     const auto response = Post(client, body);
@@ -228,11 +305,11 @@ TEST_F(HofServerTest, OversizedBodiesAreRefusedUnread) {
     EXPECT_EQ(Stored(server), 0u);
 }
 
-TEST_F(HofServerTest, AClientOverItsRateIsTurnedAway) {
+TEST_P(HofServerTest, AClientOverItsRateIsTurnedAway) {
     HofServerOptions options;
     options.requestsPerSecond = 0.001;
     options.burst = 3;
-    RunningServer server(Database(), options);
+    RunningServer server(OpenStore(), options);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Upload(server, UploadForm("Ann", 100 + i, 0, 1)), 200);
     EXPECT_EQ(Upload(server, UploadForm("Ann", 200, 0, 1)), 429);
     auto client = server.Client();
@@ -242,9 +319,9 @@ TEST_F(HofServerTest, AClientOverItsRateIsTurnedAway) {
     EXPECT_EQ(Stored(server), 3u);
 }
 
-TEST_F(HofServerTest, EachRequestIsLoggedOnOneLine) {
+TEST_P(HofServerTest, EachRequestIsLoggedOnOneLine) {
     {
-        RunningServer server(Database(), LoggingOptions());
+        RunningServer server(OpenStore(), LoggingOptions());
         Upload(server, UploadForm("Ann", 500, 0, 3));
         auto client = server.Client();
         client.Get("/korvane/hof_data.txt%0D%0Aforged");
@@ -256,10 +333,10 @@ TEST_F(HofServerTest, EachRequestIsLoggedOnOneLine) {
     EXPECT_EQ(logLines_[1].find_first_of("\r\n"), std::string::npos) << logLines_[1];
 }
 
-TEST_F(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
+TEST_P(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
     constexpr int kClients = 8;
     constexpr int kUploadsEach = 200;
-    RunningServer server(Database(), UnlimitedOptions());
+    RunningServer server(OpenStore(), UnlimitedOptions());
     std::atomic<int> succeeded = 0;
     std::vector<std::thread> clients;
     for (int c = 0; c < kClients; ++c) {
@@ -286,5 +363,10 @@ TEST_F(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
     for (int score = 1; score <= kClients * kUploadsEach; ++score)
         EXPECT_EQ(scores.count(score), 1u) << score;
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, HofServerTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const ::testing::TestParamInfo<Backend>& engine) {
+                             return engine.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+                         });
 
 }  // namespace

@@ -32,8 +32,6 @@ class TempFolder {
 
 class RunningServer {
   public:
-    RunningServer(const std::filesystem::path& database, HofServerOptions options)
-        : RunningServer(OpenSqliteHofStore(database), std::move(options)) {}
     RunningServer(std::unique_ptr<HofStore> store, HofServerOptions options)
         : store_(std::move(store)), server_(std::make_unique<HofServer>(*store_, std::move(options))) {
         port_ = server_->Bind("127.0.0.1", 0);

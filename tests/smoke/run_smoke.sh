@@ -69,11 +69,13 @@ wait_for_screen "$game" play 30
 sleep 2
 capture_window "$out/introduction.png"
 key Return  # start
-sleep 4  # the crossword is being generated
+sleep 6  # the crossword is being generated
 capture_window "$out/level.png"
 click 500 175  # the first word of the list
-click 262 260  # dropped on the board: placed where it fits, else it flies back
+click 262 260  # dropped on the board's middle: placed when it fits there
 sleep 1
+click 460 470  # outside the grid: a word still carried flies back to the list
+sleep 2
 capture_window "$out/before-leaving.png"
 click 222 497  # leave game
 wait_for_window "$out/before-leaving.png" leave-game

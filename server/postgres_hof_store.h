@@ -1,0 +1,17 @@
+#pragma once
+// The hall-of-fame results in a PostgreSQL database shared by several korvane-hofd instances.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "hof_store.h"
+
+struct PostgresStoreOptions {
+    int connections = 4;  // the pool's size; a request waits at most `statementTimeout` for one
+    std::chrono::milliseconds statementTimeout{5000};
+    std::chrono::seconds connectTimeout{3};
+};
+
+// Connects, then creates or updates the schema. Throws HofStoreError when the database cannot be reached
+// or prepared; later losses of the database throw HofStoreUnavailable from each call until it is back.
+std::unique_ptr<HofStore> OpenPostgresHofStore(const std::string& uri, const PostgresStoreOptions& options);
