@@ -88,7 +88,7 @@ void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!AnyDialogOpen() && KeyboardFocus_KeyDown(keyCode, shift) && ScreenButtonClicked())
         RunClickedButton();
     PlayScreen_KeyDown(keyCode, shift);
-    DialogKeyDown(keyCode);
+    DialogKeyDown(keyCode, shift);
 }
 
 void frmStart::Form_KeyPress(int& keyAscii) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/puzzle.h"
+#include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
 #include "render/screen_button_ids.h"
 #include "shell/screen_buttons.h"
@@ -36,7 +37,7 @@ class KeyboardFocus : public ShellTest {
         }
         return stops;
     }
-    static std::vector<FocusStop> Buttons(FocusPart part, const std::vector<int>& indexes) {
+    static std::vector<FocusStop> Stops(FocusPart part, const std::vector<int>& indexes) {
         std::vector<FocusStop> stops;
         for (int i : indexes) stops.push_back({part, i});
         return stops;
@@ -58,11 +59,11 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheScreenButtonsThenTheGameModesAndWraps) {
     ASSERT_TRUE(InMenu);
     Key(SDLK_TAB);
     EXPECT_TRUE(KeyboardFocus_Shown());
-    std::vector<FocusStop> expected = Buttons(FocusPart::ScreenButton, {1, 2, 3, 4});
-    for (const FocusStop& s : Buttons(FocusPart::ModeButton, {0, 1, 2})) expected.push_back(s);
+    std::vector<FocusStop> expected = Stops(FocusPart::ScreenButton, {1, 2, 3, 4});
+    for (const FocusStop& s : Stops(FocusPart::ModeButton, {0, 1, 2})) expected.push_back(s);
     expected.push_back({FocusPart::ScreenButton, kMenuHowToPlay});
     EXPECT_TRUE(Same(Walk(8), expected)) << "how to play first, wrapping after the last mode";
-    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Buttons(FocusPart::ModeButton, {2, 1}))) << "Shift+Tab goes back";
+    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ModeButton, {2, 1}))) << "Shift+Tab goes back";
     Key(SDLK_LEFT);
     Key(SDLK_UP);
     EXPECT_EQ(KeyboardFocus_Current().part, FocusPart::ScreenButton);
@@ -110,6 +111,31 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     EXPECT_TRUE(InMenu);
 }
 
+// In a window Left, Right and Tab walk its buttons with their hover art; Space clicks the focused one.
+TEST_F(KeyboardFocus, AWindowsButtonsTakeTheFocusAndSpaceClicks) {
+    StartGame();
+    ClickAt(144, 486, kOpening);  // options
+    ASSERT_EQ(CurrentDialog, "options");
+    const ButtonEntry& ok = Buttons[0][kButtonOk];
+    const ButtonEntry& cancel = Buttons[0][kButtonCancel];
+    Key(SDLK_RIGHT);
+    int lit = 0;
+    for (const ButtonEntry& b : Buttons[0]) lit += IsSet(b.Highlighted) ? 1 : 0;
+    for (const ButtonEntry& b : Buttons2[0]) lit += IsSet(b.Highlighted) ? 1 : 0;
+    EXPECT_EQ(lit, 1) << "the first key shows one focused button";
+    for (int guard = 0; guard < 6 && !IsSet(ok.Highlighted); ++guard) Key(SDLK_TAB);
+    ASSERT_TRUE(IsSet(ok.Highlighted));
+    Key(SDLK_RIGHT);
+    EXPECT_TRUE(IsSet(cancel.Highlighted)) << "Cancel lies right of OK";
+    EXPECT_FALSE(IsSet(ok.Highlighted));
+    Key(SDLK_LEFT);
+    EXPECT_TRUE(IsSet(ok.Highlighted));
+    Key(SDLK_RIGHT);
+    Key(SDLK_SPACE, 0, 800);
+    EXPECT_FALSE(AnyDialogOpen()) << "Space clicked Cancel";
+    EXPECT_TRUE(InMenu);
+}
+
 TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     StartGame();
     Key(SDLK_F1, 0, kOpening);
@@ -126,7 +152,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     ASSERT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord) << "a new screen starts at its first stop";
     EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocus_Current().index)].Hovered));
     std::vector<FocusStop> expected =
-        Buttons(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
+        Stops(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
     expected.push_back({FocusPart::ListWord, KeyboardFocus_Current().index});
     EXPECT_TRUE(Same(Walk(5), expected)) << "the list, then the buttons (no word is placed yet)";
 
