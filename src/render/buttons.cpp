@@ -68,7 +68,8 @@ void ClickButtonByKey(ButtonTable table, int index) {
     ButtonEntry& b = table.buttons[i];
     b.Clicked = kTrue;
     b.Pressed = kFalse;
-    DrawButtonCell(table.sheet, b, HoverCell(index), false);
+    b.Highlighted = kFalse;
+    DrawButtonCell(table.sheet, b, NormalCell(index), false);
 }
 
 void HoverButtonsIn(ButtonTable table, float x, float y, bool anyButtonDown) {

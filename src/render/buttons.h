@@ -47,7 +47,7 @@ bool ButtonReacts(ButtonTable table, int index);
 // The keyboard focus on a reacting button: drawn with its hover cell (normal again when it leaves).
 void ShowButtonFocus(ButtonTable table, int index, bool focused);
 // A key clicks a reacting button: pressed with the click sound and hold of a pointer press, then Clicked
-// and drawn focused, for the dispatcher as a pointer click leaves it.
+// and drawn normal (the focus leaves it), for the dispatcher as a pointer click leaves it.
 void ClickButtonByKey(ButtonTable table, int index);
 // The first in-use clicked button, its Clicked cleared; -1 when none.
 int TakeClickedButton(std::span<ButtonEntry> buttons);
