@@ -13,6 +13,7 @@
 #include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
+#include "shell/keyboard_focus.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
 #include "shell/settings.h"
@@ -66,6 +67,7 @@ void ResetGameState() {
     ResetAudio();
     ResetGame();
     ResetScreens();
+    KeyboardFocus_Reset();
     WaitDepth = 0;
     WaitAbort = kFalse;
 }

@@ -8,7 +8,7 @@ int VirtualKeyCode(int32_t sdlKey) {
     const SDL_Keycode key = sdlKey;
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return kKeyF1 + (key - SDLK_F1);
     switch (key) {
         case SDLK_BACKSPACE:
             return kKeyBack;
@@ -27,27 +27,27 @@ int VirtualKeyCode(int32_t sdlKey) {
         case SDLK_RALT:
             return 18;
         case SDLK_PAUSE:
-            return 19;
+            return kKeyPause;
         case SDLK_ESCAPE:
             return kKeyEscape;
         case SDLK_SPACE:
             return kKeySpace;
         case SDLK_PAGEUP:
-            return 33;
+            return kKeyPageUp;
         case SDLK_PAGEDOWN:
-            return 34;
+            return kKeyPageDown;
         case SDLK_END:
             return 35;
         case SDLK_HOME:
             return 36;
         case SDLK_LEFT:
-            return 37;
+            return kKeyLeft;
         case SDLK_UP:
-            return 38;
+            return kKeyUp;
         case SDLK_RIGHT:
-            return 39;
+            return kKeyRight;
         case SDLK_DOWN:
-            return 40;
+            return kKeyDown;
         case SDLK_INSERT:
             return 45;
         case SDLK_DELETE:

@@ -15,7 +15,17 @@ constexpr int kKeyBack = 8;
 constexpr int kKeyTab = 9;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyEscape = 27;
+constexpr int kKeyPause = 19;
 constexpr int kKeySpace = 32;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+constexpr int kKeyP = 'P';
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF11 = 122;
 
 // Shift states: 1 Shift, 2 Ctrl, 4 Alt.
 constexpr int kShiftKey = 1;

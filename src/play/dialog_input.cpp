@@ -8,6 +8,7 @@
 #include "engine/game_math.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
+#include "play/dialog_focus.h"
 #include "play/dialog_sliders.h"
 #include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
@@ -46,8 +47,8 @@ bool InRect(int absX, int absY, int width, int height, float x, float y) {
            x <= static_cast<float>(absX + width) && y <= static_cast<float>(absY + height);
 }
 
-ButtonTable DialogButtons(int slot) { return {Buttons[At(slot)], ButtonSheet, false}; }
-ButtonTable WideButtons(int slot) { return {Buttons2[At(slot)], ButtonSheet2, false}; }
+ButtonTable DialogButtons(int slot) { return DialogButtonTable(slot, false); }
+ButtonTable WideButtons(int slot) { return DialogButtonTable(slot, true); }
 
 void RedrawField(int slot, int index) {
     TextFieldEntry& field = TextFields[At(slot)][At(index)];
@@ -298,9 +299,14 @@ bool DialogDblClick(float x, float y) {
     return true;
 }
 
-void DialogKeyDown(int keyCode) {
+void DialogKeyDown(int keyCode, int shift) {
     const int slot = TopDialogSlot();
     if (slot < 0) return;
+    // Keys the rules leave unused in a window move the focus among its buttons or click one.
+    if (DialogFocusKey(slot, keyCode, shift, FocusedField(slot) >= 0)) {
+        DialogClick();
+        return;
+    }
     switch (keyCode) {
         case platform::kKeyEscape:
             Escape(slot);

@@ -11,7 +11,8 @@ bool DialogMouseUp(int button, float x, float y);
 bool DialogClick();
 bool DialogDblClick(float x, float y);
 
-// Escape, Backspace, Enter and Tab in the topmost window.
-void DialogKeyDown(int keyCode);
+// Escape, Backspace, Enter and Tab in the topmost window; Left, Right, Space and a Tab no text field takes
+// move the focus among its buttons or click the focused one.
+void DialogKeyDown(int keyCode, int shift);
 // A typed character (code 32 and above) into the focused text field.
 void DialogKeyPress(int keyAscii);

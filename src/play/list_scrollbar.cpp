@@ -1,6 +1,8 @@
 #include "play/list_scrollbar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
@@ -147,6 +149,14 @@ void Scrollbar_SmallMove_Bullet() {
     bar.KnobOffsetY = (bar.Value - 1) * bar.PixelsPerUnit;
     Draw_List();
     if (bar.KnobOffsetY != oldOffset) Draw_Scrollbar();
+}
+
+void Scrollbar_StepBy(int steps) {
+    SliderEntry& bar = Bar();
+    const float held = bar.SmallChange;
+    bar.SmallChange = steps < 0 ? -std::abs(held) : std::abs(held);
+    for (int i = 0; i < std::abs(steps); ++i) Scrollbar_SmallMove_Bullet();
+    bar.SmallChange = held;
 }
 
 void Scrollbar_LargeMove_Bullet() {

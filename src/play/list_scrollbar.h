@@ -41,6 +41,8 @@ void Scrollbar_Reinit();
 void Draw_Scrollbar();
 void Scrollbar_SmallMove_Bullet();
 void Scrollbar_LargeMove_Bullet();
+// The arrows' step taken |steps| times, up for steps < 0; a held arrow's repeat keeps its own direction.
+void Scrollbar_StepBy(int steps);
 // tmrScrollbar's tick.
 void tmrScrollbar_Timer();
 

@@ -1,8 +1,5 @@
 #include "play/list_wheel.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/list_drawing.h"
 #include "engine/puzzle.h"
 #include "play/list_scrollbar.h"
@@ -23,10 +20,5 @@ bool OverList(float x, float y) {
 void ListWheel_Scroll(int notches, float x, float y) {
     // A carried word stays on top of the list: the list moves only while nothing is carried.
     if (!InGame || IsSet(Puzzle.Dragging) || !IsSet(ListScroll.Bar.InUse) || !OverList(x, y)) return;
-    SliderEntry& bar = ListScroll.Bar;
-    // The arrows' step, signed for this turn; a held arrow's repeat keeps its own direction.
-    const float held = bar.SmallChange;
-    bar.SmallChange = notches > 0 ? -std::abs(held) : std::abs(held);
-    for (int i = 0; i < std::abs(notches); ++i) Scrollbar_SmallMove_Bullet();
-    bar.SmallChange = held;
+    Scrollbar_StepBy(-notches);
 }

@@ -105,6 +105,11 @@ void DropWord(int button, float x, float y) {
     WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
     word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
     word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
+    PutDownCarriedWord(index);
+}
+
+void PutDownCarriedWord(int index) {
+    WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
     const DropDecision decision = DecideDrop(word);
     // The try of a bonus slot is spent whatever the word.
     if (decision.bonusSlot) SpendBonusTry(word, decision.column, decision.row);
@@ -125,4 +130,9 @@ void DropWord(int button, float x, float y) {
             FlyBack(word, false, 0, 0, 0, 0);
             return;
     }
+}
+
+void SendCarriedWordBack() {
+    const int index = CarriedWord();
+    if (index != 0) FlyBack(Puzzle.Words[static_cast<std::size_t>(index)], false, 0, 0, 0, 0);
 }

@@ -119,6 +119,43 @@ void UpdateHighlight(float x, float y) {
     if (highlighted) PresentSprite(HoverSprite);
 }
 
+void SetHighlightedWord(int index) {
+    bool unhighlighted = false;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        WordEntry& word = Word(i);
+        if (i == index || !IsSet(word.Hovered)) continue;
+        word.Hovered = kFalse;
+        if (IsSet(word.Shown)) {
+            DrawWordWith(DragSprite, word, false);
+            unhighlighted = true;
+        }
+    }
+    bool highlighted = false;
+    if (index > 0 && !IsSet(Word(index).Hovered)) {
+        Word(index).Hovered = kTrue;
+        DrawWordWith(HoverSprite, Word(index), true);
+        highlighted = true;
+    }
+    if (unhighlighted) PresentSprite(DragSprite);
+    if (highlighted) PresentSprite(HoverSprite);
+}
+
+void PickUpWord(int index, int button, float x, float y) {
+    WordEntry& word = Word(index);
+    // The board cells it leaves, taken before the pick-up may turn it.
+    const bool offBoard = !IsSet(word.InList);
+    const bool wasDown = IsSet(word.Vertical);
+    const int column = PlacedColumn(word);
+    const int row = PlacedRow(word);
+    ApplyPickUp(index, button, x, y);
+    if (offBoard) RedrawSlot(column, row, Length(word), wasDown);
+    PlaySample(button == platform::kMouseLeft ? kSoundPickUp : kSoundTurn);
+    if (IsSet(word.InList)) Draw_List();
+    const int boardW = offBoard ? (wasDown ? kCellSize : kCellSize * Length(word)) : 0;
+    const int boardH = offBoard ? (wasDown ? kCellSize * Length(word) : kCellSize) : 0;
+    StartCarrying(word, offBoard, WordMoves.PickX, WordMoves.PickY, boardW, boardH);
+}
+
 bool PickUpOrTurn(int button, float x, float y) {
     if (IsSet(Puzzle.Dragging)) {
         if (button == platform::kMouseRight) TurnCarriedWord(x, y);
@@ -126,35 +163,32 @@ bool PickUpOrTurn(int button, float x, float y) {
     }
     if (button != platform::kMouseLeft && button != platform::kMouseRight) return false;
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
-        WordEntry& word = Word(i);
+        const WordEntry& word = Word(i);
         if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || !IsSet(word.Hovered)) continue;
-        // The board cells it leaves, taken before the pick-up may turn it.
-        const bool offBoard = !IsSet(word.InList);
-        const bool wasDown = IsSet(word.Vertical);
-        const int column = PlacedColumn(word);
-        const int row = PlacedRow(word);
-        ApplyPickUp(i, button, x, y);
-        if (offBoard) RedrawSlot(column, row, Length(word), wasDown);
-        PlaySample(button == platform::kMouseLeft ? kSoundPickUp : kSoundTurn);
-        if (IsSet(word.InList)) Draw_List();
-        const int boardW = offBoard ? (wasDown ? kCellSize : kCellSize * Length(word)) : 0;
-        const int boardH = offBoard ? (wasDown ? kCellSize * Length(word) : kCellSize) : 0;
-        StartCarrying(word, offBoard, WordMoves.PickX, WordMoves.PickY, boardW, boardH);
+        PickUpWord(i, button, x, y);
         return true;
     }
     return false;
 }
 
-void CarryWord(float x, float y) {
+void MoveCarriedWordTo(int x, int y) {
     const int index = CarriedWord();
     if (index == 0) return;
     WordEntry& word = Word(index);
-    word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
-    word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
+    word.X = x;
+    word.Y = y;
     DragSprite.RestoreBackground(BackBuffer.hDC());
     DragSprite.StoreBackground(BackBuffer.hDC(), word.X, word.Y);
     DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
     PresentSprite(DragSprite);
+}
+
+void CarryWord(float x, float y) {
+    const int index = CarriedWord();
+    if (index == 0) return;
+    const WordEntry& word = Word(index);
+    MoveCarriedWordTo(RoundHalfEven(x - static_cast<float>(word.GrabX)),
+                      RoundHalfEven(y - static_cast<float>(word.GrabY)));
 }
 
 void TurnCarriedWord(float x, float y) {

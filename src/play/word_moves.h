@@ -31,12 +31,22 @@ void BuildWordPicture(const WordEntry& word, bool highlighted);
 
 // Pointer moved with nothing carried and no button held.
 void UpdateHighlight(float x, float y);
+// Only Words(index) highlighted (0: none), as the pointer's highlight draws it.
+void SetHighlightedWord(int index);
+// Picks up Words(index) as a press of the button at (x, y) over it does: sound, list, carried picture.
+void PickUpWord(int index, int button, float x, float y);
 // Press: picks up the highlighted word under the pointer, or turns the carried word (right button).
 // Returns whether a word is carried afterwards (the press then goes no further).
 bool PickUpOrTurn(int button, float x, float y);
+// The carried word's corner to (x, y), its picture with it.
+void MoveCarriedWordTo(int x, int y);
 // Pointer moved while a word is carried.
 void CarryWord(float x, float y);
 // Release while a word is carried.
 void DropWord(int button, float x, float y);
+// The carried word Words(index) is put down where it lies: placed, refused or flown back.
+void PutDownCarriedWord(int index);
+// The carried word flies back where it came from, as a drop off the grid sends it.
+void SendCarriedWordBack();
 // Right press or Space while carrying: the letter under the pointer stays where it is.
 void TurnCarriedWord(float x, float y);

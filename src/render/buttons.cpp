@@ -28,18 +28,48 @@ void DrawButtonCell(cSpriteBitmaps& sheet, const ButtonEntry& button, int cell, 
     PaintWindow([&](platform::Canvas& dest) { sheet.TransparentDraw(dest, button.X, button.Y, cell, true); });
 }
 
+namespace {
+
+void PressButton(ButtonTable table, std::size_t i) {
+    ButtonEntry& b = table.buttons[i];
+    DrawButtonCell(table.sheet, b, PressedCell(static_cast<int>(i)), false);
+    PlaySample(kSoundButton);
+    Wait(100, false);
+    b.Highlighted = kTrue;
+    b.Pressed = kTrue;
+}
+
+}  // namespace
+
+bool ButtonReacts(ButtonTable table, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < table.buttons.size() &&
+           Reacts(table, table.buttons[static_cast<std::size_t>(index)]);
+}
+
 bool PressButtonIn(ButtonTable table, float x, float y) {
     for (std::size_t i = 0; i < table.buttons.size(); ++i) {
-        ButtonEntry& b = table.buttons[i];
-        if (!Reacts(table, b) || !ButtonHit(b, x, y)) continue;
-        DrawButtonCell(table.sheet, b, PressedCell(static_cast<int>(i)), false);
-        PlaySample(kSoundButton);
-        Wait(100, false);
-        b.Highlighted = kTrue;
-        b.Pressed = kTrue;
+        if (!Reacts(table, table.buttons[i]) || !ButtonHit(table.buttons[i], x, y)) continue;
+        PressButton(table, i);
         return true;
     }
     return false;
+}
+
+void ShowButtonFocus(ButtonTable table, int index, bool focused) {
+    ButtonEntry& b = table.buttons[static_cast<std::size_t>(index)];
+    if (IsSet(b.Highlighted) == focused) return;
+    DrawButtonCell(table.sheet, b, focused ? HoverCell(index) : NormalCell(index), false);
+    b.Highlighted = ToFlag(focused);
+}
+
+void ClickButtonByKey(ButtonTable table, int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    PressButton(table, i);
+    ButtonEntry& b = table.buttons[i];
+    b.Clicked = kTrue;
+    b.Pressed = kFalse;
+    b.Highlighted = kFalse;
+    DrawButtonCell(table.sheet, b, NormalCell(index), false);
 }
 
 void HoverButtonsIn(ButtonTable table, float x, float y, bool anyButtonDown) {

@@ -42,6 +42,13 @@ void HoverButtonsIn(ButtonTable table, float x, float y, bool anyButtonDown);
 // event follows only a left release, so any other release must not leave it armed). Returns whether a
 // pressed button was found.
 bool ReleaseButtonIn(ButtonTable table, float x, float y, bool leftButton);
+// The button at index is in use and reacts (a Selected one does not where the table honours it).
+bool ButtonReacts(ButtonTable table, int index);
+// The keyboard focus on a reacting button: drawn with its hover cell (normal again when it leaves).
+void ShowButtonFocus(ButtonTable table, int index, bool focused);
+// A key clicks a reacting button: pressed with the click sound and hold of a pointer press, then Clicked
+// and drawn normal (the focus leaves it), for the dispatcher as a pointer click leaves it.
+void ClickButtonByKey(ButtonTable table, int index);
 // The first in-use clicked button, its Clicked cleared; -1 when none.
 int TakeClickedButton(std::span<ButtonEntry> buttons);
 bool AnyButtonClicked(std::span<const ButtonEntry> buttons);

@@ -8,6 +8,7 @@
 #include "play/play_screen.h"
 #include "render/dialog_window.h"
 #include "shell/form_timers.h"
+#include "shell/keyboard_focus.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
 #include "shell/screen_state.h"
@@ -21,6 +22,16 @@ frmStart& Form() {
 }
 
 bool frmStart::TakesInput() const { return Enabled && !AppInactive; }
+
+namespace {
+
+// A clicked screen button's action runs at once, as the deferred-action timer would run it.
+void RunClickedButton() {
+    Timers().tmrWait.SetEnabled(true);
+    tmrWait_Timer();
+}
+
+}  // namespace
 
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
@@ -37,6 +48,7 @@ void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
 void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (ContinueWindowDrag()) return;
     if (!TakesInput()) return;
+    KeyboardFocus_PointerMoved();
     if (DialogMouseMove(button, x, y)) return;
     if (PlayScreen_MouseMove(button, shift, x, y)) return;
     HoverScreenButtons(x, y, button != 0);
@@ -54,10 +66,7 @@ void frmStart::Form_Click() {
     if (!TakesInput()) return;
     if (PlayScreen_Click()) return;
     if (DialogClick()) return;
-    if (ScreenButtonClicked()) {
-        Timers().tmrWait.SetEnabled(true);
-        tmrWait_Timer();
-    }
+    if (ScreenButtonClicked()) RunClickedButton();
 }
 
 void frmStart::Form_DblClick() {
@@ -75,12 +84,15 @@ void frmStart::Form_MouseWheel(int notches, float x, float y) {
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!TakesInput()) return;
+    // Keys of the focus only where no window is open: a window's keys are its own.
+    if (!AnyDialogOpen() && KeyboardFocus_KeyDown(keyCode, shift) && ScreenButtonClicked())
+        RunClickedButton();
     PlayScreen_KeyDown(keyCode, shift);
-    DialogKeyDown(keyCode);
+    DialogKeyDown(keyCode, shift);
 }
 
 void frmStart::Form_KeyPress(int& keyAscii) {
-    if (TakesInput()) DialogKeyPress(keyAscii);
+    if (TakesInput() && !KeyboardFocus_TakesCharacter(keyAscii)) DialogKeyPress(keyAscii);
 }
 
 void frmStart::FocusGained() { ActivationHookProc(true); }

@@ -1,23 +1,20 @@
 #include "shell/screen_buttons.h"
 
-namespace {
-
-ButtonTable Screen() { return {ScreenButtons, ScreenButtonSheet, true}; }
-ButtonTable Modes() { return {ModeButtons, ModeButtonSheet, false}; }
-
-}  // namespace
+ButtonTable ScreenButtonTable() { return {ScreenButtons, ScreenButtonSheet, true}; }
+ButtonTable ModeButtonTable() { return {ModeButtons, ModeButtonSheet, false}; }
 
 bool PressScreenButton(float x, float y) {
-    return PressButtonIn(Screen(), x, y) || PressButtonIn(Modes(), x, y);
+    return PressButtonIn(ScreenButtonTable(), x, y) || PressButtonIn(ModeButtonTable(), x, y);
 }
 
 void HoverScreenButtons(float x, float y, bool anyButtonDown) {
-    HoverButtonsIn(Screen(), x, y, anyButtonDown);
-    HoverButtonsIn(Modes(), x, y, anyButtonDown);
+    HoverButtonsIn(ScreenButtonTable(), x, y, anyButtonDown);
+    HoverButtonsIn(ModeButtonTable(), x, y, anyButtonDown);
 }
 
 void ReleaseScreenButton(float x, float y, bool leftButton) {
-    if (!ReleaseButtonIn(Screen(), x, y, leftButton)) ReleaseButtonIn(Modes(), x, y, leftButton);
+    if (!ReleaseButtonIn(ScreenButtonTable(), x, y, leftButton))
+        ReleaseButtonIn(ModeButtonTable(), x, y, leftButton);
 }
 
 bool ScreenButtonClicked() { return AnyButtonClicked(ScreenButtons) || AnyButtonClicked(ModeButtons); }

@@ -11,6 +11,10 @@ inline std::array<ButtonEntry, 3> ModeButtons;
 inline cSpriteBitmaps ScreenButtonSheet;
 inline cSpriteBitmaps ModeButtonSheet;
 
+// The two tables as the button rules take them: the screen's honours Selected, the modes' does not.
+ButtonTable ScreenButtonTable();
+ButtonTable ModeButtonTable();
+
 // A press on an in-use button (screen buttons that are not Selected, then mode buttons): draws it pressed,
 // plays the click, holds 100 ms. Returns whether a button took the press.
 bool PressScreenButton(float x, float y);

@@ -83,13 +83,14 @@ void GameWindow::Wheel(int x, int y, int notches) {
     SDL_PushEvent(&e);
 }
 
-void GameWindow::Key(int sdlKeycode) {
+void GameWindow::Key(int sdlKeycode, int modifiers) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = SDL_KEYDOWN;
     e.key.windowID = platform::MainWindow().Id();
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = sdlKeycode;
+    e.key.keysym.mod = static_cast<Uint16>(modifiers);
     SDL_PushEvent(&e);
     e.type = SDL_KEYUP;
     e.key.state = SDL_RELEASED;

@@ -31,7 +31,8 @@ class GameWindow {
     }
     // The wheel turned by notches (> 0 away from the user) with the pointer at (x, y).
     void Wheel(int x, int y, int notches);
-    void Key(int sdlKeycode);
+    // A key down and up; modifiers as SDL_Keymod (KMOD_SHIFT etc.).
+    void Key(int sdlKeycode, int modifiers = 0);
     void Type(const std::string& utf8);
     void Focus(bool gained);
 

@@ -1,0 +1,248 @@
+#include "shell/keyboard_focus.h"
+
+#include <vector>
+
+#include "engine/puzzle.h"
+#include "platform/key_codes.h"
+#include "play/keyboard_word_moves.h"
+#include "play/list_scrollbar.h"
+#include "play/word_moves.h"
+#include "render/screen_button_ids.h"
+#include "shell/screen_buttons.h"
+#include "shell/screen_state.h"
+
+namespace {
+
+// The screen the focus was last on: another screen starts at its first stop.
+int ScreenNow() { return InMenu ? 1 : InGame ? 2 : InHallOfFame ? 3 : 0; }
+
+struct FocusState {
+    int Screen = 0;
+    bool Shown = false;
+    FocusStop At;
+    bool SpaceUsed = false;  // the Space character that follows the key is dropped
+};
+FocusState Focus;
+
+WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
+
+bool IsListWord(int i) { return IsSet(Word(i).InList); }
+bool IsBoardWord(int i) { return !IsSet(Word(i).InList) && IsSet(Word(i).Shown); }
+
+bool WordsPlayable() { return InGame && !(LevelCompletedPending && !IsSet(Puzzle.Dragging)); }
+
+// The next word of the part from index in direction step (wrapping), or 0 when the part has none.
+int NextWord(FocusPart part, int index, int step) {
+    const int n = Puzzle.WordCount;
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((index - 1 + step * k) % n + n) % n + 1;
+        if (part == FocusPart::ListWord ? IsListWord(i) : IsBoardWord(i)) return i;
+    }
+    return 0;
+}
+
+// The stops in Tab order: the list, the placed words, the screen buttons, the game-mode buttons.
+std::vector<FocusStop> Ring() {
+    std::vector<FocusStop> ring;
+    if (WordsPlayable() && Puzzle.WordCount > 0) {
+        for (FocusPart part : {FocusPart::ListWord, FocusPart::BoardWord}) {
+            const int keep = Focus.At.part == part ? Focus.At.index : 0;
+            const int word = keep > 0 && keep <= Puzzle.WordCount &&
+                                     (part == FocusPart::ListWord ? IsListWord(keep) : IsBoardWord(keep))
+                                 ? keep
+                                 : NextWord(part, 0, 1);
+            if (word > 0) ring.push_back({part, word});
+        }
+    }
+    for (int i = 0; i < static_cast<int>(ScreenButtons.size()); ++i)
+        if (ButtonReacts(ScreenButtonTable(), i)) ring.push_back({FocusPart::ScreenButton, i});
+    for (int i = 0; i < static_cast<int>(ModeButtons.size()); ++i)
+        if (ButtonReacts(ModeButtonTable(), i)) ring.push_back({FocusPart::ModeButton, i});
+    return ring;
+}
+
+int PlaceInRing(const std::vector<FocusStop>& ring) {
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const bool wordPart = ring[k].part == FocusPart::ListWord || ring[k].part == FocusPart::BoardWord;
+        if (ring[k].part == Focus.At.part && (wordPart || ring[k].index == Focus.At.index))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// A list word scrolled out of view comes into it, as the arrows would bring it.
+void ScrollIntoView(int index) {
+    while (!IsSet(Word(index).Shown)) {
+        int firstShown = 0;
+        for (int i = 1; i <= Puzzle.WordCount && firstShown == 0; ++i)
+            if (IsListWord(i) && IsSet(Word(i).Shown)) firstShown = i;
+        const float value = ListScroll.Bar.Value;
+        Scrollbar_StepBy(firstShown == 0 || index < firstShown ? -1 : 1);
+        if (ListScroll.Bar.Value == value) return;
+    }
+}
+
+void Draw(const FocusStop& stop, bool focused) {
+    switch (stop.part) {
+        case FocusPart::ListWord:
+        case FocusPart::BoardWord:
+            if (focused && stop.part == FocusPart::ListWord) ScrollIntoView(stop.index);
+            SetHighlightedWord(focused ? stop.index : 0);
+            break;
+        case FocusPart::ScreenButton:
+            ShowButtonFocus(ScreenButtonTable(), stop.index, focused);
+            break;
+        case FocusPart::ModeButton:
+            ShowButtonFocus(ModeButtonTable(), stop.index, focused);
+            break;
+        case FocusPart::None:
+            break;
+    }
+}
+
+void MoveTo(const FocusStop& stop) {
+    if (Focus.Shown) Draw(Focus.At, false);
+    Focus.At = stop;
+    Focus.Shown = true;
+    Draw(Focus.At, true);
+}
+
+bool ClickButton(FocusPart part, int index) {
+    const ButtonTable table = part == FocusPart::ModeButton ? ModeButtonTable() : ScreenButtonTable();
+    if (!ButtonReacts(table, index)) return false;
+    Focus.Shown = false;
+    ClickButtonByKey(table, index);
+    return true;
+}
+
+// Keys while a word is carried; false for keys they leave alone.
+bool CarriedKey(int keyCode) {
+    switch (keyCode) {
+        case platform::kKeyLeft:
+            KeyMoveCarriedWord(-1, 0);
+            break;
+        case platform::kKeyRight:
+            KeyMoveCarriedWord(1, 0);
+            break;
+        case platform::kKeyUp:
+            KeyMoveCarriedWord(0, -1);
+            break;
+        case platform::kKeyDown:
+            KeyMoveCarriedWord(0, 1);
+            break;
+        case platform::kKeySpace:
+            // Without the focus Space turns about the pointer's letter, as it always has.
+            if (!Focus.Shown) return false;
+            KeyTurnCarriedWord();
+            break;
+        case platform::kKeyReturn:
+            KeyDropCarriedWord();
+            break;
+        case platform::kKeyEscape:
+            SendCarriedWordBack();
+            break;
+        default:
+            return false;
+    }
+    Focus.Shown = true;
+    if (IsSet(Puzzle.Dragging)) {
+        Focus.At = {FocusPart::None, 0};
+    } else {
+        // Down or back: the focus returns to the list.
+        Focus.Shown = false;
+        const std::vector<FocusStop> ring = Ring();
+        if (!ring.empty()) MoveTo(ring.front());
+    }
+    return true;
+}
+
+// The desktop keys: each clicks the button that does the same, where it reacts.
+bool DesktopKey(int keyCode, bool& clicked) {
+    if (IsSet(Puzzle.Dragging) && InGame) return false;
+    if (keyCode == platform::kKeyF1 && (InMenu || InGame)) {
+        clicked = ClickButton(FocusPart::ScreenButton, InMenu ? kMenuHowToPlay : kPlayHowToPlay);
+        return true;
+    }
+    if ((keyCode == platform::kKeyP || keyCode == platform::kKeyPause) && InGame) {
+        clicked = ClickButton(FocusPart::ScreenButton, kPlayPause);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeyboardFocus_KeyDown(int& keyCode, int shift) {
+    if (Focus.Screen != ScreenNow()) {
+        Focus = FocusState{};
+        Focus.Screen = ScreenNow();
+    }
+    Focus.SpaceUsed = false;
+    bool clicked = false;
+    if (DesktopKey(keyCode, clicked)) {
+        keyCode = 0;
+        return clicked;
+    }
+    if (InGame && IsSet(Puzzle.Dragging)) {
+        if (CarriedKey(keyCode)) {
+            Focus.SpaceUsed = keyCode == platform::kKeySpace;
+            keyCode = 0;
+        }
+        return false;
+    }
+    const bool focusKey = keyCode == platform::kKeyTab || keyCode == platform::kKeyReturn ||
+                          keyCode == platform::kKeySpace ||
+                          (keyCode >= platform::kKeyLeft && keyCode <= platform::kKeyDown);
+    if (!focusKey) return false;
+    const std::vector<FocusStop> ring = Ring();
+    if (ring.empty()) return false;
+    Focus.SpaceUsed = keyCode == platform::kKeySpace;
+    const int key = keyCode;
+    keyCode = 0;
+    const int at = PlaceInRing(ring);
+    if (!Focus.Shown || at < 0) {
+        // The first key only shows where the focus is.
+        Focus.Shown = false;
+        MoveTo(at < 0 ? ring.front() : ring[static_cast<std::size_t>(at)]);
+        return false;
+    }
+    const int count = static_cast<int>(ring.size());
+    const bool onWord = Focus.At.part == FocusPart::ListWord || Focus.At.part == FocusPart::BoardWord;
+    const bool back = (key == platform::kKeyTab && (shift & platform::kShiftKey) != 0) ||
+                      key == platform::kKeyLeft || (!onWord && key == platform::kKeyUp);
+    const bool forward = (key == platform::kKeyTab && (shift & platform::kShiftKey) == 0) ||
+                         key == platform::kKeyRight || (!onWord && key == platform::kKeyDown);
+    if (back || forward) {
+        MoveTo(ring[static_cast<std::size_t>((at + (back ? count - 1 : 1)) % count)]);
+        return false;
+    }
+    if (onWord && (key == platform::kKeyUp || key == platform::kKeyDown)) {
+        MoveTo({Focus.At.part, NextWord(Focus.At.part, Focus.At.index, key == platform::kKeyUp ? -1 : 1)});
+        return false;
+    }
+    if (onWord) {
+        if (key != platform::kKeyReturn) return false;
+        const FocusStop word = Focus.At;
+        Focus.At = {FocusPart::None, 0};
+        KeyPickUpWord(word.index, (shift & platform::kShiftKey) != 0);
+        return false;
+    }
+    return ClickButton(Focus.At.part, Focus.At.index);
+}
+
+void KeyboardFocus_PointerMoved() {
+    Focus.Shown = false;
+    Focus.SpaceUsed = false;
+}
+
+bool KeyboardFocus_TakesCharacter(int keyAscii) {
+    const bool used = Focus.SpaceUsed && keyAscii == platform::kKeySpace;
+    Focus.SpaceUsed = false;
+    return used;
+}
+
+FocusStop KeyboardFocus_Current() { return Focus.At; }
+
+bool KeyboardFocus_Shown() { return Focus.Shown; }
+
+void KeyboardFocus_Reset() { Focus = FocusState{}; }
