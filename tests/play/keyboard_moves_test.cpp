@@ -12,6 +12,9 @@
 #include "play/play_fixture.h"
 #include "play/word_move_rules.h"
 #include "play/word_moves.h"
+#include "render/dialog_window.h"
+#include "shell/form_timers.h"
+#include "shell/frm_start.h"
 #include "shell/keyboard_focus.h"
 #include "shell/screen_state.h"
 
@@ -55,6 +58,11 @@ class KeyboardPlay : public PlayScreen {
         Key(SDLK_RETURN);
     }
     void Restart() {
+        // A solved level hands over to the screen flow, which (once a start-up has bound its timer) freezes
+        // the window and opens the summary: none of that belongs between the two runs.
+        Timers().tmrWait.SetEnabled(false);
+        ResetDialogs();
+        Form().Enabled = true;
         Puzzle = PuzzleModel{};
         LevelCompletedPending = false;
         KeyboardFocus_Reset();
@@ -69,7 +77,7 @@ struct Outcome {
     std::array<int32_t, kGridStride * kGridStride> letters;
 };
 
-Outcome Now() { return {Puzzle.Score, Puzzle.LevelScore, LevelCompletedPending, Puzzle.Board.Letters.Cells}; }
+Outcome Now() { return {Puzzle.Score, Puzzle.LevelScore, Puzzle.WordsLeft == 0, Puzzle.Board.Letters.Cells}; }
 
 // The same moves, one run by keys and one by the pointer: a wrong slot, a board word moved (charged), then
 // the rest, the level solved.
