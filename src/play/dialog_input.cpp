@@ -42,11 +42,6 @@ bool InFrameBand(const cEasySprite& w, float x, float y) {
     return x < left + kFrameBand || y < top + kFrameBand || x > right - kFrameBand || y > bottom - kFrameBand;
 }
 
-bool InRect(int absX, int absY, int width, int height, float x, float y) {
-    return x >= static_cast<float>(absX) && y >= static_cast<float>(absY) &&
-           x <= static_cast<float>(absX + width) && y <= static_cast<float>(absY + height);
-}
-
 ButtonTable DialogButtons(int slot) { return DialogButtonTable(slot, false); }
 ButtonTable WideButtons(int slot) { return DialogButtonTable(slot, true); }
 
@@ -75,7 +70,7 @@ bool PressTextFields(int slot, float x, float y) {
     int pressed = -1;
     for (int i = 0; i < kTextFieldsPerSlot && pressed < 0; ++i) {
         const TextFieldEntry& f = fields[At(i)];
-        if (IsSet(f.InUse) && !IsSet(f.Focused) && InRect(f.AbsX, f.AbsY, f.Width, f.Height, x, y))
+        if (IsSet(f.InUse) && !IsSet(f.Focused) && WidgetHit(f.AbsX, f.AbsY, f.Width, f.Height, x, y))
             pressed = i;
     }
     for (int i = 0; i < kTextFieldsPerSlot; ++i) {
@@ -93,7 +88,7 @@ bool PressTextFields(int slot, float x, float y) {
 bool PressCheckBoxes(int slot, float x, float y) {
     for (int i = 0; i < kCheckBoxesPerSlot; ++i) {
         const CheckBoxEntry& box = CheckBoxes[At(slot)][At(i)];
-        if (!IsSet(box.InUse) || !InRect(box.AbsX, box.AbsY, box.Width, box.Height, x, y)) continue;
+        if (!IsSet(box.InUse) || !WidgetHit(box.AbsX, box.AbsY, box.Width, box.Height, x, y)) continue;
         SetCheckBox(slot, i, !IsSet(box.Checked), true);
         PlaySample(kSoundCheckBox);
         return true;
@@ -245,7 +240,7 @@ bool DialogMouseMove(int buttons, float x, float y) {
     if (held) return true;
     for (TextFieldEntry& f : TextFields[At(slot)]) {
         if (!IsSet(f.InUse)) continue;
-        const bool over = InRect(f.AbsX, f.AbsY, f.Width, f.Height, x, y);
+        const bool over = WidgetHit(f.AbsX, f.AbsY, f.Width, f.Height, x, y);
         if (over && !IsSet(f.PointerOver)) {
             platform::MainWindow().SetCursor(platform::Cursor::IBeam);
             f.PointerOver = kTrue;

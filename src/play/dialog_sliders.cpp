@@ -26,8 +26,7 @@ float KnobWidth() { return static_cast<float>(SliderBulletSheet.CellWidth()); }
 SliderAlongAxis AlongX(SliderEntry& slider) { return AlongAxis(slider, SliderAxis::Horizontal, KnobWidth()); }
 
 bool InSlider(const SliderEntry& s, float x, float y) {
-    return x >= static_cast<float>(s.AbsX) && y >= static_cast<float>(s.AbsY) &&
-           x <= static_cast<float>(s.AbsX + s.TrackLength) && y <= static_cast<float>(s.AbsY + s.Height);
+    return WidgetHit(s.AbsX, s.AbsY, s.TrackLength, s.Height, x, y);
 }
 
 bool InKnob(int slot, int index, float x, float y) {

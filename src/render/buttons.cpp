@@ -23,6 +23,11 @@ bool ButtonHit(const ButtonEntry& button, float x, float y) {
            y <= static_cast<float>(button.Y + button.Height - 1);
 }
 
+bool WidgetHit(int x0, int y0, int width, int height, float x, float y) {
+    return x >= static_cast<float>(x0) && y >= static_cast<float>(y0) &&
+           x <= static_cast<float>(x0 + width) && y <= static_cast<float>(y0 + height);
+}
+
 void DrawButtonCell(cSpriteBitmaps& sheet, const ButtonEntry& button, int cell, bool alsoBackBuffer) {
     if (alsoBackBuffer) sheet.TransparentDraw(BackBuffer.hDC(), button.X, button.Y, cell, true);
     PaintWindow([&](platform::Canvas& dest) { sheet.TransparentDraw(dest, button.X, button.Y, cell, true); });

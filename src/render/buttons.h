@@ -22,6 +22,8 @@ struct ButtonEntry {
 
 // The button's rightmost column (X + Width) and bottom row are outside it.
 bool ButtonHit(const ButtonEntry& button, float x, float y);
+// Text fields, check boxes and sliders: their right column (x + width) and bottom row are inside.
+bool WidgetHit(int x0, int y0, int width, int height, float x, float y);
 
 // Draws a cell of the sheet at the button's place on the window (screen and persistent image), and into
 // BackBuffer too when asked.
