@@ -326,11 +326,15 @@ TEST_P(HofServerTest, EachRequestIsLoggedOnOneLine) {
         auto client = server.Client();
         client.Get("/korvane/hof_data.txt%0D%0Aforged");
     }
+    // A line is written after its answer is sent, so the two requests may log in either order.
     ASSERT_EQ(logLines_.size(), 2u);
-    EXPECT_NE(logLines_[0].find(" 127.0.0.1 POST /korvane/reghof.asp 200 "), std::string::npos)
-        << logLines_[0];
-    EXPECT_EQ(logLines_[0].find("Ann"), std::string::npos) << "the form is not logged";
-    EXPECT_EQ(logLines_[1].find_first_of("\r\n"), std::string::npos) << logLines_[1];
+    const bool uploadFirst = logLines_[0].find(" POST ") != std::string::npos;
+    const std::string& upload = logLines_[uploadFirst ? 0 : 1];
+    const std::string& download = logLines_[uploadFirst ? 1 : 0];
+    EXPECT_NE(upload.find(" 127.0.0.1 POST /korvane/reghof.asp 200 "), std::string::npos) << upload;
+    EXPECT_EQ(upload.find("Ann"), std::string::npos) << "the form is not logged";
+    EXPECT_NE(download.find(" GET /korvane/hof_data.txt"), std::string::npos) << download;
+    EXPECT_EQ(download.find_first_of("\r\n"), std::string::npos) << download;
 }
 
 TEST_P(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
