@@ -2,28 +2,50 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "platform/key_codes.h"
+#include "play/dialog_sliders.h"
 #include "render/dialog_window.h"
 
 namespace {
 
+enum class Widget { Button, WideButton, CheckBox, Slider };
+
 struct DialogStop {
-    bool wide = false;
-    int kind = 0;
+    Widget widget = Widget::Button;
+    int index = 0;
+    bool operator==(const DialogStop&) const = default;
 };
 
+// The stop the keys last moved to, in the window it belongs to.
 struct DialogFocusState {
-    std::string dialog;  // the window the focus belongs to
+    std::string dialog;
     int slot = -1;
-    bool shown = false;
     DialogStop at;
 };
 DialogFocusState Focus;
 
-const ButtonEntry& Entry(int slot, const DialogStop& stop) {
-    return DialogButtonTable(slot, stop.wide).buttons[static_cast<std::size_t>(stop.kind)];
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+CheckBoxEntry& Box(int slot, int index) { return CheckBoxes[At(slot)][At(index)]; }
+SliderEntry& Bar(int slot, int index) { return Sliders[At(slot)][At(index)]; }
+
+std::pair<int, int> Position(int slot, const DialogStop& stop) {
+    switch (stop.widget) {
+        case Widget::CheckBox:
+            return {Box(slot, stop.index).AbsY, Box(slot, stop.index).AbsX};
+        case Widget::Slider:
+            return {Bar(slot, stop.index).AbsY, Bar(slot, stop.index).AbsX};
+        default: {
+            const ButtonEntry& b =
+                DialogButtonTable(slot, stop.widget == Widget::WideButton).buttons[At(stop.index)];
+            return {b.Y, b.X};
+        }
+    }
 }
 
 std::vector<DialogStop> Ring(int slot) {
@@ -31,56 +53,120 @@ std::vector<DialogStop> Ring(int slot) {
     for (bool wide : {false, true}) {
         const ButtonTable table = DialogButtonTable(slot, wide);
         for (int k = 0; k < static_cast<int>(table.buttons.size()); ++k)
-            if (ButtonReacts(table, k)) ring.push_back({wide, k});
+            if (ButtonReacts(table, k)) ring.push_back({wide ? Widget::WideButton : Widget::Button, k});
     }
+    for (int i = 0; i < kCheckBoxesPerSlot; ++i)
+        if (IsSet(Box(slot, i).InUse)) ring.push_back({Widget::CheckBox, i});
+    for (int i = 0; i < kSlidersPerSlot; ++i)
+        if (IsSet(Bar(slot, i).InUse) && Bar(slot, i).Steps > 1) ring.push_back({Widget::Slider, i});
     std::stable_sort(ring.begin(), ring.end(), [slot](const DialogStop& a, const DialogStop& b) {
-        const ButtonEntry& ea = Entry(slot, a);
-        const ButtonEntry& eb = Entry(slot, b);
-        return ea.Y != eb.Y ? ea.Y < eb.Y : ea.X < eb.X;
+        return Position(slot, a) < Position(slot, b);
     });
     return ring;
 }
 
-void Show(int slot, bool focused) {
-    ShowButtonFocus(DialogButtonTable(slot, Focus.at.wide), Focus.at.kind, focused);
+bool Shown(int slot, const DialogStop& stop) {
+    switch (stop.widget) {
+        case Widget::CheckBox:
+            return IsSet(Box(slot, stop.index).FocusShown);
+        case Widget::Slider:
+            return IsSet(Bar(slot, stop.index).KnobHighlighted);
+        default:
+            return IsSet(DialogButtonTable(slot, stop.widget == Widget::WideButton)
+                             .buttons[At(stop.index)]
+                             .Highlighted);
+    }
+}
+
+void Show(int slot, const DialogStop& stop, bool focused) {
+    switch (stop.widget) {
+        case Widget::CheckBox:
+            ShowCheckBoxFocus(slot, stop.index, focused);
+            break;
+        case Widget::Slider:
+            Bar(slot, stop.index).KnobHighlighted = ToFlag(focused);
+            DrawSliderKnob(slot, stop.index, true);
+            break;
+        default:
+            ShowButtonFocus(DialogButtonTable(slot, stop.widget == Widget::WideButton), stop.index, focused);
+            break;
+    }
+}
+
+void Activate(int slot, const DialogStop& stop) {
+    if (stop.widget == Widget::CheckBox) {
+        SetCheckBox(slot, stop.index, !IsSet(Box(slot, stop.index).Checked), true);
+        PlaySample(kSoundCheckBox);
+    } else if (stop.widget != Widget::Slider) {
+        ClickButtonByKey(DialogButtonTable(slot, stop.widget == Widget::WideButton), stop.index);
+    }
+}
+
+// Left / Right and the page keys on a slider; 0 for the other keys.
+float SliderChange(const SliderEntry& bar, int keyCode) {
+    switch (keyCode) {
+        case platform::kKeyLeft:
+            return -bar.SmallChange;
+        case platform::kKeyRight:
+            return bar.SmallChange;
+        case platform::kKeyPageDown:
+            return -bar.LargeChange;
+        case platform::kKeyPageUp:
+            return bar.LargeChange;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
 
 ButtonTable DialogButtonTable(int slot, bool wide) {
-    const std::size_t s = static_cast<std::size_t>(slot);
+    const std::size_t s = At(slot);
     return wide ? ButtonTable{Buttons2[s], ButtonSheet2, false} : ButtonTable{Buttons[s], ButtonSheet, false};
 }
 
 bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
     const bool tab = keyCode == platform::kKeyTab && !fieldFocused;
-    const bool move = tab || keyCode == platform::kKeyLeft || keyCode == platform::kKeyRight;
-    const bool click = keyCode == platform::kKeySpace && !fieldFocused;
-    if (!move && !click) return false;
-    if (Focus.dialog != CurrentDialog || Focus.slot != slot) Focus = {CurrentDialog, slot, false, {}};
+    const bool arrow = keyCode >= platform::kKeyLeft && keyCode <= platform::kKeyDown;
+    const bool page = keyCode == platform::kKeyPageUp || keyCode == platform::kKeyPageDown;
+    const bool space = keyCode == platform::kKeySpace && !fieldFocused;
+    if (!tab && !arrow && !page && !space) return false;
+    if (Focus.dialog != CurrentDialog || Focus.slot != slot) Focus = {CurrentDialog, slot, {}};
+    DialogStop& Focused = Focus.at;
     const std::vector<DialogStop> ring = Ring(slot);
     if (ring.empty()) return false;
-    auto at = std::find_if(ring.begin(), ring.end(), [](const DialogStop& s) {
-        return s.wide == Focus.at.wide && s.kind == Focus.at.kind;
-    });
-    // The pointer's hover may have drawn the focused button plain again.
-    const bool visible = Focus.shown && at != ring.end() && IsSet(Entry(slot, *at).Highlighted);
-    if (!visible) {
-        Focus.at = at == ring.end() ? ring.front() : *at;
-        Focus.shown = true;
-        Show(slot, true);
+    const auto at = std::find(ring.begin(), ring.end(), Focused);
+    // A new window, or the pointer's hover drew the focused widget plain again: show the focus first.
+    if (at == ring.end() || !Shown(slot, *at)) {
+        Focused = at == ring.end() ? ring.front() : *at;
+        Show(slot, Focused, true);
         return true;
     }
-    if (click) {
-        Focus.shown = false;
-        ClickButtonByKey(DialogButtonTable(slot, Focus.at.wide), Focus.at.kind);
+    if (Focused.widget == Widget::Slider) {
+        const float change = SliderChange(Bar(slot, Focused.index), keyCode);
+        if (change != 0) {
+            DialogSliderStep(slot, Focused.index, change);
+            return true;
+        }
+    }
+    if (space) {
+        // A clicked button is drawn plain; a toggled box keeps its mark for the next Space.
+        Activate(slot, Focused);
         return true;
     }
-    const bool back = keyCode == platform::kKeyLeft || (tab && (shift & platform::kShiftKey) != 0);
+    if (page) return true;
+    const bool back = keyCode == platform::kKeyLeft || keyCode == platform::kKeyUp ||
+                      (tab && (shift & platform::kShiftKey) != 0);
     const int count = static_cast<int>(ring.size());
     const int next = (static_cast<int>(at - ring.begin()) + (back ? count - 1 : 1)) % count;
-    Show(slot, false);
-    Focus.at = ring[static_cast<std::size_t>(next)];
-    Show(slot, true);
+    Show(slot, Focused, false);
+    Focused = ring[At(next)];
+    Show(slot, Focused, true);
     return true;
+}
+
+void DialogFocusPointerMoved(int slot) {
+    if (slot < 0) return;
+    for (int i = 0; i < kCheckBoxesPerSlot; ++i)
+        if (IsSet(Box(slot, i).InUse) && IsSet(Box(slot, i).FocusShown)) ShowCheckBoxFocus(slot, i, false);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The keyboard focus among the buttons of the topmost dialog window, left to right and top to bottom: Left
-// and Right move it (Tab too where no text field takes Tab), Space clicks the focused button. Drawn with
-// the buttons' hover art; the pointer's hover takes it away. Enter and Escape keep their own rules.
+// The keyboard focus among the buttons, check boxes and sliders of the topmost dialog window, top to
+// bottom and left to right: Tab, Shift+Tab and the arrows move it (Tab only where no text field takes it),
+// Space clicks the focused button or toggles the focused box, and on a slider Left / Right move it by its
+// small change and Page Up / Page Down by its large one. Buttons and sliders show it with their hover art,
+// a box with a mark round it; the pointer's next move takes it away. Enter and Escape keep their own rules.
 
 #include "render/buttons.h"
 
@@ -11,3 +13,6 @@ ButtonTable DialogButtonTable(int slot, bool wide);
 // Returns whether the key was used. fieldFocused: a text field of the window has the focus (Tab and Space
 // are then the field's).
 bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused);
+// The pointer moved over the window of slot: the box's focus mark goes (buttons and knobs follow the
+// pointer's hover themselves).
+void DialogFocusPointerMoved(int slot);

@@ -223,6 +223,7 @@ bool DialogMouseDown(int button, float x, float y) {
 
 bool DialogMouseMove(int buttons, float x, float y) {
     if (!AnyDialogOpen()) return false;
+    DialogFocusPointerMoved(TopDialogSlot());
     for (int slot : {1, 0}) {
         if (!WindowDrag.Dragging[At(slot)]) continue;
         cEasySprite& window = Window(slot);
@@ -297,7 +298,7 @@ bool DialogDblClick(float x, float y) {
 void DialogKeyDown(int keyCode, int shift) {
     const int slot = TopDialogSlot();
     if (slot < 0) return;
-    // Keys the rules leave unused in a window move the focus among its buttons or click one.
+    // Keys the rules leave unused in a window move the focus among its widgets or work the focused one.
     if (DialogFocusKey(slot, keyCode, shift, FocusedField(slot) >= 0)) {
         DialogClick();
         return;

@@ -11,8 +11,8 @@ bool DialogMouseUp(int button, float x, float y);
 bool DialogClick();
 bool DialogDblClick(float x, float y);
 
-// Escape, Backspace, Enter and Tab in the topmost window; Left, Right, Space and a Tab no text field takes
-// move the focus among its buttons or click the focused one.
+// Escape, Backspace, Enter and Tab in the topmost window; the arrows, the page keys, Space and a Tab no
+// text field takes move the keyboard focus among its widgets or work the focused one (play/dialog_focus).
 void DialogKeyDown(int keyCode, int shift);
 // A typed character (code 32 and above) into the focused text field.
 void DialogKeyPress(int keyAscii);

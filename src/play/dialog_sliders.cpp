@@ -128,6 +128,15 @@ void DialogSliderRelease() {
     }
 }
 
+void DialogSliderStep(int slot, int index, float change) {
+    SliderEntry& s = SliderAt(slot, index);
+    if (!IsSet(s.InUse) || s.Steps <= 1) return;
+    const float oldOffset = s.KnobOffset;
+    const int oldValue = WholeValue(s);
+    SetKnobPosition(s, AlongX(s), s.KnobOffset + change * s.PixelsPerUnit, false);
+    ShowChange(slot, index, oldOffset, oldValue);
+}
+
 void Scrollbar_form_LargeMove_Bullet() {
     SliderEntry& s = SliderAt(ActiveSliderSlot, ActiveSlider);
     if (!IsSet(s.InUse)) return;

@@ -9,6 +9,9 @@ bool DialogSliderMove(bool buttonDown, float x, float y);
 // Every in-use slider of slots 1 and 0 lets go; the release goes on to the buttons.
 void DialogSliderRelease();
 
+// A key moves a slider of the topmost window by change units, with the knob and volume effects of a drag.
+void DialogSliderStep(int slot, int index, float change);
+
 // One page towards the pressed point for the slider pressed last, with the volume effect.
 void Scrollbar_form_LargeMove_Bullet();
 // tmrForm_Scrollbars' tick.

@@ -17,6 +17,9 @@ constexpr int kButtonWidth = 123;
 constexpr int kWideButtonWidth = 143;
 constexpr int kButtonHeight = 32;
 constexpr int kKnobTravelStart = 22;  // the knob's travel starts this far into the track picture
+constexpr int kFocusMarkGap = 3;
+constexpr int kFocusMarkWidth = 2;
+constexpr platform::Pixel kFocusMarkColor = platform::Rgb(30, 84, 100);  // the teal of the help headings
 
 struct Piece {
     int x, y, w, h;
@@ -176,6 +179,29 @@ void SetCheckBox(int slot, int index, bool checked, bool refresh) {
     box.Checked = ToFlag(checked);
     DrawPiece(slot, checked ? kBoxTicked : kBoxClear, box.X, box.Y);
     if (refresh) Refresh(slot, box.X, box.Y, kBoxClear.w, kBoxClear.h);
+}
+
+void ShowCheckBoxFocus(int slot, int index, bool focused) {
+    CheckBoxEntry& box = CheckBoxes[At(slot)][At(index)];
+    box.FocusShown = ToFlag(focused);
+    // Three pixels round the box and its label, inside the gap to the next row of boxes.
+    const int x = box.X - kFocusMarkGap;
+    const int y = box.Y - kFocusMarkGap;
+    const int w = box.Width + 2 * kFocusMarkGap;
+    const int h = box.Height + 2 * kFocusMarkGap;
+    if (!focused) {
+        Refresh(slot, x, y, w, h);
+        return;
+    }
+    const int absX = Sprite(slot).X() + x;
+    const int absY = Sprite(slot).Y() + y;
+    platform::Canvas& stage = BackBuffer.hDC();
+    for (const platform::Rect& edge : {platform::Rect{absX, absY, w, kFocusMarkWidth},
+                                       platform::Rect{absX, absY + h - kFocusMarkWidth, w, kFocusMarkWidth},
+                                       platform::Rect{absX, absY, kFocusMarkWidth, h},
+                                       platform::Rect{absX + w - kFocusMarkWidth, absY, kFocusMarkWidth, h}})
+        stage.Fill(edge, kFocusMarkColor);
+    CopyToWindow(absX, absY, w, h);
 }
 
 void AddSlider(int slot, int x, int y) {

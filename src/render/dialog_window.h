@@ -47,6 +47,7 @@ struct CheckBoxEntry {
     int32_t Height = 27;
     Flag Checked = kFalse;
     Flag InUse = kFalse;
+    Flag FocusShown = kFalse;  // the keyboard focus mark is drawn round it
 };
 
 template <typename T, std::size_t N>
@@ -99,6 +100,9 @@ int AddTextField(int slot, int type, int x, int y, std::string_view allowedChars
 void SetTextFieldText(int slot, int field, std::string& text, bool refresh);
 void AddCheckBox(int slot, int x, int y, int width);
 void SetCheckBox(int slot, int box, bool checked, bool refresh);
+// The keyboard focus mark round a check box and its label: drawn over the window on the stage only, so
+// taking it away is showing the window image there again.
+void ShowCheckBoxFocus(int slot, int box, bool focused);
 void AddSlider(int slot, int x, int y);
 void DrawSliderKnob(int slot, int slider, bool refresh);
 // Text in font 0 into the window image; centred across the window's width.

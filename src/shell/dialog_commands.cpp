@@ -18,7 +18,6 @@
 #include "play/word_moves.h"
 #include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
-#include "render/display.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
 #include "shell/form_timers.h"
@@ -175,12 +174,7 @@ void Options(int32_t command) {
         Settings.ShowHints = IsSet(CheckBoxes[0][1].Checked);
         Settings.InternetAlwaysConnected = IsSet(CheckBoxes[0][2].Checked);
         ApplySettings();
-        if (Display.GameModeAvailable && IsSet(CheckBoxes[0][0].Checked) != Settings.FullScreen) {
-            Settings.FullScreen = IsSet(CheckBoxes[0][0].Checked);
-            RemoveActivationHook();
-            ApplyDisplayMode();
-            InstallActivationHook();
-        }
+        SwitchFullScreen(IsSet(CheckBoxes[0][0].Checked));
     }
     if (InGame) ResumePlay();
 }

@@ -10,6 +10,8 @@
 #include "render/screen_button_ids.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -165,6 +167,11 @@ bool DesktopKey(int keyCode, bool& clicked) {
     }
     if ((keyCode == platform::kKeyP || keyCode == platform::kKeyPause) && InGame) {
         clicked = ClickButton(FocusPart::ScreenButton, kPlayPause);
+        return true;
+    }
+    if (keyCode == platform::kKeyF11 && (InMenu || InGame)) {
+        if (ButtonReacts(ScreenButtonTable(), InMenu ? kMenuOptions : kPlayOptions))
+            SwitchFullScreen(!Settings.FullScreen);
         return true;
     }
     return false;

@@ -101,10 +101,10 @@ void OpenSaveGameWindow() {
 }
 
 void OpenHowToPlayWindow(int page) {
-    page = std::clamp(page, 1, 4);
+    page = std::clamp(page, 1, kHowToPlayPages);
     int32_t buttons = kCommandClose;
     if (page > 1) buttons |= kCommandPreviousPage;
-    if (page < 4) buttons |= kCommandNextPage;
+    if (page < kHowToPlayPages) buttons |= kCommandNextPage;
     Build(0, 605, 480, 9, buttons, 480 - 75, kHelpTitleY);
     HowToPlayPage = page;
     DialogPicture.CreateFromFile(platform::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));

@@ -7,6 +7,7 @@
 #include "render/bitmap.h"
 
 // The help page shown and the picture of the help or final window.
+inline constexpr int32_t kHowToPlayPages = 5;
 inline int32_t HowToPlayPage = 1;
 inline cBitmap DialogPicture;
 

@@ -205,6 +205,14 @@ void InstallActivationHook() {
 
 void RemoveActivationHook() { Startup.ActivationHookInstalled = false; }
 
+void SwitchFullScreen(bool fullScreen) {
+    if (!Display.GameModeAvailable || fullScreen == Settings.FullScreen) return;
+    Settings.FullScreen = fullScreen;
+    RemoveActivationHook();
+    ApplyDisplayMode();
+    InstallActivationHook();
+}
+
 void ActivationHookProc(bool active) {
     Startup.WindowFocused = active;
     if (!Startup.ActivationHookInstalled || Startup.ActivationHookSuspended) return;

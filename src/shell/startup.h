@@ -29,6 +29,9 @@ void ShowLoadingProgress(bool force);
 void ActivationHookProc(bool active);
 void InstallActivationHook();
 void RemoveActivationHook();
+// Full screen on or off as the options window sets it, where the desktop lets the game choose; the
+// switch itself is not taken for the player leaving the window.
+void SwitchFullScreen(bool fullScreen);
 // Suspend and resume when the player switches to another application and back.
 void Deactivate();
 void Activate();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/bmp_reader.h"
+#include "shell/shell_windows.h"
 
 namespace content_test {
 namespace {
@@ -122,7 +123,7 @@ TEST(Pictures, EveryFileHasItsSizeAndGrid) {
         EXPECT_EQ(b.w % s.cols, 0);
         EXPECT_EQ(b.h % s.rows, 0);
     }
-    for (int page = 1; page <= 4; ++page) {
+    for (int page = 1; page <= kHowToPlayPages; ++page) {
         const Bmp b = Load("misc/howplay" + std::to_string(page) + ".bmp");
         EXPECT_TRUE(b.w > 0 && b.w <= 509 && b.h > 0 && b.h <= 310) << "help page " << page;
     }

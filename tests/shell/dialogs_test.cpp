@@ -146,13 +146,11 @@ TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
     ASSERT_TRUE(ShowsWindow(0));
     EXPECT_EQ(HowToPlayPage, 1);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonPreviousPage].InUse));
-    ClickDialogButton(kButtonNextPage, kOpening);
-    ClickDialogButton(kButtonNextPage, kOpening);
-    ClickDialogButton(kButtonNextPage, kOpening);
-    EXPECT_EQ(HowToPlayPage, 4);
+    for (int page = 2; page <= kHowToPlayPages; ++page) ClickDialogButton(kButtonNextPage, kOpening);
+    EXPECT_EQ(HowToPlayPage, kHowToPlayPages);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonNextPage].InUse));
     ClickDialogButton(kButtonPreviousPage, kOpening);
-    EXPECT_EQ(HowToPlayPage, 3);
+    EXPECT_EQ(HowToPlayPage, kHowToPlayPages - 1);
     ASSERT_TRUE(ShowsWindow(0));
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(AnyDialogOpen());

@@ -6,15 +6,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "audio/audio.h"
 #include "engine/puzzle.h"
+#include "platform/window.h"
 #include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
+#include "render/display.h"
 #include "render/screen_button_ids.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_state.h"
+#include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "shell/startup.h"
 
 using testing_support::ShellTest;
 
@@ -111,18 +117,56 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     EXPECT_TRUE(InMenu);
 }
 
-// In a window Left, Right and Tab walk its buttons with their hover art; Space clicks the focused one.
-TEST_F(KeyboardFocus, AWindowsButtonsTakeTheFocusAndSpaceClicks) {
+// In a window the keys walk its widgets from the top: the volume sliders with their knobs lit (Left / Right
+// and the page keys move them), the check boxes with a mark round them (Space toggles), then the buttons
+// with their hover art (Space clicks). What the keys changed is what OK keeps.
+TEST_F(KeyboardFocus, AWindowsWidgetsTakeTheFocusFromTheTop) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
     ASSERT_EQ(CurrentDialog, "options");
+    window_->Move(5, 5);  // no hover inside the window
+    ASSERT_TRUE(IsSet(Audio.AudioAvailable));
+    const SliderEntry& sound = Sliders[0][0];
+    const SliderEntry& music = Sliders[0][1];
+    const int volume = Settings.SoundVolume;
+    ASSERT_TRUE(volume > 12 && volume < 101);
+
+    Key(SDLK_RIGHT);
+    EXPECT_TRUE(IsSet(sound.KnobHighlighted)) << "the first key only shows the focus";
+    EXPECT_EQ(sound.Value, static_cast<float>(volume));
+    for (const auto& [key, change] : std::vector<std::pair<int, int>>{
+             {SDLK_LEFT, -1}, {SDLK_PAGEDOWN, -11}, {SDLK_PAGEUP, 11}, {SDLK_RIGHT, 1}, {SDLK_RIGHT, 1}}) {
+        const float before = sound.Value;
+        Key(key);
+        EXPECT_EQ(sound.Value, before + static_cast<float>(change)) << "key " << key;
+        EXPECT_EQ(sound.KnobOffset, (sound.Value - 1) * sound.PixelsPerUnit);
+    }
+    Key(SDLK_TAB);
+    EXPECT_FALSE(IsSet(sound.KnobHighlighted));
+    EXPECT_TRUE(IsSet(music.KnobHighlighted));
+    for (int k = 0; k < 12; ++k) Key(SDLK_PAGEDOWN);
+    EXPECT_EQ(music.Value, 1.0f) << "the knob stops at the end of its track";
+
+    Key(SDLK_DOWN);
+    const int box = IsSet(CheckBoxes[0][0].InUse) ? 0 : 1;
+    const CheckBoxEntry& hints = CheckBoxes[0][1];
+    for (int guard = 0; guard < 3 && !IsSet(hints.FocusShown); ++guard) Key(SDLK_DOWN);
+    ASSERT_TRUE(IsSet(hints.FocusShown)) << "from box " << box;
+    const platform::Pixel mark = window_->ScreenPixel(hints.AbsX, hints.AbsY - 2);
+    EXPECT_EQ(mark, platform::Rgb(30, 84, 100));
+    const bool hintsShown = Settings.ShowHints;
+    Key(SDLK_SPACE);
+    EXPECT_NE(IsSet(hints.Checked), hintsShown);
+    EXPECT_TRUE(IsSet(hints.FocusShown)) << "the box keeps the focus for the next Space";
+    window_->Move(6, 6);
+    window_->Advance(100);
+    EXPECT_FALSE(IsSet(hints.FocusShown)) << "the pointer takes the mark away";
+    EXPECT_NE(window_->ScreenPixel(hints.AbsX, hints.AbsY - 2), mark);
+
     const ButtonEntry& ok = Buttons[0][kButtonOk];
     const ButtonEntry& cancel = Buttons[0][kButtonCancel];
-    Key(SDLK_RIGHT);
-    int lit = 0;
-    for (const ButtonEntry& b : Buttons[0]) lit += IsSet(b.Highlighted) ? 1 : 0;
-    for (const ButtonEntry& b : Buttons2[0]) lit += IsSet(b.Highlighted) ? 1 : 0;
-    EXPECT_EQ(lit, 1) << "the first key shows one focused button";
+    Key(SDLK_TAB);
+    EXPECT_TRUE(IsSet(hints.FocusShown)) << "the next key shows the focus where it was";
     for (int guard = 0; guard < 6 && !IsSet(ok.Highlighted); ++guard) Key(SDLK_TAB);
     ASSERT_TRUE(IsSet(ok.Highlighted));
     Key(SDLK_RIGHT);
@@ -130,10 +174,30 @@ TEST_F(KeyboardFocus, AWindowsButtonsTakeTheFocusAndSpaceClicks) {
     EXPECT_FALSE(IsSet(ok.Highlighted));
     Key(SDLK_LEFT);
     EXPECT_TRUE(IsSet(ok.Highlighted));
-    Key(SDLK_RIGHT);
     Key(SDLK_SPACE, 0, 800);
-    EXPECT_FALSE(AnyDialogOpen()) << "Space clicked Cancel";
+    EXPECT_FALSE(AnyDialogOpen()) << "Space clicked OK";
     EXPECT_TRUE(InMenu);
+    EXPECT_EQ(Settings.SoundVolume, volume + 1);
+    EXPECT_EQ(Settings.MusicVolume, 1);
+    EXPECT_NE(Settings.ShowHints, hintsShown);
+}
+
+// F11 switches full screen as the options window's box does, where that window could open.
+TEST_F(KeyboardFocus, F11SwitchesFullScreenWhereTheOptionsCouldOpen) {
+    StartGame();
+    ASSERT_TRUE(Display.GameModeAvailable);
+    const bool fullScreen = Settings.FullScreen;
+    Key(SDLK_F11);
+    EXPECT_NE(Settings.FullScreen, fullScreen);
+    EXPECT_EQ(platform::MainWindow().FullScreen(), Settings.FullScreen);
+    EXPECT_FALSE(AppInactive) << "the switch is not the player leaving the window";
+    Key(SDLK_F11);
+    EXPECT_EQ(Settings.FullScreen, fullScreen);
+    EXPECT_EQ(platform::MainWindow().FullScreen(), fullScreen);
+
+    ClickAt(144, 486, kOpening);  // options
+    Key(SDLK_F11);
+    EXPECT_EQ(Settings.FullScreen, fullScreen) << "an open window keeps its keys";
 }
 
 TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {

@@ -95,6 +95,15 @@ struct Page {
     void Score(const std::string& points, int x, int y) {
         DrawAt(img, bold, points, x, y, {pal::kTealDark, {}, 0, {}, 0, 0, 0}, true);
     }
+    // Rows of a teal first column and a wrapped second one starting at column, and a note in bold below.
+    template <std::size_t N>
+    void Table(const char* const (&rows)[N][2], int y, int column, const std::string& note) {
+        for (const auto& r : rows) {
+            Score(r[0], 30, y);
+            y = Text(r[1], column, y, 490 - column) + 3;
+        }
+        Text(note, 30, y + 5, 460, true);
+    }
     void Save(int n) { imagegen::Save(env.Path("misc/howplay" + std::to_string(n) + ".bmp"), img); }
 };
 
@@ -142,22 +151,16 @@ void Page2(const Env& env) {
     p.Text("Click the right mouse button or press Space to turn a carried word between across and down.", 230,
            44, 260);
     p.Text("Drop a word outside the grid to send it back to the list.", 230, 96, 260);
-    int y = 136;
-    const char* rows[][2] = {
+    const char* const rows[][2] = {
         {"+10", "a word from the list goes into the grid"},
         {"+100", "the right word dropped on a glowing bonus slot (instead of +10)"},
         {"+100", "a word already in the grid put down again on its glowing bonus slot"},
         {"-10", "a word in the grid moved to another slot"},
         {"-20", "a word in the grid dropped outside it, back to the list"},
     };
-    for (const auto& r : rows) {
-        p.Score(r[0], 30, y);
-        y = p.Text(r[1], 80, y, 410) + 3;
-    }
-    p.Text(
-        "The best a level can give is 10 points per word plus 90 per bonus word. Your score never goes "
-        "below 0.",
-        30, y + 4, 460, true);
+    p.Table(rows, 136, 80,
+            "The best a level can give is 10 points per word plus 90 per bonus word. Your score never goes "
+            "below 0.");
     p.Save(2);
 }
 
@@ -208,6 +211,25 @@ void Page4(const Env& env) {
     p.Save(4);
 }
 
+void Page5(const Env& env) {
+    Page p(env);
+    p.Heading("Playing with the keyboard", 12);
+    const char* const rows[][2] = {
+        {"Tab", "the word list, the words in the grid and the buttons in turn (Shift+Tab: back)"},
+        {"Up, Down", "the previous or the next word"},
+        {"Enter", "picks the word up across (Shift+Enter: down), or clicks the button"},
+        {"Arrows", "move a carried word one cell over the grid"},
+        {"Space", "turns a carried word"},
+        {"Enter", "puts the carried word down where it is"},
+        {"Escape", "sends the carried word back"},
+        {"F1, P, F11", "how to play, pause, full screen on or off"},
+    };
+    p.Table(rows, 40, 130,
+            "In a window, Tab and the arrows go from button to box to slider; Space clicks a button or ticks "
+            "a box; Left, Right, Page Up and Page Down move a slider; Enter and Escape answer the window.");
+    p.Save(5);
+}
+
 }  // namespace
 
 void BuildHelpPages(const Env& env) {
@@ -215,6 +237,7 @@ void BuildHelpPages(const Env& env) {
     Page2(env);
     Page3(env);
     Page4(env);
+    Page5(env);
 }
 
 }  // namespace imagegen

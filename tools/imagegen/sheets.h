@@ -32,7 +32,7 @@ void BuildButtons(const Env& env);            // every button sheet
 void BuildDialogArt(const Env& env,
                     const FontInfo& fonts);  // misc.bmp, wnd_bg, titles, ornaments, slider knob
 void BuildBackdrops(const Env& env);         // splash, menu, play screen, hall of fame, final panel, icons
-void BuildHelpPages(const Env& env);         // howplay1..4
+void BuildHelpPages(const Env& env);         // howplay1..5
 // The icon as PNG with opacity, one desktop/icons/<size>.png per size, for the desktop's menus.
 void BuildDesktopIcons(const Env& env, const std::vector<int>& sizes);
 
