@@ -2,6 +2,8 @@
 # Fuzzes every reader of tests/fuzz for a fixed time each (default 20 s), in a clang build of its own
 # (build-fuzz). Seeds come from tests/fuzz/corpus/<reader>; what the fuzzer finds new goes to
 # build-fuzz/corpus/<reader>, and a crash leaves its input in build-fuzz/findings/ and fails the script.
+# A reader with tests/fuzz/dict/<reader>.dict gets that dictionary. FUZZ_READERS (space-separated names,
+# e.g. FUZZ_READERS="bitmap wav") fuzzes only those; by default every reader.
 # The long run: scripts/fuzz.sh 1800 with FUZZ_RUNS=10000000 (whichever limit comes first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,15 @@ seconds="${1:-20}"
 runs="${FUZZ_RUNS:--1}"
 seed="${FUZZ_SEED:-0}"  # 0: a new seed each run
 build="${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
-readers=(saved_game hall_of_fame level_file pattern_cache word_list)
+all_readers=(saved_game hall_of_fame level_file pattern_cache word_list settings font_widths bitmap wav internet_hof
+    continued_game)
+read -r -a readers <<<"${FUZZ_READERS:-${all_readers[*]}}"
+for reader in "${readers[@]}"; do
+    if [[ ! " ${all_readers[*]} " == *" $reader "* ]]; then
+        echo "fuzz.sh: no reader $reader (readers: ${all_readers[*]})" >&2
+        exit 2
+    fi
+done
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_FUZZ=ON \
     -DKORVANE_BENCH=OFF >/dev/null
@@ -22,7 +32,10 @@ for reader in "${readers[@]}"; do
     mkdir -p "$build/corpus/$reader"
     rm -f "$build/findings/${reader}-"*
     echo "== $reader: ${seconds} s"
+    dict=()
+    if [[ -f "tests/fuzz/dict/$reader.dict" ]]; then dict=(-dict="tests/fuzz/dict/$reader.dict"); fi
     "$build/tests/fuzz/${reader}_fuzz" -max_total_time="$seconds" -runs="$runs" -seed="$seed" -print_final_stats=1 \
+        "${dict[@]}" \
         -artifact_prefix="$build/findings/${reader}-" "$build/corpus/$reader" "tests/fuzz/corpus/$reader" \
         2>&1 | grep -E "^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==ERROR|SUMMARY)|Done " ||
         true

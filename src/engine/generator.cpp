@@ -17,6 +17,9 @@ namespace {
 constexpr int kMsPerCell = 12;
 constexpr int kMsFailedStep = 10;
 constexpr int kMsFailedOnLetter = 20;
+constexpr int kTriesPerParameters = 3;
+constexpr int kShortestWord = 2;
+constexpr int kLongestWord = 12;
 
 // The show of the running generation; never null while it runs.
 const GeneratorShow* Show = nullptr;
@@ -297,4 +300,21 @@ void GenerateCrossword(const GeneratorShow& show) {
     DownWords(run);
     Finish(run);
     Show = nullptr;
+}
+
+bool GenerateLevelCrossword(const GeneratorShow& show) {
+    auto tries = [&show] {
+        for (int attempt = 0; attempt < kTriesPerParameters; ++attempt) {
+            GenerateCrossword(show);
+            if (Puzzle.WordCount > 0) return true;
+        }
+        return false;
+    };
+    if (tries()) return true;
+    Puzzle.MinWordLength = kShortestWord;
+    Puzzle.MaxWordLength = std::min(kLongestWord, std::max(Puzzle.GridColumns, Puzzle.GridRows));
+    Puzzle.MaxAcrossWords = -1;
+    Puzzle.MaxDownWords = -1;
+    tries();
+    return false;
 }

@@ -14,3 +14,9 @@ struct GeneratorShow {
 // Fills Solution, the blocked cells of the Letters layer, Words, WordCount and LetterCells from the game
 // parameters of the puzzle model.
 void GenerateCrossword(const GeneratorShow& show = {});
+
+// A level always has words to place: a crossword that comes out without any (word lengths the grid cannot
+// hold, say) is generated again a few times, then with the word lengths widened to 2 up to the grid's
+// longer side and no limit on the word counts. The tries are bounded. Returns false when the level's
+// parameters had to be widened.
+bool GenerateLevelCrossword(const GeneratorShow& show = {});

@@ -224,7 +224,7 @@ int Start_New_Level() {
     Scrollbar_Reinit();
     Draw_Scrollbar();
     DrawEmptyBoard();
-    GenerateCrossword(GeneratorOnBoard());
+    GenerateLevelCrossword(GeneratorOnBoard());
     MarkBonusWords();
     PlaceHelpLetters();
     SortWordList();

@@ -11,6 +11,10 @@
 constexpr int32_t kDictionaryCapacity = 87655;  // 87,654 words and one empty entry after them
 constexpr int32_t kPatternCacheRecords = 3408;
 constexpr int32_t kPatternCacheRecordSize = 49;
+// plcache.dat begins with "KVPC", the format version, the record count and the hash of the word list the
+// answers were found in (all little-endian); a file that does not match the loaded list is not used.
+constexpr int32_t kPatternCacheHeaderSize = 20;
+constexpr uint32_t kPatternCacheVersion = 1;
 constexpr uint32_t kAllLetters = (1u << 26) - 1;
 constexpr int kLengthGroups = 14;
 
@@ -25,6 +29,7 @@ struct PatternCacheEntry {
 struct WordListState {
     std::array<std::string_view, kDictionaryCapacity> Dictionary{};
     int32_t DictionaryCount = 0;
+    uint64_t Hash = 0;  // WordListHash of the loaded words
     std::array<int32_t, 26> LetterStart{};
     std::array<PatternCacheEntry, kPatternCacheRecords + 1> PatternCache{};  // 1..PatternCacheCount
     int32_t PatternCacheCount = 0;
@@ -48,8 +53,11 @@ extern const std::array<int32_t, 26> kLetterStart;
 // Loading. The span must outlive the program's use of the list (the embedded resource does).
 void LoadWordList();
 void LoadWordListFrom(std::span<const unsigned char> resource);
-void LoadPatternCache();  // plcache.dat in the program's data folder
-void LoadPatternCacheFrom(const std::filesystem::path& file);
+void LoadPatternCache();                                       // plcache.dat in the program's data folder
+void LoadPatternCacheFrom(const std::filesystem::path& file);  // refused: an empty cache
+// FNV-1a 64 over the words, each followed by '*', as the game and tools/plcache load them.
+uint64_t WordListHash(std::span<const std::string_view> words);
+std::string PatternCacheHeader(int32_t records, uint64_t wordListHash);
 
 // Lookups. Every random pick skips the words already in the current crossword.
 bool IsWordUsed(std::string_view word);

@@ -80,6 +80,7 @@ void LoadWordListFrom(std::span<const unsigned char> resource) {
         start = stop + 1;
     }
     WordList.DictionaryCount = count;
+    WordList.Hash = WordListHash(std::span(WordList.Dictionary.data(), static_cast<size_t>(count)));
     WordList.LetterStart = kLetterStart;
     GroupByLength();
     FindBucketEnds();
@@ -93,6 +94,23 @@ std::string TrimmedField(const unsigned char* p, size_t size) {
 
 int32_t LittleEndian32(const unsigned char* p) { return static_cast<int32_t>(platform::ReadLe32(p)); }
 
+constexpr char kPatternCacheMagic[4] = {'K', 'V', 'P', 'C'};
+
+// The record count of a cache file that belongs to the loaded word list and holds exactly its records;
+// -1 for any other file.
+int32_t HeaderRecordCount(const std::string& bytes) {
+    if (bytes.size() < static_cast<size_t>(kPatternCacheHeaderSize)) return -1;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint64_t hash = platform::ReadLe32(p + 12) | static_cast<uint64_t>(platform::ReadLe32(p + 16))
+                                                           << 32;
+    const uint32_t records = platform::ReadLe32(p + 8);
+    if (std::memcmp(p, kPatternCacheMagic, 4) != 0 || platform::ReadLe32(p + 4) != kPatternCacheVersion ||
+        hash != WordList.Hash || records > static_cast<uint32_t>(kPatternCacheRecords) ||
+        bytes.size() != kPatternCacheHeaderSize + size_t{records} * kPatternCacheRecordSize)
+        return -1;
+    return static_cast<int32_t>(records);
+}
+
 uint32_t MaskOf(std::string_view letters) {
     uint32_t mask = 0;
     for (char c : letters)
@@ -102,16 +120,39 @@ uint32_t MaskOf(std::string_view letters) {
 
 }  // namespace
 
+uint64_t WordListHash(std::span<const std::string_view> words) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull; };
+    for (std::string_view word : words) {
+        for (char c : word) add(c);
+        add('*');
+    }
+    return hash;
+}
+
+std::string PatternCacheHeader(int32_t records, uint64_t wordListHash) {
+    std::string header(kPatternCacheHeaderSize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(header.data());
+    std::memcpy(out, kPatternCacheMagic, 4);
+    platform::WriteLe32(out + 4, kPatternCacheVersion);
+    platform::WriteLe32(out + 8, static_cast<uint32_t>(records));
+    platform::WriteLe32(out + 12, static_cast<uint32_t>(wordListHash & 0xFFFFFFFFu));
+    platform::WriteLe32(out + 16, static_cast<uint32_t>(wordListHash >> 32));
+    return header;
+}
+
 void LoadPatternCache() { LoadPatternCacheFrom(platform::ProgramDataDir() / "plcache.dat"); }
 
-// A missing or short file leaves the cache empty or partial: the lookups then scan, with the same answers.
+// A missing or refused file leaves the cache empty: the lookups then scan, with the same answers.
 void LoadPatternCacheFrom(const std::filesystem::path& file) {
     WordList.PatternCacheCount = 0;
-    const std::size_t maxBytes = static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize;
+    const std::size_t maxBytes =
+        kPatternCacheHeaderSize + static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize;
     const std::string bytes = platform::ReadWholeFile(file, maxBytes).value_or(std::string{});
-    const auto records = static_cast<int32_t>(std::min(bytes.size(), maxBytes) / kPatternCacheRecordSize);
+    const int32_t records = HeaderRecordCount(bytes);
+    if (records < 0) return;
     for (int32_t i = 1; i <= records; ++i) {
-        const auto* rec = reinterpret_cast<const unsigned char*>(bytes.data()) +
+        const auto* rec = reinterpret_cast<const unsigned char*>(bytes.data()) + kPatternCacheHeaderSize +
                           static_cast<size_t>(i - 1) * kPatternCacheRecordSize;
         PatternCacheEntry& entry = WordList.PatternCache[i];
         entry.Pattern = TrimmedField(rec, 12);

@@ -229,3 +229,51 @@ TEST(PuzzleModel, BoardIsCentredInTheBoardArea) {
     EXPECT_EQ(BoardOriginX(), 169);
     EXPECT_EQ(CellX(2), 169 + 46);
 }
+
+namespace {
+int Generations = 0;
+void CountGeneration() { ++Generations; }
+}  // namespace
+
+TEST(LevelCrossword, AWordlessCrosswordIsGeneratedAgainThenWidened) {
+    UseShippedWordList();
+    const GeneratorShow counting{.Finished = CountGeneration};
+    // Word limits of zero both ways (a damaged level table can hold them): nothing can be placed. Word
+    // lengths alone never empty a crossword, as rows take words of their own length when the asked ones
+    // are longer.
+    const Params hopeless[] = {
+        {3, 3, 2, 3, 0, 0, 0, 0}, {9, 5, 4, 6, 0, 0, 1, 1}, {15, 15, 3, 12, 0, 0, 0, 1}};
+    for (const Params& p : hopeless) {
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(Describe(p, seed));
+            Generate(p, seed);
+            EXPECT_EQ(Puzzle.WordCount, 0);
+            Randomize(seed);
+            Generations = 0;
+            EXPECT_FALSE(GenerateLevelCrossword(counting));
+            EXPECT_GT(Puzzle.WordCount, 0);
+            EXPECT_GE(Generations, 4);  // three with the asked parameters, then widened
+            EXPECT_LE(Generations, 6);
+            const Params widened{p.columns, p.rows, 2,          std::min(12, std::max(p.columns, p.rows)),
+                                 -1,        -1,     p.firstRow, p.firstColumn};
+            EXPECT_EQ(Puzzle.MinWordLength, widened.minLen);
+            EXPECT_EQ(Puzzle.MaxWordLength, widened.maxLen);
+            CheckCrossword(widened);
+        }
+    }
+}
+
+TEST(LevelCrossword, AnOrdinaryLevelIsGeneratedOnceAsAsked) {
+    UseShippedWordList();
+    const GeneratorShow counting{.Finished = CountGeneration};
+    const Params p{12, 8, 3, 8, -1, -1, 0, 1};
+    Generate(p, 9);
+    const CellGrid plain = Puzzle.Solution;
+    Randomize(9);
+    Generations = 0;
+    EXPECT_TRUE(GenerateLevelCrossword(counting));
+    EXPECT_EQ(Generations, 1);
+    EXPECT_EQ(Puzzle.Solution.Cells, plain.Cells);
+    EXPECT_EQ(Puzzle.MinWordLength, 3);
+    EXPECT_EQ(Puzzle.MaxWordLength, 8);
+}

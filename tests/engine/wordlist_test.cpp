@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine_test_support.h"
 #include "engine/loading_status.h"
@@ -273,7 +274,7 @@ TEST(PatternCache, AnswersOnlyTheRequestsItCovers) {
     WriteRecord(bytes, "?x", 4, 6, "q");
     WriteRecord(bytes, "  ?o  ", 3, 3, "z");  // trimmed to "?o"
     const auto file = TempFile("plcache.dat");
-    WriteFile(file, bytes + std::string(20, ' '));  // a partial fourth record is ignored
+    WriteFile(file, PatternCacheHeader(3, WordList.Hash) + bytes);
     SetLoadingStatusHandler(CountProgress);
     ProgressCalls = 0;
     LoadPatternCacheFrom(file);
@@ -300,6 +301,67 @@ TEST(PatternCache, AnswersOnlyTheRequestsItCovers) {
     SetLoadingStatusHandler(nullptr);
     EXPECT_EQ(ProgressCalls, 6);  // every 500 records
     std::filesystem::remove(file);
+}
+
+TEST(PatternCache, RefusesAFileOfAnotherListOrShape) {
+    UseShippedWordList();
+    std::string record;
+    WriteRecord(record, "?x", 4, 6, "q");
+    const std::string two = record + record;
+    std::string wrongMagic = PatternCacheHeader(2, WordList.Hash) + two;
+    wrongMagic[0] = 'X';
+    std::string wrongVersion = PatternCacheHeader(2, WordList.Hash) + two;
+    wrongVersion[4] = 2;
+    const std::string words = "able*baker*";
+    LoadWordListFrom({reinterpret_cast<const unsigned char*>(words.data()), words.size()});
+    const uint64_t otherList = WordList.Hash;
+    UseShippedWordList();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {
+        {"empty", ""},
+        {"zeros", std::string(kPatternCacheHeaderSize + 2 * kPatternCacheRecordSize, '\0')},
+        {"headerless", two},
+        {"wrong magic", wrongMagic},
+        {"wrong version", wrongVersion},
+        {"other word list", PatternCacheHeader(2, otherList) + two},
+        {"count beyond the file", PatternCacheHeader(3, WordList.Hash) + two},
+        {"count beyond the cache", PatternCacheHeader(kPatternCacheRecords + 1, WordList.Hash) + two},
+        {"negative count", PatternCacheHeader(-1, WordList.Hash) + two},
+        {"truncated header", PatternCacheHeader(2, WordList.Hash).substr(0, 12)},
+        {"truncated record", PatternCacheHeader(2, WordList.Hash) + two.substr(0, 60)},
+        {"trailing bytes", PatternCacheHeader(2, WordList.Hash) + two + " "},
+    };
+    const auto file = TempFile("plcache_refused.dat");
+    for (const auto& [name, bytes] : refused) {
+        LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+        ASSERT_EQ(WordList.PatternCacheCount, kPatternCacheRecords);
+        WriteFile(file, bytes);
+        LoadPatternCacheFrom(file);
+        EXPECT_EQ(WordList.PatternCacheCount, 0) << name;
+        EXPECT_EQ(NextLetterSet("?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6)) << name;
+    }
+    WriteFile(file, PatternCacheHeader(2, WordList.Hash) + two);  // the same records under a sound header
+    LoadPatternCacheFrom(file);
+    EXPECT_EQ(WordList.PatternCacheCount, 2);
+    std::filesystem::remove(file);
+    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+}
+
+TEST(PatternCache, TheBuiltFileBelongsToTheShippedList) {
+    UseShippedWordList();
+    const auto bytes = std::filesystem::file_size(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    EXPECT_EQ(bytes, static_cast<uintmax_t>(kPatternCacheHeaderSize) +
+                         static_cast<uintmax_t>(kPatternCacheRecords) * kPatternCacheRecordSize);
+    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    EXPECT_EQ(WordList.PatternCacheCount, kPatternCacheRecords);
+    // The hash follows the words: another word in one place gives another hash.
+    std::vector<std::string_view> words(WordList.Dictionary.begin(),
+                                        WordList.Dictionary.begin() + WordList.DictionaryCount);
+    EXPECT_EQ(WordListHash(words), WordList.Hash);
+    words[500] = "zzzz";
+    EXPECT_NE(WordListHash(words), WordList.Hash);
 }
 
 TEST(WordList, SmallHelpers) {

@@ -1,13 +1,23 @@
-// plcache.dat: any file fills the cache with at most its fixed number of records.
+// plcache.dat: a file is used only when its header names the loaded word list and its exact record count;
+// any other file leaves the cache empty.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/wordlist.h"
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const bool loaded = (LoadWordList(), true);
+    (void)loaded;
     LoadPatternCacheFrom(fuzzing::WriteInput(data, size));
-    if (WordList.PatternCacheCount < 0 || WordList.PatternCacheCount > kPatternCacheRecords) std::abort();
+    const int32_t count = WordList.PatternCacheCount;
+    if (count < 0 || count > kPatternCacheRecords) std::abort();
+    if (count == 0) return 0;
+    const std::string header = PatternCacheHeader(count, WordList.Hash);
+    if (size != header.size() + static_cast<std::size_t>(count) * kPatternCacheRecordSize ||
+        std::memcmp(data, header.data(), header.size()) != 0)
+        std::abort();
     return 0;
 }

@@ -1,7 +1,7 @@
 // Builds plcache.dat: runs the generator unpaced over many seeds and typical level parameters, counts the
-// letter-set requests it makes, and stores the most frequent ones with their answers found by scanning.
+// letter-set requests it makes, and stores the most frequent ones with their answers found by scanning,
+// behind a header that names the word list they came from.
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     if (ranked.size() > static_cast<size_t>(kPatternCacheRecords)) ranked.resize(kPatternCacheRecords);
 
-    std::string out;
+    std::string out = PatternCacheHeader(static_cast<int32_t>(ranked.size()), WordList.Hash);
     for (const auto& [request, count] : ranked) {
         const auto& [prefix, minLen, maxLen] = request;
         std::string letters = LetterMaskText(ScanNextLetterMask(prefix + "?", minLen, maxLen));
@@ -99,8 +100,7 @@ int main(int argc, char** argv) {
         WriteInt(out, maxLen);
         WriteField(out, letters, 29);
     }
-    std::FILE* f = std::fopen(argv[1], "wb");
-    if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0) {
+    if (!platform::WriteFileAtomically(argv[1], out)) {
         std::cerr << "plcache: cannot write " << argv[1] << "\n";
         return 1;
     }
