@@ -77,17 +77,6 @@ void HideVersionLabel() {
     PaintWindow([](platform::Canvas& dest) { dest.Fill(VersionLabelArea(), platform::kBlack); });
 }
 
-void BindTimers() {
-    FormTimers& t = Timers();
-    t.tmrWait.SetHandler(tmrWait_Timer);
-    t.tmrTime.SetHandler(tmrTime_Timer);
-    t.tmrScrollbar.SetHandler(tmrScrollbar_Timer);
-    t.tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
-    t.tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
-    t.tmrForm_Buttons.SetHandler(tmrForm_Buttons_Timer);
-    t.tmrForm_Scrollbars.SetHandler(tmrForm_Scrollbars_Timer);
-}
-
 void ConnectAudio() {
     AudioHost.Rnd = Rnd;
     AudioHost.UpdateLoadingStatus = Update_Loading_Game_Status;
@@ -99,6 +88,17 @@ void ConnectAudio() {
 void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
 
 }  // namespace
+
+void BindTimers() {
+    FormTimers& t = Timers();
+    t.tmrWait.SetHandler(tmrWait_Timer);
+    t.tmrTime.SetHandler(tmrTime_Timer);
+    t.tmrScrollbar.SetHandler(tmrScrollbar_Timer);
+    t.tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
+    t.tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
+    t.tmrForm_Buttons.SetHandler(tmrForm_Buttons_Timer);
+    t.tmrForm_Scrollbars.SetHandler(tmrForm_Scrollbars_Timer);
+}
 
 void Form_Initialize() { DecideDisplayMode(); }
 

@@ -15,6 +15,9 @@ struct StartupState {
 };
 inline StartupState Startup;
 
+// Every form timer to its tick handler; start-up does this first.
+void BindTimers();
+
 void Form_Initialize();
 // Ends with the menu on screen and input enabled.
 void Form_Load();

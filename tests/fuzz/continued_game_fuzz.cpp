@@ -10,15 +10,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/bonus_words.h"
-#include "engine/game_clock.h"
-#include "engine/level_hints.h"
 #include "engine/level_setup.h"
 #include "engine/saved_games.h"
 #include "play/play_fixture.h"
-#include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
-#include "shell/screen_flow.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -29,19 +25,14 @@ class ContinuedGame : public play_test::PlayScreen {
 
     void Run(std::string_view record, const uint8_t* actions, std::size_t count) {
         SetUp();
-        FormTimers& t = Timers();
-        t.tmrWait.SetHandler(tmrWait_Timer);
-        t.tmrTime.SetHandler(tmrTime_Timer);
-        t.tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
-        t.tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
-        t.tmrForm_Buttons.SetHandler(tmrForm_Buttons_Timer);
+        BindTimers();
         const auto slot = SavedGamePath(Puzzle.GameType);
         std::filesystem::create_directories(slot.parent_path());
         std::ofstream(slot, std::ios::binary | std::ios::trunc)
             .write(record.data(), static_cast<std::streamsize>(record.size()));
         LoadGame();
         if (IsSet(SavedGameValid)) Play(actions, count);
-        t.tmrForm_Buttons.SetEnabled(false);
+        Timers().tmrForm_Buttons.SetEnabled(false);
         TearDown();
     }
 
