@@ -89,6 +89,11 @@ TEST(ReadWholeFile, ReadsOnlyRegularFilesAndNoMoreThanTheLimitAllows) {
     EXPECT_EQ(platform::ReadWholeFile(dir.Path() / "long", 100)->size(), 101u)
         << "one byte past tells too long";
     EXPECT_EQ(platform::ReadWholeFile(dir.Path() / "long", 9000)->size(), 5000u);
+    std::string big(200'000, 'y');
+    big[131'072] = 'z';  // read in pieces: the byte after the second one is where it belongs
+    testing_support::WriteBytes(dir.Path() / "big", big);
+    EXPECT_EQ(platform::ReadWholeFile(dir.Path() / "big", 150'000)->size(), 150'001u);
+    EXPECT_EQ(*platform::ReadWholeFile(dir.Path() / "big", 300'000), big);
 }
 
 }  // namespace
