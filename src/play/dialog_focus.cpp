@@ -17,7 +17,7 @@ enum class Widget { Button, WideButton, CheckBox, Slider };
 
 struct DialogStop {
     Widget widget = Widget::Button;
-    int index = 0;
+    int index = -1;  // none yet: the first key shows the window's first stop
     bool operator==(const DialogStop&) const = default;
 };
 
