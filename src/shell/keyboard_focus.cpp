@@ -169,6 +169,10 @@ bool DesktopKey(int keyCode, bool& clicked) {
         clicked = ClickButton(FocusPart::ScreenButton, kPlayPause);
         return true;
     }
+    if (keyCode == platform::kKeyEscape && InHallOfFame) {
+        clicked = ClickButton(FocusPart::ScreenButton, kHofBackToMenu);
+        return true;
+    }
     if (keyCode == platform::kKeyF11 && (InMenu || InGame)) {
         if (ButtonReacts(ScreenButtonTable(), InMenu ? kMenuOptions : kPlayOptions))
             SwitchFullScreen(!Settings.FullScreen);

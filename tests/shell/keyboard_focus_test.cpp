@@ -202,6 +202,10 @@ TEST_F(KeyboardFocus, F11SwitchesFullScreenWhereTheOptionsCouldOpen) {
 
 TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     StartGame();
+    ClickAt(653, 421, kOpening);  // hall of fame
+    ASSERT_TRUE(InHallOfFame);
+    Key(SDLK_ESCAPE, 0, kOpening);
+    EXPECT_TRUE(InMenu) << "Escape leaves the hall of fame as its Back to Menu button does";
     Key(SDLK_F1, 0, kOpening);
     EXPECT_EQ(CurrentDialog, "how to play") << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);

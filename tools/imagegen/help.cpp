@@ -221,7 +221,7 @@ void Page5(const Env& env) {
         {"Arrows", "move a carried word one cell over the grid"},
         {"Space", "turns a carried word"},
         {"Enter", "puts the carried word down where it is"},
-        {"Escape", "sends the carried word back"},
+        {"Escape", "sends the carried word back; leaves the hall of fame"},
         {"F1, P, F11", "how to play, pause, full screen on or off"},
     };
     p.Table(rows, 40, 130,
