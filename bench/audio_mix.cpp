@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "base/paths.h"
 #include "cpu_share.h"
 #include "platform/audio_mixer.h"
-#include "platform/paths.h"
 
 namespace {
 

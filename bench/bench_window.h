@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/timing.h"
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "platform/window.h"
 #include "render/graphics.h"
+#include "session/timing.h"
 
 inline void OpenBenchWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/paths.h"
 #include "bench_window.h"
+#include "dialogs/dialog_input.h"
+#include "dialogs/dialog_window.h"
 #include "platform/event_loop.h"
-#include "platform/paths.h"
 #include "platform/window.h"
-#include "play/dialog_input.h"
-#include "render/dialog_window.h"
 #include "render/graphics.h"
-#include "shell/screen_state.h"
-#include "shell/shell_windows.h"
+#include "session/screen_state.h"
+#include "shell/windows/options_windows.h"
 
 namespace {
 

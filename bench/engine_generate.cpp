@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/paths.h"
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
-#include "platform/paths.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "base/paths.h"
 #include "engine/wordlist.h"
-#include "platform/paths.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <cstdlib>
 
+#include "base/clock.h"
 #include "cpu_share.h"
-#include "engine/timing.h"
 #include "platform/canvas.h"
-#include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
 #include "render/sprite_bitmaps.h"
+#include "session/timing.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "cpu_share.h"
-#include "engine/timing.h"
 #include "platform/http_client.h"
 #include "platform/window.h"
+#include "session/timing.h"
 
 namespace {
 

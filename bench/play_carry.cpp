@@ -5,23 +5,23 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/paths.h"
 #include "bench_window.h"
 #include "cpu_share.h"
-#include "engine/game_clock.h"
-#include "engine/level_setup.h"
-#include "engine/list_drawing.h"
 #include "engine/puzzle.h"
-#include "engine/scoring.h"
-#include "engine/timing.h"
 #include "platform/event_loop.h"
-#include "platform/paths.h"
 #include "platform/window.h"
+#include "play/game_clock.h"
+#include "play/level_setup.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_screen.h"
+#include "play/score_display.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"
-#include "shell/form_timers.h"
-#include "shell/screen_state.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <iostream>
 
 #include "audio/audio.h"
-#include "engine/timing.h"
 #include "platform/system.h"
 #include "platform/window.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 #include "shell/command_line.h"
-#include "shell/screen_state.h"
 
 int main(int argc, char** argv) {
     const CommandLine commandLine = ParseCommandLine(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 
 namespace {
 

@@ -1,24 +1,15 @@
 #include "game_state.h"
 
 #include "audio/audio.h"
-#include "engine/bonus_words.h"
-#include "engine/level_setup.h"
-#include "engine/list_drawing.h"
+#include "dialogs/dialog_stack.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
-#include "engine/timing.h"
-#include "play/list_scrollbar.h"
-#include "play/word_moves.h"
-#include "render/dialog_window.h"
-#include "shell/dialog_commands.h"
-#include "shell/form_timers.h"
-#include "shell/frm_start.h"
-#include "shell/keyboard_focus.h"
+#include "play/play_state.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
-#include "shell/settings.h"
-#include "shell/shell_windows.h"
-#include "shell/startup.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -34,40 +25,18 @@ void ResetAudio() {
     Audio = AudioGlobals{};
 }
 
-void ResetGame() {
-    Puzzle = PuzzleModel{};
-    WordMoves = WordMoveState{};
-    PlayClicks = 0;
-    LevelSetup = LevelSetupOptions{};
-    BonusAnimation = BonusAnimationState{};
-    SavedGameValid = kFalse;
-    ListScroll = ListScrollState{};
-    DrawBufferOnly = false;
-}
-
-void ResetScreens() {
-    InMenu = InGame = InHallOfFame = false;
-    AppInactive = true;
-    LevelCompletedPending = DeactivatePending = UserPaused = false;
-    DialogSavedTimers = SavedTimers{};
-    PauseSavedTimers = SavedTimers{};
-    Startup = StartupState{};
-    Settings = SettingsState{};
-    Form().Enabled = true;
-    ClearScreenButtons();
-    ResetDialogs();
-    UploadPending = false;
-    HowToPlayPage = 1;
-}
-
 }  // namespace
 
 void ResetGameState() {
     StopTimers();
     ResetAudio();
-    ResetGame();
-    ResetScreens();
-    KeyboardFocus_Reset();
+    Puzzle = PuzzleModel{};
+    SavedGameValid = kFalse;
+    PlayScreen().Reset();
+    Screens().Reset();
+    Dialogs().Reset();
+    Shell().Reset();
+    ClearScreenButtons();
     WaitDepth = 0;
     WaitAbort = kFalse;
 }

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <random>
 
+#include "base/paths.h"
 #include "engine/game_math.h"
 #include "platform/audio_device.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 AudioGlobals Audio;
 AudioHooks AudioHost;

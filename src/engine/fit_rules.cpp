@@ -13,15 +13,15 @@ int RowOf(const WordEntry& word, int row, int k) { return IsSet(word.Vertical) ?
 
 }  // namespace
 
-bool WordFitsAt(const WordEntry& word, int column, int row) {
+bool WordFitsAt(const PuzzleModel& model, const WordEntry& word, int column, int row) {
     const int length = Length(word);
     const bool down = IsSet(word.Vertical);
     const int along = down ? row : column;
-    const int limit = down ? Puzzle.GridRows : Puzzle.GridColumns;
+    const int limit = down ? model.GridRows : model.GridColumns;
     auto letterAt = [&](int k) {
-        return Puzzle.Board.Letters(ColumnOf(word, column, k), RowOf(word, row, k));
+        return model.Board.Letters(ColumnOf(word, column, k), RowOf(word, row, k));
     };
-    if (column < 0 || row < 0 || column >= Puzzle.GridColumns || row >= Puzzle.GridRows) return false;
+    if (column < 0 || row < 0 || column >= model.GridColumns || row >= model.GridRows) return false;
     if (along > 0 && letterAt(-1) != kCellBlocked) return false;
     if (along + length > limit) return false;
     for (int k = 0; k < length; ++k) {
@@ -31,33 +31,33 @@ bool WordFitsAt(const WordEntry& word, int column, int row) {
     return along + length >= limit || letterAt(length) == kCellBlocked;
 }
 
-bool SlotIsBonus(const WordEntry& word, int column, int row) {
+bool SlotIsBonus(const PuzzleModel& model, const WordEntry& word, int column, int row) {
     for (int k = 0; k < Length(word); ++k)
-        if (Puzzle.Board.BonusMarks(ColumnOf(word, column, k), RowOf(word, row, k)) == 0) return false;
+        if (model.Board.BonusMarks(ColumnOf(word, column, k), RowOf(word, row, k)) == 0) return false;
     return true;
 }
 
-bool SlotMatchesSolution(const WordEntry& word, int column, int row) {
+bool SlotMatchesSolution(const PuzzleModel& model, const WordEntry& word, int column, int row) {
     for (int k = 0; k < Length(word); ++k)
-        if (Puzzle.Solution(ColumnOf(word, column, k), RowOf(word, row, k)) != Code(word, k)) return false;
+        if (model.Solution(ColumnOf(word, column, k), RowOf(word, row, k)) != Code(word, k)) return false;
     return true;
 }
 
-void PutWordIn(const WordEntry& word, int column, int row) {
+void PutWordIn(PuzzleModel& model, const WordEntry& word, int column, int row) {
     for (int k = 0; k < Length(word); ++k) {
         const int c = ColumnOf(word, column, k);
         const int r = RowOf(word, row, k);
-        Puzzle.Board.Letters(c, r) = Code(word, k);
-        Puzzle.Board.Holds(c, r) += 1;
+        model.Board.Letters(c, r) = Code(word, k);
+        model.Board.Holds(c, r) += 1;
     }
 }
 
-void TakeWordOut(const WordEntry& word, int column, int row) {
+void TakeWordOut(PuzzleModel& model, const WordEntry& word, int column, int row) {
     for (int k = 0; k < Length(word); ++k) {
         const int c = ColumnOf(word, column, k);
         const int r = RowOf(word, row, k);
-        if (c < 0 || r < 0 || c >= Puzzle.GridColumns || r >= Puzzle.GridRows) continue;
-        if (Puzzle.Board.Holds(c, r) == 1) Puzzle.Board.Letters(c, r) = 0;
-        Puzzle.Board.Holds(c, r) -= 1;
+        if (c < 0 || r < 0 || c >= model.GridColumns || r >= model.GridRows) continue;
+        if (model.Board.Holds(c, r) == 1) model.Board.Letters(c, r) = 0;
+        model.Board.Holds(c, r) -= 1;
     }
 }

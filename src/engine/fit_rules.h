@@ -5,13 +5,13 @@
 
 // Across or down from cell (column, row): closed before and after by a blocked cell or the grid's edge,
 // inside the grid, every cell empty or holding the same letter.
-bool WordFitsAt(const WordEntry& word, int column, int row);
+bool WordFitsAt(const PuzzleModel& model, const WordEntry& word, int column, int row);
 // Every cell of the slot glows (a running bonus word).
-bool SlotIsBonus(const WordEntry& word, int column, int row);
+bool SlotIsBonus(const PuzzleModel& model, const WordEntry& word, int column, int row);
 // Every letter equals the solution's.
-bool SlotMatchesSolution(const WordEntry& word, int column, int row);
+bool SlotMatchesSolution(const PuzzleModel& model, const WordEntry& word, int column, int row);
 // Writes the letters and adds one hold per cell.
-void PutWordIn(const WordEntry& word, int column, int row);
+void PutWordIn(PuzzleModel& model, const WordEntry& word, int column, int row);
 // Takes one hold off each cell of the word placed from (column, row); a letter nothing holds any more
 // leaves its cell. Cells outside the grid are skipped.
-void TakeWordOut(const WordEntry& word, int column, int row);
+void TakeWordOut(PuzzleModel& model, const WordEntry& word, int column, int row);

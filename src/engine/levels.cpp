@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "base/answering.h"
+#include "base/little_endian.h"
+#include "base/paths.h"
+#include "base/read_file.h"
 #include "engine/puzzle.h"
 #include "engine/text_trim.h"
-#include "platform/answering.h"
-#include "platform/little_endian.h"
-#include "platform/paths.h"
-#include "platform/read_file.h"
 
 namespace {
 

@@ -91,7 +91,12 @@ constexpr int kCellSize = 23;
 constexpr int kBoardAreaX = 83;
 constexpr int kBoardAreaY = 81;
 constexpr int kBoardAreaSize = 358;
-int BoardOriginX();
-int BoardOriginY();
-int CellX(int column);
-int CellY(int row);
+int BoardOriginX(const PuzzleModel& model);
+int BoardOriginY(const PuzzleModel& model);
+int CellX(const PuzzleModel& model, int column);
+int CellY(const PuzzleModel& model, int row);
+// The same for the game's model.
+inline int BoardOriginX() { return BoardOriginX(Puzzle); }
+inline int BoardOriginY() { return BoardOriginY(Puzzle); }
+inline int CellX(int column) { return CellX(Puzzle, column); }
+inline int CellY(int row) { return CellY(Puzzle, row); }

@@ -1,6 +1,6 @@
 #include "engine/random.h"
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace {
 // splitmix64: tiny, fast and the same on every platform, unlike the standard distributions.

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "base/atomic_file.h"
+#include "base/little_endian.h"
+#include "base/paths.h"
+#include "base/read_file.h"
 #include "engine/levels.h"
-#include "platform/atomic_file.h"
-#include "platform/little_endian.h"
-#include "platform/paths.h"
-#include "platform/read_file.h"
 
 namespace {
 

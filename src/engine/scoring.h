@@ -1,18 +1,15 @@
 #pragma once
-// Scores: every move's points, the running score beside the board, and noticing a solved crossword.
+// Scores: what every move gains or costs, and the summaries' maximum and time bonus.
 #include <cstdint>
 
+#include "engine/puzzle.h"
+
 // A gain goes to Score and LevelScore alike.
-void AddScore(int32_t points);
+void AddScore(PuzzleModel& model, int32_t points);
 // A cost never takes Score below 0; LevelScore loses exactly what Score lost.
-void ChargeScore(int32_t points);
+void ChargeScore(PuzzleModel& model, int32_t points);
 // The best word score of the level: 90 per bonus word it started with plus 10 per word.
 int32_t MaxWordScore();
-// Timed game: 5 points per second left, run-out minutes counting as 0.
-int32_t TimeLeftBonus();
-
-// Draws Score with the score sprites at y 125 from x 656.
-void Draw_Score();
-// When the list is empty: redraws the last placed word plain, sets LevelCompletedPending and enables
-// tmrWait. Returns whether the level was found solved.
-bool Check_Level_Completed();
+// The timed game's bonus for the time left, added to Score once: 5 points a second, a run-out clock's
+// negative minutes set to 0 first.
+int32_t AddTimeBonus();

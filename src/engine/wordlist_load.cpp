@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "base/little_endian.h"
+#include "base/paths.h"
+#include "base/read_file.h"
 #include "engine/loading_status.h"
 #include "engine/text_trim.h"
 #include "engine/wordlist.h"
-#include "platform/little_endian.h"
-#include "platform/paths.h"
-#include "platform/read_file.h"
 
 extern "C" const unsigned char word_list_data[];
 extern "C" const unsigned long long word_list_size;

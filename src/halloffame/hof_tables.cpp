@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/game_math.h"
-#include "engine/timing.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
-#include "shell/screen_state.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 
 namespace {
 

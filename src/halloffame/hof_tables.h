@@ -1,7 +1,7 @@
 #pragma once
 // The two tables of the hall-of-fame screen: classic on the left, timed on the right, drawn a row every
 // 50 ms so they appear line by line.
-#include "halloffame/local_hof.h"
+#include "engine/local_hof.h"
 #include "render/bitmap.h"
 
 // The empty table panel (222 x 326 at 60, 147 of the backdrop), saved when the screen is built and used to

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "halloffame/local_hof.h"
+#include "engine/local_hof.h"
 #include "platform/http_client.h"
 
 constexpr std::string_view kDefaultHofServerUrl = "http://127.0.0.1:8765";

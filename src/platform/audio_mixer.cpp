@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/read_file.h"
+#include "base/read_file.h"
 
 namespace platform {
 

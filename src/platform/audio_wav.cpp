@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "platform/audio_mixer.h"
-#include "platform/little_endian.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/little_endian.h"
+#include "base/little_endian.h"
 
 namespace platform {
 

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/clock.h"
+#include "base/answering.h"
+#include "base/clock.h"
+#include "base/win1252.h"
 #include "platform/key_codes.h"
 #include "platform/timer.h"
-#include "platform/win1252.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -186,9 +187,17 @@ double MsUntilNextTimer() {
     return std::max(0.0, due - CurrentClock().NowMs());
 }
 
+void PumpWhileOpen() {
+    if (MainWindow().IsOpen()) DoEvents();
+}
+
 }  // namespace
 
-void SetFormEvents(FormEvents* handler) { State().handler = handler; }
+void SetFormEvents(FormEvents* handler) {
+    State().handler = handler;
+    // Long loads keep the window answered while it is open.
+    SetAnsweringPump(handler ? PumpWhileOpen : nullptr);
+}
 
 void DoEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 #include "platform/event_loop.h"
 #include "platform/network_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/win1252.h"
+#include "base/win1252.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace platform {
 namespace {

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/answering.h"
-#include "platform/event_loop.h"
-#include "platform/win1252.h"
+#include "base/win1252.h"
 
 namespace platform {
 
@@ -39,14 +37,10 @@ bool Window::Open(const std::string& title, bool fullScreen) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     Repaint();
-    pumpsWhileOpen_ = this == &MainWindow();
-    if (pumpsWhileOpen_) SetAnsweringPump(DoEvents);
     return true;
 }
 
 void Window::Close() {
-    if (pumpsWhileOpen_) SetAnsweringPump(nullptr);
-    pumpsWhileOpen_ = false;
     for (SDL_Cursor*& cursor : cursors_) {
         if (cursor) SDL_FreeCursor(cursor);
         cursor = nullptr;

@@ -86,7 +86,6 @@ class Window {
     Canvas screen_;
     Canvas persistent_;
     bool fullScreen_ = false;
-    bool pumpsWhileOpen_ = false;  // the main window keeps long loads answering
     int scale_ = 1;
     float lastPointerX_ = 0.0f;
     float lastPointerY_ = 0.0f;

@@ -12,3 +12,5 @@ void KeyMoveCarriedWord(int columns, int rows);
 void KeyTurnCarriedWord();
 // The carried word is put down where it lies, as a click there does.
 void KeyDropCarriedWord();
+// The carried word flies back where it came from, as a drop off the grid sends it.
+void KeySendCarriedWordBack();

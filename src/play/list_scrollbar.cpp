@@ -6,13 +6,13 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "engine/list_drawing.h"
+#include "base/paths.h"
 #include "engine/puzzle.h"
-#include "platform/paths.h"
+#include "engine/slider_rules.h"
 #include "platform/window.h"
-#include "play/slider_rules.h"
+#include "play/list_drawing.h"
 #include "render/graphics.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
 
 namespace {
 

@@ -1,37 +1,7 @@
 #pragma once
 // The word list's vertical scrollbar: a track with a knob and an up and a down arrow. Pressing the track
 // pages towards the pointer and repeats, dragging the knob scrolls directly, the arrows step one word.
-#include <array>
-
-#include "render/buttons.h"
-#include "render/slider_entry.h"
-
-// The list bar: the shared bar record (it moves along y) with its track at (693, 174), 16 x 241.
-inline SliderEntry ListScrollbarAtTop() {
-    SliderEntry bar;
-    bar.X = 693;
-    bar.Y = 174;
-    bar.TrackLength = 16;
-    bar.Height = 241;
-    bar.Steps = 1;
-    bar.Max = 0;
-    bar.Min = 12;
-    bar.LargeChangePixels = 1;
-    bar.LargeChange = 1;
-    return bar;
-}
-
-inline ButtonEntry ListArrow(int y) {
-    ButtonEntry arrow{693, y, 16, 16};
-    return arrow;
-}
-
-struct ListScrollState {
-    SliderEntry Bar = ListScrollbarAtTop();
-    // 0 up, 1 down.
-    std::array<ButtonEntry, 2> Arrows{ListArrow(158), ListArrow(415)};
-};
-inline ListScrollState ListScroll;
+#include "play/play_state.h"
 
 // Play screen set-up: the bar at the top, out of use, knob sprite made on BackBuffer, arrows drawn inactive.
 void ListScrollbar_SetUp();

@@ -1,9 +1,9 @@
 #include "play/list_wheel.h"
 
-#include "engine/list_drawing.h"
 #include "engine/puzzle.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
-#include "shell/screen_state.h"
+#include "session/screen_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"
-#include "shell/screen_state.h"
+#include "session/screen_state.h"
 
 void PlayScreen_Build() {
     BoardBackground.hDC().Blit(0, 0, kBoardAreaSize, kBoardAreaSize, BackBuffer.hDC(), kBoardAreaX,
@@ -59,6 +59,6 @@ void PlayScreen_KeyDown(int& keyCode, int /*shift*/) {
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);
-    TurnCarriedWord(x, y);
+    TurnCarriedWordAt(x, y);
     keyCode = 0;
 }

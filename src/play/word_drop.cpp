@@ -1,17 +1,15 @@
-// Putting a carried word down: the decision and the model change come from word_move_rules; here is what
-// the player sees and hears of them, the flight back to the list included.
+#include "play/word_drop.h"
+
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "engine/game_math.h"
-#include "engine/list_drawing.h"
-#include "engine/scoring.h"
-#include "engine/timing.h"
 #include "platform/key_codes.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
-#include "play/word_move_rules.h"
-#include "play/word_moves.h"
+#include "play/score_display.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
+#include "session/timing.h"
 
 namespace {
 
@@ -19,8 +17,8 @@ void SlotRect(const WordEntry& word, const DropDecision& slot, int& x, int& y, i
     const int length = static_cast<int>(word.Text.size());
     x = CellX(slot.column);
     y = CellY(slot.row);
-    w = IsSet(word.Vertical) ? kCellSize : kCellSize * length;
-    h = IsSet(word.Vertical) ? kCellSize * length : kCellSize;
+    w = slot.vertical ? kCellSize : kCellSize * length;
+    h = slot.vertical ? kCellSize * length : kCellSize;
 }
 
 void MoveDragSprite(int x, int y) {
@@ -45,14 +43,14 @@ void ShowPlaced(const WordEntry& word, bool fromList, bool bonus) {
     Check_Level_Completed();
 }
 
-// The carried picture flies back in nine steps, then the word returns to the list (ApplyReturn).
-void FlyBack(WordEntry& word, bool refusedBonus, int sx, int sy, int sw, int sh) {
+// The carried picture flies back in nine steps to where the word returned (the rules already put it
+// back), then the list shows it.
+void FlyBack(bool fromList, bool refusedBonus, int sx, int sy, int sw, int sh) {
     DragSprite.RestoreBackground(BackBuffer.hDC());
     PresentSprite(DragSprite);
     if (refusedBonus) CopyToWindow(sx, sy, sw, sh);
-    const bool fromList = IsSet(word.InList);
-    const int targetX = fromList ? WordMoves.PickX : kReturnX;
-    const int targetY = fromList ? WordMoves.PickY : kReturnY;
+    const int targetX = fromList ? WordMoves.Carry.PickX : kReturnX;
+    const int targetY = fromList ? WordMoves.Carry.PickY : kReturnY;
     const int dx = RoundHalfEven((targetX - DragSprite.LastX()) / 10.0);
     const int dy = RoundHalfEven((targetY - DragSprite.LastY()) / 10.0);
     int x = DragSprite.LastX();
@@ -66,7 +64,6 @@ void FlyBack(WordEntry& word, bool refusedBonus, int sx, int sy, int sw, int sh)
     }
     DragSprite.RestoreBackground(BackBuffer.hDC());
     PresentSprite(DragSprite);
-    ApplyReturn(word, fromList);
     if (fromList) {
         Draw_List();
         return;
@@ -78,61 +75,38 @@ void FlyBack(WordEntry& word, bool refusedBonus, int sx, int sy, int sw, int sh)
 }
 
 // The spent bonus slot stops glowing under the carried picture, which then flies back.
-void ShowBonusRefused(WordEntry& word, const DropDecision& slot) {
+void ShowBonusRefused(const WordEntry& word, const DropDecision& slot, bool fromList) {
     // The carried picture comes off while the spent cells lose their glow, so that its kept background
     // does not bring the glow back when the word flies away.
     DragSprite.RestoreBackground(BackBuffer.hDC());
-    RedrawSlot(slot.column, slot.row, static_cast<int>(word.Text.size()), IsSet(word.Vertical));
+    RedrawSlot(slot.column, slot.row, static_cast<int>(word.Text.size()), slot.vertical);
     DragSprite.StoreBackground(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
     DragSprite.DirectBltSprite(BackBuffer.hDC(), DragSprite.LastX(), DragSprite.LastY());
     PlaySample(kSoundBonusRefused);
     int sx, sy, sw, sh;
     SlotRect(word, slot, sx, sy, sw, sh);
     CopyToWindow(sx, sy, sw, sh);
-    FlyBack(word, true, sx, sy, sw, sh);
+    FlyBack(fromList, true, sx, sy, sw, sh);
 }
 
 }  // namespace
 
-void DropWord(int button, float x, float y) {
-    if (button != platform::kMouseLeft) return;
-    const int index = CarriedWord();
-    if (index == 0) return;
-    if (!IsSet(WordMoves.DropArmed)) {
-        WordMoves.DropArmed = kTrue;
-        return;
-    }
-    WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
-    word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
-    word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
-    PutDownCarriedWord(index);
-}
-
-void PutDownCarriedWord(int index) {
-    WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
-    const DropDecision decision = DecideDrop(word);
-    // The try of a bonus slot is spent whatever the word.
-    if (decision.bonusSlot) SpendBonusTry(word, decision.column, decision.row);
-    switch (decision.outcome) {
-        case DropOutcome::Placed: {
-            const bool fromList = IsSet(word.InList);
-            ApplyPlacement(index, decision);
-            ShowPlaced(word, fromList, decision.bonusSlot);
+void ShowDrop(const WordMoveResult& dropped) {
+    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(dropped.word)];
+    switch (dropped.drop.outcome) {
+        case DropOutcome::Placed:
+            ShowPlaced(word, dropped.fromList, dropped.drop.bonusSlot);
             return;
-        }
         case DropOutcome::NoFit:
             PlaySample(kSoundCannotDrop);
             return;
         case DropOutcome::BonusRefused:
-            ShowBonusRefused(word, decision);
+            ShowBonusRefused(word, dropped.drop, dropped.fromList);
             return;
         case DropOutcome::OffGrid:
-            FlyBack(word, false, 0, 0, 0, 0);
+            FlyBack(dropped.fromList, false, 0, 0, 0, 0);
             return;
     }
 }
 
-void SendCarriedWordBack() {
-    const int index = CarriedWord();
-    if (index != 0) FlyBack(Puzzle.Words[static_cast<std::size_t>(index)], false, 0, 0, 0, 0);
-}
+void ShowSentBack(const WordMoveResult& sent) { FlyBack(sent.fromList, false, 0, 0, 0, 0); }

@@ -4,9 +4,10 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "engine/game_math.h"
-#include "engine/list_drawing.h"
 #include "platform/key_codes.h"
-#include "play/word_move_rules.h"
+#include "play/list_drawing.h"
+#include "play/word_drop.h"
+#include "play/word_pictures.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
@@ -40,35 +41,11 @@ void StartCarrying(WordEntry& word, bool offBoard, int boardX, int boardY, int b
 
 }  // namespace
 
-int CarriedWord() {
-    if (!IsSet(Puzzle.Dragging)) return 0;
-    for (int i = 1; i <= Puzzle.WordCount; ++i)
-        if (IsSet(Word(i).Carried)) return i;
-    return 0;
-}
+int CarriedWord() { return CarriedWord(Puzzle); }
 
 bool PointerInWord(const WordEntry& word, float x, float y) {
     return x >= static_cast<float>(word.X) && y >= static_cast<float>(word.Y) &&
            x <= static_cast<float>(word.X + word.Width) && y <= static_cast<float>(word.Y + word.Height);
-}
-
-void BuildWordPicture(const WordEntry& word, bool highlighted) {
-    DragBitmap.CreateAtSize(word.Width, word.Height);
-    const bool listTiles =
-        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && DrawnAsListRow(word);
-    for (int k = 0; k < Length(word); ++k) {
-        const int code = Code(word, k);
-        if (IsSet(word.Vertical)) {
-            TileSheet.DirectBltSprite(DragBitmap.hDC(), 0, kCellSize * k,
-                                      highlighted ? HighlightedLetterTile(code) : LetterTile(code));
-        } else if (listTiles) {
-            SmallTileSheet.DirectBltSprite(DragBitmap.hDC(), kSmallTileSize * k, 0,
-                                           highlighted ? SmallHighlightedLetterTile(code) : LetterTile(code));
-        } else {
-            TileSheet.DirectBltSprite(DragBitmap.hDC(), kCellSize * k, 0,
-                                      highlighted ? HighlightedLetterTile(code) : LetterTile(code));
-        }
-    }
 }
 
 void UpdateHighlight(float x, float y) {
@@ -140,32 +117,34 @@ void SetHighlightedWord(int index) {
     if (highlighted) PresentSprite(HoverSprite);
 }
 
-void PickUpWord(int index, int button, float x, float y) {
-    WordEntry& word = Word(index);
-    // The board cells it leaves, taken before the pick-up may turn it.
-    const bool offBoard = !IsSet(word.InList);
-    const bool wasDown = IsSet(word.Vertical);
-    const int column = PlacedColumn(word);
-    const int row = PlacedRow(word);
-    ApplyPickUp(index, button, x, y);
-    if (offBoard) RedrawSlot(column, row, Length(word), wasDown);
-    PlaySample(button == platform::kMouseLeft ? kSoundPickUp : kSoundTurn);
+void ShowPickUp(const WordMoveResult& picked, bool turned) {
+    WordEntry& word = Word(picked.word);
+    if (picked.leftBoard) RedrawSlot(picked.column, picked.row, Length(word), picked.wasDown);
+    PlaySample(turned ? kSoundTurn : kSoundPickUp);
     if (IsSet(word.InList)) Draw_List();
-    const int boardW = offBoard ? (wasDown ? kCellSize : kCellSize * Length(word)) : 0;
-    const int boardH = offBoard ? (wasDown ? kCellSize * Length(word) : kCellSize) : 0;
-    StartCarrying(word, offBoard, WordMoves.PickX, WordMoves.PickY, boardW, boardH);
+    const int boardW = picked.leftBoard ? (picked.wasDown ? kCellSize : kCellSize * Length(word)) : 0;
+    const int boardH = picked.leftBoard ? (picked.wasDown ? kCellSize * Length(word) : kCellSize) : 0;
+    StartCarrying(word, picked.leftBoard, WordMoves.Carry.PickX, WordMoves.Carry.PickY, boardW, boardH);
 }
 
 bool PickUpOrTurn(int button, float x, float y) {
     if (IsSet(Puzzle.Dragging)) {
-        if (button == platform::kMouseRight) TurnCarriedWord(x, y);
+        if (button == platform::kMouseRight) TurnCarriedWordAt(x, y);
         return true;
     }
     if (button != platform::kMouseLeft && button != platform::kMouseRight) return false;
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
         const WordEntry& word = Word(i);
         if (!PointerInWord(word, x, y) || !IsSet(word.Shown) || !IsSet(word.Hovered)) continue;
-        PickUpWord(i, button, x, y);
+        const bool turned = button == platform::kMouseRight;
+        const WordMoveResult picked = ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::PickUp(i, turned));
+        // Held by its middle under the pointer; a left press's own release arms the drop, a right one
+        // has none to come.
+        WordEntry& carried = Word(i);
+        carried.X = RoundHalfEven(x - static_cast<float>(carried.GrabX));
+        carried.Y = RoundHalfEven(y - static_cast<float>(carried.GrabY));
+        WordMoves.DropArmed = ToFlag(turned);
+        ShowPickUp(picked, turned);
         return true;
     }
     return false;
@@ -191,13 +170,56 @@ void CarryWord(float x, float y) {
                       RoundHalfEven(y - static_cast<float>(word.GrabY)));
 }
 
-void TurnCarriedWord(float x, float y) {
+WordMoveResult MakeWordMove(const WordMove& move) {
+    if (move.kind == WordMoveKind::Turn) {
+        DragSprite.RestoreBackground(BackBuffer.hDC());
+        PresentSprite(DragSprite);
+    }
+    const WordMoveResult result = ApplyWordMove(Puzzle, WordMoves.Carry, move);
+    if (!result.applied) return result;
+    WordEntry& word = Word(result.word);
+    switch (move.kind) {
+        case WordMoveKind::PickUp:
+            ShowPickUp(result, move.turned);
+            break;
+        case WordMoveKind::Turn:
+            PlaySample(kSoundTurn);
+            StartCarrying(word, false, 0, 0, 0, 0);
+            break;
+        case WordMoveKind::MoveToCell:
+            MoveCarriedWordTo(word.X, word.Y);
+            break;
+        case WordMoveKind::Drop:
+            ShowDrop(result);
+            break;
+        case WordMoveKind::SendBack:
+            ShowSentBack(result);
+            break;
+    }
+    return result;
+}
+
+void TurnCarriedWordAt(float x, float y) {
     const int index = CarriedWord();
     if (index == 0) return;
     WordEntry& word = Word(index);
-    DragSprite.RestoreBackground(BackBuffer.hDC());
-    PresentSprite(DragSprite);
-    ApplyTurn(word, x, y);
-    PlaySample(kSoundTurn);
-    StartCarrying(word, false, 0, 0, 0, 0);
+    // The letter under the grab keeps its cell; the pointer then holds the turned word where it is.
+    const int letter = FloorDiv(IsSet(word.Vertical) ? word.GrabY : word.GrabX, kCellSize);
+    MakeWordMove(WordMove::Turn(letter));
+    word.GrabX = RoundHalfEven(x - static_cast<float>(word.X));
+    word.GrabY = RoundHalfEven(y - static_cast<float>(word.Y));
+}
+
+void DropWord(int button, float x, float y) {
+    if (button != platform::kMouseLeft) return;
+    const int index = CarriedWord();
+    if (index == 0) return;
+    if (!IsSet(WordMoves.DropArmed)) {
+        WordMoves.DropArmed = kTrue;
+        return;
+    }
+    WordEntry& word = Word(index);
+    word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
+    word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
+    MakeWordMove(WordMove::Drop());
 }

@@ -4,14 +4,6 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 
-int PlacedColumn(const WordEntry& word) {
-    return RoundHalfEven((word.X - BoardOriginX()) / static_cast<double>(kCellSize));
-}
-
-int PlacedRow(const WordEntry& word) {
-    return RoundHalfEven((word.Y - BoardOriginY()) / static_cast<double>(kCellSize));
-}
-
 void RedrawBoardCell(int column, int row) {
     int tile = kTileEmpty;
     if (Puzzle.Board.Holds(column, row) >= 1) {

@@ -2,8 +2,8 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "engine/timing.h"
 #include "render/graphics.h"
+#include "session/timing.h"
 
 namespace {
 

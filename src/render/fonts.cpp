@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/paths.h"
-#include "platform/read_file.h"
+#include "base/paths.h"
+#include "base/read_file.h"
 
 namespace {
 

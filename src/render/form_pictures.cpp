@@ -1,6 +1,6 @@
 #include "render/form_pictures.h"
 
-#include "platform/paths.h"
+#include "base/paths.h"
 
 void LoadFormPictures() {
     imgIntro.CreateFromFile(platform::DataFile("images/forms/intro.bmp"));

@@ -1,7 +1,7 @@
 // Start-up creation of the play screen's pictures, sheets and sprites.
 #include <string>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 

@@ -1,6 +1,6 @@
 #include "render/graphics.h"
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "platform/window.h"
 
 void PaintWindow(const std::function<void(platform::Canvas&)>& draw) {

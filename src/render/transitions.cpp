@@ -1,8 +1,8 @@
 #include "render/transitions.h"
 
-#include "engine/timing.h"
 #include "platform/window.h"
 #include "render/graphics.h"
+#include "session/timing.h"
 
 namespace {
 

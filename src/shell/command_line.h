@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/display.h"
+#include "shell/display.h"
 
 enum class CommandLineAction { Start, ShowHelp, ShowVersion, BadUsage };
 

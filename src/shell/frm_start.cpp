@@ -1,19 +1,20 @@
 #include "shell/frm_start.h"
 
+#include "dialogs/dialog_input.h"
+#include "dialogs/dialog_window.h"
 #include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
-#include "play/dialog_input.h"
 #include "play/list_wheel.h"
 #include "play/play_screen.h"
-#include "render/dialog_window.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "shell/activation.h"
 #include "shell/keyboard_focus.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "shell/shutdown.h"
 #include "shell/window_drag.h"
 
 frmStart& Form() {
@@ -21,7 +22,7 @@ frmStart& Form() {
     return form;
 }
 
-bool frmStart::TakesInput() const { return Enabled && !AppInactive; }
+bool frmStart::TakesInput() const { return FormEnabled && !AppInactive; }
 
 namespace {
 
@@ -100,6 +101,6 @@ void frmStart::FocusGained() { ActivationHookProc(true); }
 void frmStart::FocusLost() { ActivationHookProc(false); }
 
 void frmStart::CloseRequested() {
-    Startup.ActivationHookSuspended = true;
+    Activation.ActivationHookSuspended = true;
     Form_Unload();
 }

@@ -16,9 +16,6 @@ class frmStart final : public platform::FormEvents {
     void FocusLost() override;
     void CloseRequested() override;
 
-    // A disabled window takes no input (the screen flow disables it while an action runs).
-    bool Enabled = true;
-
   private:
     bool TakesInput() const;
 };

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/atomic_file.h"
+#include "base/read_file.h"
 #include "engine/text_trim.h"
-#include "platform/atomic_file.h"
-#include "platform/read_file.h"
 
 namespace {
 

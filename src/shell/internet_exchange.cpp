@@ -2,21 +2,29 @@
 
 #include <functional>
 
+#include "base/clock.h"
+#include "dialogs/dialog_window.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "halloffame/internet_connection.h"
 #include "halloffame/internet_hof.h"
-#include "halloffame/local_hof.h"
-#include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
-#include "render/dialog_window.h"
+#include "shell/activation.h"
 #include "shell/settings.h"
-#include "shell/shell_windows.h"
-#include "shell/startup.h"
+#include "shell/windows/window_building.h"
 
 namespace {
 
 constexpr double kMinimumShownMs = 1500;
+
+// No key: its caller closes it.
+void OpenConnectingWindow() {
+    BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
+    Centred("Connecting to Korvanes", 110);
+    Centred("Hall of Fame Internet Server...", 130);
+    ShowDialogWindow(0, true);
+}
 
 bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     OpenConnectingWindow();

@@ -8,23 +8,17 @@
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "render/screen_button_ids.h"
+#include "session/screen_state.h"
+#include "shell/activation.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
 
 namespace {
 
+KeyboardFocusState& Focus = Shell().Focus;
+
 // The screen the focus was last on: another screen starts at its first stop.
 int ScreenNow() { return InMenu ? 1 : InGame ? 2 : InHallOfFame ? 3 : 0; }
-
-struct FocusState {
-    int Screen = 0;
-    bool Shown = false;
-    FocusStop At;
-    bool SpaceUsed = false;  // the Space character that follows the key is dropped
-};
-FocusState Focus;
 
 WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
 
@@ -141,7 +135,7 @@ bool CarriedKey(int keyCode) {
             KeyDropCarriedWord();
             break;
         case platform::kKeyEscape:
-            SendCarriedWordBack();
+            KeySendCarriedWordBack();
             break;
         default:
             return false;
@@ -185,7 +179,7 @@ bool DesktopKey(int keyCode, bool& clicked) {
 
 bool KeyboardFocus_KeyDown(int& keyCode, int shift) {
     if (Focus.Screen != ScreenNow()) {
-        Focus = FocusState{};
+        Focus = KeyboardFocusState{};
         Focus.Screen = ScreenNow();
     }
     Focus.SpaceUsed = false;
@@ -255,5 +249,3 @@ bool KeyboardFocus_TakesCharacter(int keyAscii) {
 FocusStop KeyboardFocus_Current() { return Focus.At; }
 
 bool KeyboardFocus_Shown() { return Focus.Shown; }
-
-void KeyboardFocus_Reset() { Focus = FocusState{}; }

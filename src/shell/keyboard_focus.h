@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/shell_state.h"
 // The keyboard focus of the main window's screens: Tab and the arrows move it between the word list, the
 // placed words and the buttons; Enter picks up or clicks what it is on; a carried word moves, turns, drops
 // and goes back by keys. The focus is drawn only after a focus key and is hidden by the next pointer move.
@@ -12,13 +13,5 @@ bool KeyboardFocus_KeyDown(int& keyCode, int shift);
 void KeyboardFocus_PointerMoved();
 // The character of a Space key the focus used arrives too: true when keyAscii is that one (it is dropped).
 bool KeyboardFocus_TakesCharacter(int keyAscii);
-// Where the focus rests; for tests and the screenshots.
-enum class FocusPart { None, ListWord, BoardWord, ScreenButton, ModeButton };
-struct FocusStop {
-    FocusPart part = FocusPart::None;
-    int index = 0;  // a button's index, or the focused word's index
-};
 FocusStop KeyboardFocus_Current();
 bool KeyboardFocus_Shown();
-// Forgets the focus (a new game or screen).
-void KeyboardFocus_Reset();

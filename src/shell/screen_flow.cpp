@@ -1,28 +1,32 @@
 #include "shell/screen_flow.h"
 
 #include "audio/audio.h"
+#include "base/clock.h"
+#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
-#include "engine/level_setup.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
-#include "engine/timing.h"
 #include "halloffame/hof_tables.h"
 #include "halloffame/internet_hof.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "render/dialog_window.h"
+#include "play/level_setup.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
 #include "render/transitions.h"
-#include "shell/form_timers.h"
-#include "shell/frm_start.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
+#include "shell/activation.h"
 #include "shell/internet_exchange.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/screens.h"
-#include "shell/shell_windows.h"
-#include "shell/startup.h"
+#include "shell/shutdown.h"
+#include "shell/windows/game_start.h"
+#include "shell/windows/hall_of_fame_windows.h"
+#include "shell/windows/help_windows.h"
+#include "shell/windows/level_windows.h"
+#include "shell/windows/options_windows.h"
 
 namespace {
 
@@ -34,8 +38,8 @@ const char* const kNoLevelsMessage =
 bool Freeze() {
     if (DeactivatePending) return true;
     if (InGame && IsSet(Puzzle.Dragging)) return false;
-    if (Form().Enabled) {
-        Form().Enabled = false;
+    if (FormEnabled) {
+        FormEnabled = false;
         DialogSavedTimers = SaveAndStopGameTimers();
         WaitAbort = kTrue;
     }
@@ -57,8 +61,51 @@ void ShowInternetHallOfFame() {
     if (FetchTablesBehindConnectingWindow()) {
         Draw_HoF_Tables(InternetHallOfFame);
     } else {
-        platform::CurrentClock().SleepMs(300);
+        SleepMs(300);
         OpenInternetErrorWindow();
+    }
+}
+
+// A solved crossword: the board wiped, the completion tune, the summary.
+void HandleLevelCompleted() {
+    Puzzle.AnimateBoard = kTrue;
+    DrawEmptyBoard();
+    Puzzle.AnimateBoard = kFalse;
+    SleepMs(300);
+    if (Puzzle.GameType == kSingleGame) {
+        PlayCompletionMusic(true, Puzzle.Level);
+        OpenSingleGameCompletedWindow();
+    } else if (Puzzle.Level == kLevelCount) {
+        PlayCompletionMusic(false, Puzzle.Level);
+        OpenFinalWindow();
+    } else {
+        PlayCompletionMusic(false, Puzzle.Level);
+        OpenLevelCompletedWindow();
+        EnableMusicFade(Puzzle.Level);
+    }
+}
+
+void HandlePlayScreenButton(int index) {
+    Puzzle.AnimateBoard = kTrue;
+    DrawEmptyBoard();
+    Puzzle.AnimateBoard = kFalse;
+    switch (index) {
+        case kPlayLeaveGame:
+            OpenSaveGameWindow();
+            break;
+        case kPlayHowToPlay:
+            OpenHowToPlayWindow(1);
+            break;
+        case kPlayOptions:
+            OpenOptionsWindow();
+            break;
+        case kPlayPause:
+            UserPaused = true;
+            PauseGameMusic();
+            OpenGamePausedWindow();
+            break;
+        default:
+            break;
     }
 }
 
@@ -78,13 +125,13 @@ void MenuAction() {
             CoverCurrentScreen();
             InMenu = false;
             Start_HoF();
-            Form().Enabled = true;
+            FormEnabled = true;
             return;
         case kMenuExit:
-            Form().Enabled = false;
+            FormEnabled = false;
             platform::MainWindow().SetCursor(platform::Cursor::Wait);
             CoverCurrentScreen();
-            Startup.ActivationHookSuspended = true;
+            Activation.ActivationHookSuspended = true;
             Form_Unload();
             return;
         case kMenuHowToPlay:
@@ -109,7 +156,7 @@ void MenuAction() {
     CoverCurrentScreen();
     Start_Game();
     InMenu = false;
-    Form().Enabled = true;
+    FormEnabled = true;
 }
 
 void HallOfFameAction() {
@@ -120,23 +167,15 @@ void HallOfFameAction() {
     } else if (button == kHofInternetTab) {
         ShowInternetHallOfFame();
     } else if (button == kHofBackToMenu) {
-        Form().Enabled = false;
+        FormEnabled = false;
         CoverCurrentScreen();
         Start_Menu();
         InHallOfFame = false;
-        Form().Enabled = true;
+        FormEnabled = true;
     }
 }
 
 }  // namespace
-
-void SelectLocalHallOfFameTab() {
-    ScreenButtons[0].Selected = kTrue;
-    ScreenButtons[1].Selected = kFalse;
-    DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
-    DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
-    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
-}
 
 void tmrWait_Timer() {
     if (!Freeze()) return;
@@ -154,7 +193,7 @@ void tmrWait_Timer() {
     } else {
         HallOfFameAction();
     }
-    if (!Startup.ActivationHookSuspended) Form().Enabled = true;
+    if (!Activation.ActivationHookSuspended) FormEnabled = true;
 }
 
 void SuspendGame() {
@@ -164,6 +203,6 @@ void SuspendGame() {
         OpenSuspensionWindow();
     }
     DeactivatePending = false;
-    Form().Enabled = true;
+    FormEnabled = true;
     InstallActivationHook();
 }

@@ -7,6 +7,3 @@ void tmrWait_Timer();
 
 // Suspension when the window loses the focus (Activate undoes it).
 void SuspendGame();
-
-// The hall-of-fame screen's local tab: selected, and the local tables drawn.
-void SelectLocalHallOfFameTab();

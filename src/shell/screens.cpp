@@ -1,32 +1,29 @@
 #include "shell/screens.h"
 
 #include "audio/audio.h"
-#include "engine/game_clock.h"
+#include "base/clock.h"
+#include "base/paths.h"
 #include "engine/game_type.h"
-#include "engine/level_setup.h"
 #include "engine/levels.h"
-#include "engine/list_drawing.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
-#include "engine/scoring.h"
-#include "engine/timing.h"
 #include "halloffame/hof_tables.h"
-#include "halloffame/local_hof.h"
-#include "platform/clock.h"
-#include "platform/paths.h"
+#include "play/game_clock.h"
+#include "play/level_setup.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_screen.h"
+#include "play/score_display.h"
 #include "play/word_moves.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
 #include "render/transitions.h"
-#include "shell/frm_start.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
-#include "shell/shell_windows.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -49,7 +46,8 @@ void LayOutScreenButtons(const std::array<ButtonPlace, N>& places, int width, in
 
 bool MusicOn() { return IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable); }
 
-// The level, time and score counters, into BackBuffer only: the screen is revealed afterwards.
+}  // namespace
+
 void DrawCountersIntoBackBuffer() {
     DrawBufferOnly = true;
     Draw_Level();
@@ -57,10 +55,6 @@ void DrawCountersIntoBackBuffer() {
     Draw_Score();
     DrawBufferOnly = false;
 }
-
-void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
-
-}  // namespace
 
 void LoadGameData() {
     LoadLevels();
@@ -87,7 +81,7 @@ void Start_Menu() {
     InMenu = true;
 }
 
-void Start_Game() {
+void BuildGameScreen() {
     BackBuffer.CreateFromPicture(imgGame.hDC());
     LoadSheet(ScreenButtonSheet, "images/game/buttons.bmp", 3, 4, platform::kWhite);
     PlayScreen_Build();
@@ -101,36 +95,6 @@ void Start_Game() {
     DrawCountersIntoBackBuffer();
     LoadGame();
     if (MusicOn()) Start_Game_Music();
-    if (!IsSet(SavedGameValid)) {
-        RevealScreen(BackBuffer.hDC(), 3);
-        InGame = true;
-        if (PlaysLevels(Puzzle.GameType)) {
-            if (Settings.StartMessageCount < 4) ++Settings.StartMessageCount;
-            // The introduction comes with the first two new classic or timed games, counted across runs.
-            if (Settings.StartMessageCount < 3) {
-                OpenStartNewGameWindow();
-                return;
-            }
-        }
-        Start_New_Game();
-        return;
-    }
-    DrawCountersIntoBackBuffer();  // the saved level, time and score
-    RevealScreen(BackBuffer.hDC(), 3);
-    InGame = true;
-    SleepMs(200);
-    OpenContinueGameWindow();
-}
-
-void Start_New_Game() {
-    if (Puzzle.GameType == kSingleGame) {
-        SleepMs(300);
-        OpenSingleGameWindow();
-        return;
-    }
-    Puzzle.Level = 1;
-    Puzzle.Score = 0;
-    Start_New_Level();
 }
 
 void Start_HoF() {
@@ -154,48 +118,14 @@ void Start_HoF() {
     if (MusicOn()) Start_HoF_Music();
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;
-    Form().Enabled = true;
+    FormEnabled = true;
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }
 
-void HandleLevelCompleted() {
-    Puzzle.AnimateBoard = kTrue;
-    DrawEmptyBoard();
-    Puzzle.AnimateBoard = kFalse;
-    SleepMs(300);
-    if (Puzzle.GameType == kSingleGame) {
-        PlayCompletionMusic(true, Puzzle.Level);
-        OpenSingleGameCompletedWindow();
-    } else if (Puzzle.Level == kLevelCount) {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenFinalWindow();
-    } else {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenLevelCompletedWindow();
-        EnableMusicFade(Puzzle.Level);
-    }
-}
-
-void HandlePlayScreenButton(int index) {
-    Puzzle.AnimateBoard = kTrue;
-    DrawEmptyBoard();
-    Puzzle.AnimateBoard = kFalse;
-    switch (index) {
-        case kPlayLeaveGame:
-            OpenSaveGameWindow();
-            break;
-        case kPlayHowToPlay:
-            OpenHowToPlayWindow(1);
-            break;
-        case kPlayOptions:
-            OpenOptionsWindow();
-            break;
-        case kPlayPause:
-            UserPaused = true;
-            PauseGameMusic();
-            OpenGamePausedWindow();
-            break;
-        default:
-            break;
-    }
+void SelectLocalHallOfFameTab() {
+    ScreenButtons[0].Selected = kTrue;
+    ScreenButtons[1].Selected = kFalse;
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
+    DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
+    Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }

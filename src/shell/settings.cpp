@@ -7,15 +7,15 @@
 #include <limits>
 
 #include "audio/audio.h"
+#include "base/paths.h"
 #include "engine/flags.h"
-#include "engine/level_setup.h"
-#include "platform/paths.h"
+#include "play/level_setup.h"
 #include "shell/ini_store.h"
 
 namespace {
 
 constexpr const char* kOptions = "Options";
-constexpr const char* kSingleGame = "Single Game";
+constexpr const char* kSingleGameSection = "Single Game";
 
 // Parses the whole text (spaces around allowed) as a decimal number.
 bool ParseNumber(const std::string& text, double& value) {
@@ -93,12 +93,12 @@ void LoadSettings() {
     s.DefaultHofName = store.Get(kOptions, "Default Hall of Fame Name").value_or("");
     s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
     s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
-    s.SingleDefaults.Rows = ReadInteger(store, kSingleGame, "Default Rows", 8);
-    s.SingleDefaults.Columns = ReadInteger(store, kSingleGame, "Default Columns", 12);
-    s.SingleDefaults.Minimum = ReadInteger(store, kSingleGame, "Default Minimum", 3);
-    s.SingleDefaults.Maximum = ReadInteger(store, kSingleGame, "Default Maximum", 8);
-    s.SingleDefaults.Bonus = ReadInteger(store, kSingleGame, "Default Bonus", 2);
-    s.SingleDefaults.Help = ReadInteger(store, kSingleGame, "Default Help", 1);
+    s.SingleDefaults.Rows = ReadInteger(store, kSingleGameSection, "Default Rows", 8);
+    s.SingleDefaults.Columns = ReadInteger(store, kSingleGameSection, "Default Columns", 12);
+    s.SingleDefaults.Minimum = ReadInteger(store, kSingleGameSection, "Default Minimum", 3);
+    s.SingleDefaults.Maximum = ReadInteger(store, kSingleGameSection, "Default Maximum", 8);
+    s.SingleDefaults.Bonus = ReadInteger(store, kSingleGameSection, "Default Bonus", 2);
+    s.SingleDefaults.Help = ReadInteger(store, kSingleGameSection, "Default Help", 1);
     LimitSingleGame(s.SingleDefaults);
     s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
     s.MusicVolume = ReadVolume(store, "Music Volume", 60);
@@ -137,11 +137,11 @@ bool SaveSettings() {
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
     store.Set(kOptions, "Hall of Fame Server", s.HallOfFameServer);
     store.Set(kOptions, "Window Scale", std::to_string(s.WindowScale));
-    store.Set(kSingleGame, "Default Rows", std::to_string(s.SingleDefaults.Rows));
-    store.Set(kSingleGame, "Default Columns", std::to_string(s.SingleDefaults.Columns));
-    store.Set(kSingleGame, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));
-    store.Set(kSingleGame, "Default Maximum", std::to_string(s.SingleDefaults.Maximum));
-    store.Set(kSingleGame, "Default Bonus", std::to_string(s.SingleDefaults.Bonus));
-    store.Set(kSingleGame, "Default Help", std::to_string(s.SingleDefaults.Help));
+    store.Set(kSingleGameSection, "Default Rows", std::to_string(s.SingleDefaults.Rows));
+    store.Set(kSingleGameSection, "Default Columns", std::to_string(s.SingleDefaults.Columns));
+    store.Set(kSingleGameSection, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));
+    store.Set(kSingleGameSection, "Default Maximum", std::to_string(s.SingleDefaults.Maximum));
+    store.Set(kSingleGameSection, "Default Bonus", std::to_string(s.SingleDefaults.Bonus));
+    store.Set(kSingleGameSection, "Default Help", std::to_string(s.SingleDefaults.Help));
     return store.Save(SettingsFile());
 }

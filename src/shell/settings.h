@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/shell_state.h"
 // The player's options and remembered values: read at start-up, changed in memory while the game runs,
 // written once at exit to $XDG_CONFIG_HOME/korvane/settings.ini.
 #include <cstdint>
@@ -6,32 +7,6 @@
 #include <string>
 
 #include "halloffame/internet_hof.h"
-
-struct SingleGameDefaults {
-    int32_t Rows = 8;
-    int32_t Columns = 12;
-    int32_t Minimum = 3;
-    int32_t Maximum = 8;
-    int32_t Bonus = 2;
-    int32_t Help = 1;
-};
-
-struct SettingsState {
-    bool FullScreen = false;
-    bool InternetAlwaysConnected = false;
-    bool ShowHints = true;
-    std::string DefaultHofName;
-    bool UploadResult = true;
-    int32_t StartMessageCount = 0;
-    int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
-    int32_t MusicVolume = 60;
-    int32_t WindowScale = 0;  // 0 automatic, 1..4
-    SingleGameDefaults SingleDefaults;
-    // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
-    // machine, so the Internet tables work once it runs.
-    std::string HallOfFameServer{kDefaultHofServerUrl};
-};
-inline SettingsState Settings;
 
 std::filesystem::path SettingsFile();
 

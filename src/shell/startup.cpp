@@ -3,35 +3,35 @@
 #include <algorithm>
 
 #include "audio/audio.h"
-#include "engine/bonus_words.h"
-#include "engine/game_clock.h"
-#include "engine/level_hints.h"
-#include "engine/level_setup.h"
+#include "base/clock.h"
+#include "base/paths.h"
+#include "dialogs/dialog_sliders.h"
+#include "dialogs/dialog_window.h"
 #include "engine/loading_status.h"
+#include "engine/local_hof.h"
 #include "engine/random.h"
-#include "engine/timing.h"
 #include "engine/wordlist.h"
-#include "halloffame/local_hof.h"
 #include "korvane_version.h"
-#include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 #include "platform/window.h"
-#include "play/dialog_sliders.h"
+#include "play/bonus_words.h"
+#include "play/game_clock.h"
+#include "play/level_hints.h"
+#include "play/level_setup.h"
 #include "play/list_scrollbar.h"
-#include "render/dialog_window.h"
-#include "render/display.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
+#include "shell/activation.h"
 #include "shell/dialog_commands.h"
-#include "shell/form_timers.h"
-#include "shell/frm_start.h"
+#include "shell/display.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
-#include "shell/screen_state.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 
@@ -85,8 +85,6 @@ void ConnectAudio() {
     AudioHost.MainWindowVisible = [] { return platform::MainWindow().IsOpen(); };
 }
 
-void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
-
 }  // namespace
 
 void BindTimers() {
@@ -115,7 +113,7 @@ void Form_Load() {
     BindTimers();
     ConnectAudio();
     SetLoadingStatusHandler(ShowLoadingProgress);
-    Startup.ActivationHookSuspended = true;
+    Activation.ActivationHookSuspended = true;
     AppInactive = true;
     InstallActivationHook();
 
@@ -171,101 +169,9 @@ void Form_Load() {
     Start_Menu();
     platform::DoEvents();
 
-    Form().Enabled = true;
+    FormEnabled = true;
     platform::DoEvents();
     window.SetCursor(platform::Cursor::Arrow);
-    Startup.ActivationHookSuspended = false;
+    Activation.ActivationHookSuspended = false;
     AppInactive = false;
-}
-
-// Settings and the hall of fame are written as the game closes; the player hears once if they were lost.
-constexpr const char* kExitSaveFailedMessage =
-    "Korvane could not save your settings or hall of fame.\r\n\r\n"
-    "Please check that your configuration and data folders can be written to and that the disk is not full.";
-
-void Form_Unload() {
-    const bool hallOfFameSaved = SaveHallOfFame();
-    platform::DoEvents();
-    if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
-    platform::DoEvents();
-    RemoveActivationHook();
-    // Neither a forced full screen nor this run's command line is the player's standing choice.
-    Settings.FullScreen = FullScreenToStore();
-    const bool settingsSaved = SaveSettings();
-    if (!hallOfFameSaved || !settingsSaved) platform::ShowMessageBox("Korvane", kExitSaveFailedMessage);
-    platform::QuitEventLoop();
-}
-
-void InstallActivationHook() {
-    Startup.ActivationHookInstalled = true;
-    // A focus change that came while the hook was away is acted on now, so the game never stays
-    // suspended with the window back in front.
-    ActivationHookProc(Startup.WindowFocused);
-}
-
-void RemoveActivationHook() { Startup.ActivationHookInstalled = false; }
-
-void SwitchFullScreen(bool fullScreen) {
-    if (!Display.GameModeAvailable || fullScreen == Settings.FullScreen) return;
-    Settings.FullScreen = fullScreen;
-    RemoveActivationHook();
-    ApplyDisplayMode();
-    InstallActivationHook();
-}
-
-void ActivationHookProc(bool active) {
-    Startup.WindowFocused = active;
-    if (!Startup.ActivationHookInstalled || Startup.ActivationHookSuspended) return;
-    if (!active && !AppInactive) {
-        AppInactive = true;
-        Deactivate();
-    } else if (active && AppInactive) {
-        AppInactive = false;
-        Activate();
-    }
-}
-
-void Deactivate() {
-    RemoveActivationHook();
-    if (IsSet(Audio.AudioAvailable)) PauseAllMusic();
-    Display.WasFullScreen = Settings.FullScreen;
-    DeactivatePending = true;
-    WaitAbort = kTrue;
-    Timers().tmrWait.SetEnabled(true);
-}
-
-void Activate() {
-    RemoveActivationHook();
-    if (InGame && !UserPaused) {
-        CloseDialogWindow(2);
-        if (!DialogOpen(0)) RedrawBoard();  // shows the letters the suspension hid
-        RestoreGameTimers(PauseSavedTimers);
-    }
-    if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();
-    // The suspension took the dispatcher's tick: an action that was waiting for it (a solved level, a
-    // clicked screen button) is still to be carried out.
-    if (LevelCompletedPending || ScreenButtonClicked()) Timers().tmrWait.SetEnabled(true);
-    InstallActivationHook();
-}
-
-SavedTimers SaveAndStopGameTimers() {
-    FormTimers& t = Timers();
-    const SavedTimers saved{t.tmrTime.Enabled(),         t.tmrBonus_Words.Enabled(),
-                            t.tmrForm_Buttons.Enabled(), t.tmrGame_Hints.Enabled(),
-                            t.tmrScrollbar.Enabled(),    t.tmrForm_Scrollbars.Enabled()};
-    for (platform::Timer* timer : {&t.tmrTime, &t.tmrBonus_Words, &t.tmrForm_Buttons, &t.tmrGame_Hints,
-                                   &t.tmrScrollbar, &t.tmrForm_Scrollbars}) {
-        timer->SetEnabled(false);
-    }
-    return saved;
-}
-
-void RestoreGameTimers(const SavedTimers& saved) {
-    FormTimers& t = Timers();
-    t.tmrForm_Buttons.SetEnabled(saved.tmrForm_Buttons);
-    t.tmrGame_Hints.SetEnabled(saved.tmrGame_Hints);
-    t.tmrScrollbar.SetEnabled(saved.tmrScrollbar);
-    t.tmrForm_Scrollbars.SetEnabled(saved.tmrForm_Scrollbars);
-    t.tmrBonus_Words.SetEnabled(saved.tmrBonus_Words);
-    t.tmrTime.SetEnabled(saved.tmrTime);
 }

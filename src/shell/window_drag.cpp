@@ -1,18 +1,13 @@
 #include "shell/window_drag.h"
 
 #include "platform/window.h"
-#include "render/display.h"
+#include "shell/display.h"
 
 namespace {
 
-constexpr int kBand = 28;
+WindowDragState& Drag = Shell().WindowDrag;
 
-struct DragState {
-    bool active = false;
-    int grabX = 0;  // pointer minus window position, in desktop pixels
-    int grabY = 0;
-};
-DragState Drag;
+constexpr int kBand = 28;
 
 }  // namespace
 
@@ -24,7 +19,7 @@ bool BeginWindowDrag(float x, float y) {
     int px = 0, py = 0, wx = 0, wy = 0;
     platform::GlobalPointer(px, py);
     window.Position(wx, wy);
-    Drag = {true, px - wx, py - wy};
+    Drag = WindowDragState{true, px - wx, py - wy};
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "audio/audio.h"
+#include "base/paths.h"
 #include "platform/audio_device.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 namespace {
 

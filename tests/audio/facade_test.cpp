@@ -7,9 +7,9 @@
 
 #include "audio/audio.h"
 #include "audio/audio_test_support.h"
+#include "base/paths.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
-#include "platform/paths.h"
 
 namespace {
 

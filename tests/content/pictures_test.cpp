@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/bmp_reader.h"
-#include "shell/shell_windows.h"
+#include "shell/windows/help_windows.h"
 
 namespace content_test {
 namespace {

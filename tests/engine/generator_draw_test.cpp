@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_test_support.h"
-#include "engine/generator_show.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
+#include "play/generator_show.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 

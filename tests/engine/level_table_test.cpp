@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/paths.h"
 #include "engine/engine_test_support.h"
-#include "engine/generator_show.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
-#include "platform/paths.h"
+#include "play/generator_show.h"
 #include "render/fonts.h"
 #include "support/game_window.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/clock.h"
+#include "base/clock.h"
 
 namespace {
 

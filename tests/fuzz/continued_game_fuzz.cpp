@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/level_setup.h"
 #include "engine/saved_games.h"
+#include "play/level_setup.h"
 #include "play/play_fixture.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
 #include "shell/startup.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/paths.h"
+#include "base/paths.h"
 #include "render/fonts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "halloffame/local_hof.h"
+#include "engine/local_hof.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static HallOfFameTables tables, again;

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/timing.h"
 #include "halloffame/test_files.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/shell_fixture.h"
 
 using testing_support::ShellTest;

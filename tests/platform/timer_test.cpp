@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/timing.h"
 #include "platform/event_loop.h"
+#include "session/timing.h"
 #include "support/game_window.h"
 
 TEST(Timer, FiresEveryIntervalWhileEnabledAndRestartsOnNewInterval) {

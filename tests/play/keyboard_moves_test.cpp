@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/list_drawing.h"
+#include "dialogs/dialog_window.h"
 #include "engine/puzzle.h"
+#include "engine/word_move_rules.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
-#include "play/word_move_rules.h"
 #include "play/word_moves.h"
-#include "render/dialog_window.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "shell/frm_start.h"
 #include "shell/keyboard_focus.h"
-#include "shell/screen_state.h"
+#include "shell/shell_state.h"
 
 namespace play_test {
 namespace {
@@ -61,11 +62,11 @@ class KeyboardPlay : public PlayScreen {
         // A solved level hands over to the screen flow, which (once a start-up has bound its timer) freezes
         // the window and opens the summary: none of that belongs between the two runs.
         Timers().tmrWait.SetEnabled(false);
-        ResetDialogs();
-        Form().Enabled = true;
+        Dialogs().Reset();
+        FormEnabled = true;
         Puzzle = PuzzleModel{};
         LevelCompletedPending = false;
-        KeyboardFocus_Reset();
+        Shell().Focus = {};
         UsePuzzle(kSmall);
     }
 };

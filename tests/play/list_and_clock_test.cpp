@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_clock.h"
-#include "engine/list_drawing.h"
 #include "platform/window.h"
+#include "play/game_clock.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "shell/frm_start.h"
-#include "shell/screen_state.h"
 
 namespace play_test {
 namespace {
@@ -184,10 +184,10 @@ TEST_F(ListScreen, WheelNotchMovesTheListAsAnArrowClick) {
     window->Wheel(560, 300, -1);
     Step(10);
     AppInactive = false;
-    Form().Enabled = false;
+    FormEnabled = false;
     window->Wheel(560, 300, -1);
     Step(10);
-    Form().Enabled = true;
+    FormEnabled = true;
     EXPECT_EQ(ListScroll.Bar.Value, 1) << "away from the list, or with input off, the wheel does nothing";
 
     UseList(10);  // no bar in use

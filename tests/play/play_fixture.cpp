@@ -2,20 +2,20 @@
 
 #include <SDL.h>
 
-#include "engine/level_setup.h"
-#include "engine/list_drawing.h"
+#include "base/paths.h"
 #include "engine/random.h"
-#include "engine/scoring.h"
 #include "game_state.h"
-#include "platform/paths.h"
 #include "platform/window.h"
+#include "play/level_setup.h"
+#include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_screen.h"
+#include "play/score_display.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "shell/frm_start.h"
-#include "shell/screen_state.h"
 
 namespace play_test {
 namespace {

@@ -5,15 +5,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/level_setup.h"
-#include "engine/list_drawing.h"
+#include "engine/fit_rules.h"
+#include "engine/word_move_rules.h"
+#include "play/level_setup.h"
+#include "play/list_drawing.h"
 #include "play/play_fixture.h"
-#include "play/word_move_rules.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
-#include "shell/form_timers.h"
-#include "shell/screen_state.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 
 namespace play_test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PlayScreen, DecidingADropLeavesTheModelAlone) {
         word.Text = c.text;
         word.X = c.x;
         word.Y = c.y;
-        const DropDecision d = DecideDrop(word);
+        const DropDecision d = DecideDrop(Puzzle, word);
         EXPECT_EQ(d.outcome, c.outcome) << c.text << " at " << c.x << "," << c.y;
         if (d.outcome == DropOutcome::OffGrid || d.outcome == DropOutcome::NoFit) continue;
         EXPECT_EQ(d.column, c.column) << c.text;
@@ -99,15 +100,16 @@ TEST_F(PlayScreen, FitRulesAtEdgesAndCrossings) {
         WordEntry word;
         word.Text = c.text;
         word.Vertical = ToFlag(c.down);
-        EXPECT_EQ(WordFitsAt(word, c.column, c.row), c.fits) << c.text << " at " << c.column << "," << c.row;
+        EXPECT_EQ(WordFitsAt(Puzzle, word, c.column, c.row), c.fits)
+            << c.text << " at " << c.column << "," << c.row;
     }
     Place("cat", 0, 0);
     WordEntry row;
     row.Text = "row";
     row.Vertical = kTrue;
-    EXPECT_FALSE(WordFitsAt(row, 0, 0));  // 'r' over the placed 'c'
+    EXPECT_FALSE(WordFitsAt(Puzzle, row, 0, 0));  // 'r' over the placed 'c'
     row.Text = "car";
-    EXPECT_TRUE(WordFitsAt(row, 0, 0));
+    EXPECT_TRUE(WordFitsAt(Puzzle, row, 0, 0));
 }
 
 TEST_F(PlayScreen, PickCarryAndDropIntoTheGrid) {

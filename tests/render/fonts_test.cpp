@@ -5,8 +5,8 @@
 
 #include <fstream>
 
+#include "base/paths.h"
 #include "platform/canvas.h"
-#include "platform/paths.h"
 #include "support/game_window.h"
 
 using platform::Canvas;

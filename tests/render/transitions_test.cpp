@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/timing.h"
 #include "platform/window.h"
+#include "session/timing.h"
 #include "support/game_window.h"
 
 namespace {

@@ -8,19 +8,20 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "engine/level_setup.h"
+#include "dialogs/dialog_window.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
-#include "halloffame/local_hof.h"
 #include "platform/audio_device.h"
 #include "platform/window.h"
-#include "render/dialog_window.h"
+#include "play/level_setup.h"
 #include "render/graphics.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "shell/frm_start.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
-#include "shell/shell_windows.h"
+#include "shell/shell_state.h"
+#include "shell/windows/help_windows.h"
 
 using testing_support::ShellTest;
 
@@ -69,7 +70,7 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentDialog, "options");
+    EXPECT_EQ(CurrentDialog, WindowKey::Options);
     EXPECT_EQ(Sliders[0][0].Value, 90);
     EXPECT_EQ(Sliders[0][1].Value, 60);
 
@@ -144,13 +145,13 @@ TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
     StartGame();
     ClickAt(kMenuHowToPlayX, kMenuHowToPlayY, kOpening);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(HowToPlayPage, 1);
+    EXPECT_EQ(Shell().HowToPlayPage, 1);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonPreviousPage].InUse));
     for (int page = 2; page <= kHowToPlayPages; ++page) ClickDialogButton(kButtonNextPage, kOpening);
-    EXPECT_EQ(HowToPlayPage, kHowToPlayPages);
+    EXPECT_EQ(Shell().HowToPlayPage, kHowToPlayPages);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonNextPage].InUse));
     ClickDialogButton(kButtonPreviousPage, kOpening);
-    EXPECT_EQ(HowToPlayPage, kHowToPlayPages - 1);
+    EXPECT_EQ(Shell().HowToPlayPage, kHowToPlayPages - 1);
     ASSERT_TRUE(ShowsWindow(0));
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(AnyDialogOpen());
@@ -165,13 +166,13 @@ TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ClickDialogButton(0, kOpening, true);
     ASSERT_TRUE(ShowsWindow(1));
-    EXPECT_EQ(CurrentDialog, "hof clear");
+    EXPECT_EQ(CurrentDialog, WindowKey::HofClear);
     ClickAt(WindowSprites[0].X() + 100, WindowSprites[0].Y() + 470, 300);  // slot 0 is below: no reaction
     EXPECT_TRUE(DialogOpen(1));
     Key(SDLK_ESCAPE);  // No
     EXPECT_FALSE(DialogOpen(1));
     EXPECT_TRUE(ShowsWindow(0)) << "the options window is still there";
-    EXPECT_EQ(CurrentDialog, "options");
+    EXPECT_EQ(CurrentDialog, WindowKey::Options);
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
 
     ClickDialogButton(0, kOpening, true);
@@ -179,7 +180,7 @@ TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
     LoadHallOfFame();
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654) << "the reset is saved";
-    EXPECT_EQ(CurrentDialog, "options");
+    EXPECT_EQ(CurrentDialog, WindowKey::Options);
 }
 
 TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
@@ -191,7 +192,7 @@ TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
     ClickAt(kPauseX, kPauseY, 200);
     window_->Advance(5000);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentDialog, "game paused");
+    EXPECT_EQ(CurrentDialog, WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
     EXPECT_FALSE(Timers().tmrTime.Enabled());
     const int paused = Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds;
@@ -230,7 +231,7 @@ TEST_F(Dialogs, FocusLostWhileAWindowOpensLeavesItUsable) {
     ASSERT_TRUE(ShowsWindow(0));
     Key(SDLK_ESCAPE);
     EXPECT_FALSE(AnyDialogOpen());
-    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(FormEnabled);
 }
 
 TEST_F(Dialogs, ACarriedWordShowsAtOnceAfterTheFocusComesBack) {

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
-#include "engine/scoring.h"
-#include "halloffame/local_hof.h"
 #include "platform/window.h"
+#include "play/score_display.h"
 #include "play/word_moves.h"
-#include "render/dialog_window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
-#include "shell/form_timers.h"
-#include "shell/screen_state.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 
@@ -102,7 +102,7 @@ class GameFlow : public ShellTest {
     // Leaves the running game through the question window with PlayClicks ending at clicks.
     void LeaveWithClicks(int clicks) {
         ClickAt(kLeaveX, kLeaveY, 3000);
-        ASSERT_EQ(CurrentDialog, "save game?");
+        ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
         PlayClicks = clicks - 1;  // the click on "leave" counts too
         ClickDialogButton(kButtonLeaveGame, 5000);
     }
@@ -131,7 +131,7 @@ TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
 
     Puzzle = PuzzleModel{};  // nothing survives in memory: the game comes from the file
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentDialog, "start new game?");
+    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
     EXPECT_EQ(Puzzle.Score, before.Score) << "the window shows the saved game";
     ClickDialogButton(kButtonContinue, 15000);
     EXPECT_FALSE(AnyDialogOpen());
@@ -159,7 +159,7 @@ TEST_F(GameFlow, TimedSummaryAddsTheTimeBonusOnce) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentDialog, "level completed");
+    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 370);
     EXPECT_EQ(Puzzle.TimeMinutes, 0);
     EXPECT_EQ(Puzzle.Score, before + 30 * 5);
@@ -177,7 +177,7 @@ TEST_F(GameFlow, ClassicSummaryShowsTheLevelScoreWithoutABonus) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentDialog, "level completed");
+    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 320);
     EXPECT_EQ(Puzzle.Score, before);
 }
@@ -200,7 +200,7 @@ TEST_F(GameFlow, HallOfFameIsOfferedExactlyAsTheRuleSays) {
         Puzzle.Level = c.level;
         Puzzle.Score = c.score;
         LeaveWithClicks(c.clicks);
-        EXPECT_EQ(DialogOpen(0) && CurrentDialog == "hall of fame", c.offered)
+        EXPECT_EQ(DialogOpen(0) && CurrentDialog == WindowKey::HallOfFameName, c.offered)
             << c.clicks << " clicks, level " << c.level << ", score " << c.score;
         if (c.offered) Key(SDLK_ESCAPE, 5000);  // cancel: no entry
         EXPECT_FALSE(AnyDialogOpen());
@@ -216,12 +216,12 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
     Settings.DefaultHofName = "Old";
     Settings.UploadResult = false;
     LeaveWithClicks(30);
-    ASSERT_EQ(CurrentDialog, "hall of fame");
+    ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName);
     EXPECT_EQ(TextFields[0][0].Text, "Old|");
     EXPECT_FALSE(IsSet(CheckBoxes[0][0].Checked));
     for (int i = 0; i < 3; ++i) Key(SDLK_BACKSPACE, 50);
     Key(SDLK_RETURN, 500);
-    EXPECT_EQ(CurrentDialog, "hall of fame") << "an empty name keeps the window open";
+    EXPECT_EQ(CurrentDialog, WindowKey::HallOfFameName) << "an empty name keeps the window open";
     EXPECT_EQ(TextFields[0][0].Text, "|");
     window_->Type("  Ann & Bo");
     window_->Type("\xF0\x9F\x98\x80");  // not in the game's characters: dropped
@@ -239,7 +239,7 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
 TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentDialog, "single game");
+    ASSERT_EQ(CurrentDialog, WindowKey::SingleGame);
     EXPECT_EQ(TextFields[0][0].Text, "8|");
     const std::vector<std::string> typed{"20", "1", "9", "4", "9", "7"};
     for (std::size_t f = 0; f < typed.size(); ++f) {
@@ -272,20 +272,20 @@ TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
     ASSERT_GT(Puzzle.WordCount, 0);
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentDialog, "single game completed");
+    ASSERT_EQ(CurrentDialog, WindowKey::SingleGameCompleted);
     ClickDialogButton(kButtonOk, 6000);
-    EXPECT_EQ(CurrentDialog, "single game") << "the form for the next crossword";
+    EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "the form for the next crossword";
     EXPECT_FALSE(IsSet(SavedGameValid));
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    EXPECT_EQ(CurrentDialog, "single game") << "no continue question for a solved crossword";
+    EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "no continue question for a solved crossword";
 }
 
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentDialog, "single game");
+    ASSERT_EQ(CurrentDialog, WindowKey::SingleGame);
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
@@ -300,9 +300,9 @@ TEST_F(GameFlow, LevelOneHundredEndsInTheFinalWindowAndTheHallOfFame) {
     Settings.UploadResult = false;
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentDialog, "final");
+    ASSERT_EQ(CurrentDialog, WindowKey::Final);
     ClickDialogButton(kButtonOk, 6000);
-    ASSERT_EQ(CurrentDialog, "hall of fame") << "level 100 is offered whatever the clicks";
+    ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName) << "level 100 is offered whatever the clicks";
     Flag valid = kTrue;
     PuzzleModel saved;
     std::ifstream in(SavedGamePath(kClassicGame), std::ios::binary);
@@ -324,7 +324,7 @@ TEST_F(GameFlow, AFocusLossWhileASolvedLevelWaitsLosesNothing) {
     EXPECT_TRUE(DialogOpen(2));
     window_->Focus(true);
     window_->Advance(5000);
-    EXPECT_EQ(CurrentDialog, "level completed");
+    EXPECT_EQ(CurrentDialog, WindowKey::LevelCompleted);
     EXPECT_TRUE(DialogOpen(0));
 }
 

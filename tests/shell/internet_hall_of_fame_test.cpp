@@ -15,13 +15,13 @@
 #include <string>
 #include <thread>
 
+#include "dialogs/dialog_window.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "halloffame/internet_hof.h"
-#include "halloffame/local_hof.h"
 #include "play/word_moves.h"
-#include "render/dialog_window.h"
+#include "session/screen_state.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 #include "support/test_http_server.h"
@@ -95,7 +95,7 @@ class InternetHallOfFame_ : public ShellTest {
         ClickAt(kLeaveX, kLeaveY, 3000);
         PlayClicks = 40;
         ClickDialogButton(kButtonLeaveGame, 5000);
-        ASSERT_EQ(CurrentDialog, "hall of fame");
+        ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName);
         for (int i = 0; i < 20; ++i) window_->Key(SDLK_BACKSPACE);
         window_->Type(name);
         window_->Advance(300);
@@ -110,7 +110,7 @@ TEST_F(InternetHallOfFame_, AnUploadedResultAppearsOnTheInternetTab) {
     StartGame();
     UseServer(server_->Url());
     FinishWithName("Ann Lee", 2345);
-    ASSERT_EQ(CurrentDialog, "hof success");
+    ASSERT_EQ(CurrentDialog, WindowKey::HofSuccess);
     ASSERT_TRUE(DialogOpen(0));
     ClickDialogButton(kButtonOk, 4000);
     EXPECT_TRUE(InMenu);
@@ -129,17 +129,17 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     UseServer(server_->Url());
     server_->Stop();
     FinishWithName("Bo", 999);
-    ASSERT_EQ(CurrentDialog, "hof error");
+    ASSERT_EQ(CurrentDialog, WindowKey::HofError);
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Bo") << "the local entry is kept";
     ClickDialogButton(kButtonTryAgain, 6000);
-    EXPECT_EQ(CurrentDialog, "hof error") << "the retry uploads again without the name window";
+    EXPECT_EQ(CurrentDialog, WindowKey::HofError) << "the retry uploads again without the name window";
     window_->Key(SDLK_ESCAPE);
     window_->Advance(4000);
     EXPECT_TRUE(InMenu);
 
     ClickAt(kHallOfFameX, kHallOfFameY, 4000);
     ClickAt(kInternetTabX, kInternetTabY, 6000);
-    ASSERT_EQ(CurrentDialog, "error");
+    ASSERT_EQ(CurrentDialog, WindowKey::InternetError);
     window_->Key(SDLK_RETURN);
     window_->Advance(3000);
     EXPECT_FALSE(AnyDialogOpen());

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "dialogs/dialog_kinds.h"
+#include "dialogs/dialog_window.h"
 #include "engine/puzzle.h"
 #include "platform/window.h"
-#include "render/dialog_kinds.h"
-#include "render/dialog_window.h"
-#include "render/display.h"
 #include "render/screen_button_ids.h"
+#include "session/screen_state.h"
+#include "shell/display.h"
 #include "shell/screen_buttons.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
-#include "shell/startup.h"
 
 using testing_support::ShellTest;
 
@@ -108,9 +107,9 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     Key(SDLK_TAB);
     Key(SDLK_RETURN, 0, kOpening);
     ASSERT_TRUE(AnyDialogOpen()) << "Enter clicks the focused button";
-    EXPECT_EQ(CurrentDialog, "options");
+    EXPECT_EQ(CurrentDialog, WindowKey::Options);
     for (int key : {SDLK_TAB, SDLK_DOWN, SDLK_RIGHT, SDLK_F1, SDLK_p}) Key(key);
-    EXPECT_EQ(CurrentDialog, "options");
+    EXPECT_EQ(CurrentDialog, WindowKey::Options);
     EXPECT_EQ(KeyboardFocus_Current().index, kMenuOptions) << "the screen's focus did not move";
     Key(SDLK_ESCAPE, 0, 800);
     EXPECT_FALSE(AnyDialogOpen()) << "Escape keeps its rule in the window";
@@ -123,7 +122,7 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
 TEST_F(KeyboardFocus, AWindowsWidgetsTakeTheFocusFromTheTop) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
-    ASSERT_EQ(CurrentDialog, "options");
+    ASSERT_EQ(CurrentDialog, WindowKey::Options);
     window_->Move(5, 5);  // no hover inside the window
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     const SliderEntry& sound = Sliders[0][0];
@@ -207,7 +206,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     Key(SDLK_ESCAPE, 0, kOpening);
     EXPECT_TRUE(InMenu) << "Escape leaves the hall of fame as its Back to Menu button does";
     Key(SDLK_F1, 0, kOpening);
-    EXPECT_EQ(CurrentDialog, "how to play") << "F1 on the menu";
+    EXPECT_EQ(CurrentDialog, WindowKey::HowToPlay) << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);
     ASSERT_FALSE(AnyDialogOpen());
     Key(SDLK_TAB);
@@ -225,7 +224,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     EXPECT_TRUE(Same(Walk(5), expected)) << "the list, then the buttons (no word is placed yet)";
 
     Key(SDLK_p, 0, kOpening);
-    EXPECT_EQ(CurrentDialog, "game paused");
+    EXPECT_EQ(CurrentDialog, WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
 }
 

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "engine/timing.h"
+#include "base/paths.h"
+#include "dialogs/dialog_kinds.h"
+#include "dialogs/dialog_window.h"
 #include "game_state.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
-#include "render/dialog_kinds.h"
-#include "render/dialog_window.h"
+#include "session/timing.h"
 #include "shell/frm_start.h"
 #include "shell/startup.h"
 
@@ -56,7 +56,7 @@ void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
 
 void ShellTest::StartNewGame(int modeButton) {
     ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
-    if (DialogOpen(0) && CurrentDialog == "start new game") ClickDialogButton(kButtonStart, 15000);
+    if (DialogOpen(0) && CurrentDialog == WindowKey::StartNewGame) ClickDialogButton(kButtonStart, 15000);
 }
 
 }  // namespace testing_support

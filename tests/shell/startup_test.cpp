@@ -6,21 +6,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/paths.h"
+#include "dialogs/dialog_window.h"
 #include "engine/levels.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
-#include "engine/timing.h"
-#include "halloffame/local_hof.h"
-#include "platform/paths.h"
 #include "platform/window.h"
-#include "render/dialog_window.h"
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
-#include "shell/form_timers.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
 #include "shell/frm_start.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
-#include "shell/screen_state.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 
@@ -50,7 +50,7 @@ TEST_F(ShellTest, StartUpKeepsTheSplashTwoSecondsAndEndsOnTheMenu) {
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
     EXPECT_FALSE(AppInactive);
-    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(FormEnabled);
     EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
     EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 100, 300));
     EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(400, 60), imgMenu.hDC().GetPixel(400, 60));
@@ -122,7 +122,7 @@ TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
     WaitDepth = 1;  // a Wait loop further up the stack
     Timers().tmrWait.SetEnabled(true);
     tmrWait_Timer();
-    EXPECT_FALSE(Form().Enabled) << "frozen: no input";
+    EXPECT_FALSE(FormEnabled) << "frozen: no input";
     EXPECT_TRUE(IsSet(WaitAbort));
     EXPECT_FALSE(Timers().tmrTime.Enabled());
     EXPECT_TRUE(DialogSavedTimers.tmrTime);
@@ -134,7 +134,7 @@ TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
     EXPECT_TRUE(InHallOfFame);
     EXPECT_FALSE(Timers().tmrWait.Enabled());
     EXPECT_FALSE(IsSet(WaitAbort));
-    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(FormEnabled);
     EXPECT_FALSE(IsSet(ScreenButtons[kMenuHallOfFame].Clicked));
 }
 
@@ -174,7 +174,7 @@ TEST_F(ShellTest, FocusLostDuringATransitionIsHandledAfterIt) {
     window_->Focus(true);
     window_->Advance(200);
     EXPECT_FALSE(AppInactive);
-    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(FormEnabled);
     ClickAt(569 + 60, 518 + 16, 3000);
     EXPECT_TRUE(InMenu);
 }
@@ -187,7 +187,7 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     EXPECT_FALSE(InGame);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("levels.dat"), std::string::npos);
-    EXPECT_TRUE(Form().Enabled);
+    EXPECT_TRUE(FormEnabled);
     LoadLevels();
 }
 
@@ -213,7 +213,7 @@ TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
     ClickAt(kExitX, kExitY, 3000);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find("could not save"), std::string::npos);
-    EXPECT_FALSE(Form().Enabled) << "the game went on to its end";
+    EXPECT_FALSE(FormEnabled) << "the game went on to its end";
 }
 
 TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {

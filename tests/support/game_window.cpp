@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/timing.h"
-#include "platform/clock.h"
+#include "base/clock.h"
+#include "base/paths.h"
 #include "platform/event_loop.h"
-#include "platform/paths.h"
 #include "platform/window.h"
+#include "session/timing.h"
 
 namespace testing_support {
 

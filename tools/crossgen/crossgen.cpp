@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
-#include "platform/paths.h"
 
 namespace {
 

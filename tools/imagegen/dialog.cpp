@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "dialogs/title_pictures.h"
 #include "palette.h"
 #include "sheets.h"
 
@@ -194,23 +195,7 @@ void BuildBackgroundTile(const Env& env) {
     Save(env.Path("misc/wnd_bg.bmp"), tile);
 }
 
-// Titles 1..14 in a teal serif, each exactly as wide (ink, outline included) as the framework expects.
-constexpr std::array<int, 14> kTitleWidths = {270, 178, 246, 198, 169, 212, 98,
-                                              102, 166, 220, 168, 228, 74,  324};
-const std::array<const char*, 14> kTitles = {"Welcome to Korvane",
-                                             "Leave Game?",
-                                             "Start a New Game",
-                                             "Game Paused",
-                                             "Hall of Fame",
-                                             "Congratulations!",
-                                             "Credits",
-                                             "Options",
-                                             "How to Play",
-                                             "Level Completed",
-                                             "Single Game",
-                                             "Crossword Solved!",
-                                             "Oops!",
-                                             "Internet Hall of Fame"};
+// The titles in a teal serif, each exactly as wide (ink, outline included) as the window expects.
 
 // Largest size whose ink fits, then the pixels still missing spread over the letter gaps.
 TextLine FitTitle(Face& face, const std::u32string& text, int width) {
@@ -233,13 +218,15 @@ TextLine FitTitle(Face& face, const std::u32string& text, int width) {
 
 void BuildTitles(const Env& env) {
     constexpr int kW = 340, kH = 38;
-    Image sheet(kW, 14 * kH, kMagenta, 0);
+    const int count = static_cast<int>(kTitleArt.size());
+    Image sheet(kW, count * kH, kMagenta, 0);
     Face face(env.Font("DejaVuSerif-Bold.ttf"));
     const TextStyle style{Rgb{30, 84, 100}, Rgb{16, 36, 46}, 1, {}, 0, 0, 0};
-    for (int t = 0; t < 14; ++t) {
-        const TextLine line = FitTitle(face, U32(kTitles[t]), kTitleWidths[t]);
+    for (int t = 0; t < count; ++t) {
+        const TitleArt& art = kTitleArt[static_cast<std::size_t>(t)];
+        const TextLine line = FitTitle(face, U32(art.text), art.inkWidth);
         const Box ink = InkBox(Dilate(line.m, 1), 0.5f);
-        const int pen = (kW - kTitleWidths[t]) / 2 - ink.x0 + line.margin;
+        const int pen = (kW - art.inkWidth) / 2 - ink.x0 + line.margin;
         const int base = t * kH + 27;
         DrawLine(sheet, line, pen, base, style);
     }

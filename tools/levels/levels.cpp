@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file.h"
+#include "base/win1252.h"
 #include "engine/text_trim.h"
-#include "platform/atomic_file.h"
-#include "platform/win1252.h"
 
 namespace {
 

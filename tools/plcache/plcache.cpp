@@ -8,11 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
-#include "platform/atomic_file.h"
 
 namespace {
 

@@ -1,0 +1,14 @@
+#include "base/answering.h"
+
+namespace platform {
+namespace {
+void (*Pump)() = nullptr;
+}  // namespace
+
+void KeepWindowAnswering() {
+    if (Pump) Pump();
+}
+
+void SetAnsweringPump(void (*pump)()) { Pump = pump; }
+
+}  // namespace platform

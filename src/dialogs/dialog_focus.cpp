@@ -1,0 +1,157 @@
+#include "dialogs/dialog_focus.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/audio.h"
+#include "audio/sound_effects.h"
+#include "dialogs/dialog_sliders.h"
+#include "dialogs/dialog_window.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+CheckBoxEntry& Box(int slot, int index) { return CheckBoxes[At(slot)][At(index)]; }
+SliderEntry& Bar(int slot, int index) { return Sliders[At(slot)][At(index)]; }
+
+std::pair<int, int> Position(int slot, const DialogStop& stop) {
+    switch (stop.widget) {
+        case DialogWidget::CheckBox:
+            return {Box(slot, stop.index).AbsY, Box(slot, stop.index).AbsX};
+        case DialogWidget::Slider:
+            return {Bar(slot, stop.index).AbsY, Bar(slot, stop.index).AbsX};
+        default: {
+            const ButtonEntry& b =
+                DialogButtonTable(slot, stop.widget == DialogWidget::WideButton).buttons[At(stop.index)];
+            return {b.Y, b.X};
+        }
+    }
+}
+
+std::vector<DialogStop> Ring(int slot) {
+    std::vector<DialogStop> ring;
+    for (bool wide : {false, true}) {
+        const ButtonTable table = DialogButtonTable(slot, wide);
+        for (int k = 0; k < static_cast<int>(table.buttons.size()); ++k)
+            if (ButtonReacts(table, k))
+                ring.push_back({wide ? DialogWidget::WideButton : DialogWidget::Button, k});
+    }
+    for (int i = 0; i < kCheckBoxesPerSlot; ++i)
+        if (IsSet(Box(slot, i).InUse)) ring.push_back({DialogWidget::CheckBox, i});
+    for (int i = 0; i < kSlidersPerSlot; ++i)
+        if (IsSet(Bar(slot, i).InUse) && Bar(slot, i).Steps > 1) ring.push_back({DialogWidget::Slider, i});
+    std::stable_sort(ring.begin(), ring.end(), [slot](const DialogStop& a, const DialogStop& b) {
+        return Position(slot, a) < Position(slot, b);
+    });
+    return ring;
+}
+
+bool Shown(int slot, const DialogStop& stop) {
+    switch (stop.widget) {
+        case DialogWidget::CheckBox:
+            return IsSet(Box(slot, stop.index).FocusShown);
+        case DialogWidget::Slider:
+            return IsSet(Bar(slot, stop.index).KnobHighlighted);
+        default:
+            return IsSet(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton)
+                             .buttons[At(stop.index)]
+                             .Highlighted);
+    }
+}
+
+void Show(int slot, const DialogStop& stop, bool focused) {
+    switch (stop.widget) {
+        case DialogWidget::CheckBox:
+            ShowCheckBoxFocus(slot, stop.index, focused);
+            break;
+        case DialogWidget::Slider:
+            Bar(slot, stop.index).KnobHighlighted = ToFlag(focused);
+            DrawSliderKnob(slot, stop.index, true);
+            break;
+        default:
+            ShowButtonFocus(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton), stop.index,
+                            focused);
+            break;
+    }
+}
+
+void Activate(int slot, const DialogStop& stop) {
+    if (stop.widget == DialogWidget::CheckBox) {
+        SetCheckBox(slot, stop.index, !IsSet(Box(slot, stop.index).Checked), true);
+        PlaySample(kSoundCheckBox);
+    } else if (stop.widget != DialogWidget::Slider) {
+        ClickButtonByKey(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton), stop.index);
+    }
+}
+
+// Left / Right and the page keys on a slider; 0 for the other keys.
+float SliderChange(const SliderEntry& bar, int keyCode) {
+    switch (keyCode) {
+        case platform::kKeyLeft:
+            return -bar.SmallChange;
+        case platform::kKeyRight:
+            return bar.SmallChange;
+        case platform::kKeyPageDown:
+            return -bar.LargeChange;
+        case platform::kKeyPageUp:
+            return bar.LargeChange;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+ButtonTable DialogButtonTable(int slot, bool wide) {
+    const std::size_t s = At(slot);
+    return wide ? ButtonTable{Buttons2[s], ButtonSheet2, false} : ButtonTable{Buttons[s], ButtonSheet, false};
+}
+
+bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
+    const bool tab = keyCode == platform::kKeyTab && !fieldFocused;
+    const bool arrow = keyCode >= platform::kKeyLeft && keyCode <= platform::kKeyDown;
+    const bool page = keyCode == platform::kKeyPageUp || keyCode == platform::kKeyPageDown;
+    const bool space = keyCode == platform::kKeySpace && !fieldFocused;
+    if (!tab && !arrow && !page && !space) return false;
+    DialogStop& Focused = Dialogs().Focus[At(slot)];
+    const std::vector<DialogStop> ring = Ring(slot);
+    if (ring.empty()) return false;
+    const auto at = std::find(ring.begin(), ring.end(), Focused);
+    // A new window, or the pointer's hover drew the focused widget plain again: show the focus first.
+    if (at == ring.end() || !Shown(slot, *at)) {
+        Focused = at == ring.end() ? ring.front() : *at;
+        Show(slot, Focused, true);
+        return true;
+    }
+    if (Focused.widget == DialogWidget::Slider) {
+        const float change = SliderChange(Bar(slot, Focused.index), keyCode);
+        if (change != 0) {
+            DialogSliderStep(slot, Focused.index, change);
+            return true;
+        }
+    }
+    if (space) {
+        // A clicked button is drawn plain; a toggled box keeps its mark for the next Space.
+        Activate(slot, Focused);
+        return true;
+    }
+    if (page) return true;
+    const bool back = keyCode == platform::kKeyLeft || keyCode == platform::kKeyUp ||
+                      (tab && (shift & platform::kShiftKey) != 0);
+    const int count = static_cast<int>(ring.size());
+    const int next = (static_cast<int>(at - ring.begin()) + (back ? count - 1 : 1)) % count;
+    Show(slot, Focused, false);
+    Focused = ring[At(next)];
+    Show(slot, Focused, true);
+    return true;
+}
+
+void DialogFocusPointerMoved(int slot) {
+    if (slot < 0) return;
+    for (int i = 0; i < kCheckBoxesPerSlot; ++i)
+        if (IsSet(Box(slot, i).InUse) && IsSet(Box(slot, i).FocusShown)) ShowCheckBoxFocus(slot, i, false);
+}

@@ -1,0 +1,328 @@
+#include "dialogs/dialog_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/audio.h"
+#include "audio/sound_effects.h"
+#include "dialogs/dialog_focus.h"
+#include "dialogs/dialog_kinds.h"
+#include "dialogs/dialog_sliders.h"
+#include "dialogs/dialog_window.h"
+#include "engine/game_math.h"
+#include "platform/key_codes.h"
+#include "platform/window.h"
+#include "render/fonts.h"
+
+namespace {
+
+// A one-button window acts on any command; the keys give it the cancel value.
+constexpr int32_t kAnyButtonCommand = kCommandCancel;
+constexpr int kGrabMargin = 10;  // the grab point never comes closer than this to a window's edge
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+cEasySprite& Window(int slot) { return WindowSprites[At(slot)]; }
+
+bool InFrameBand(const cEasySprite& w, float x, float y) {
+    const float left = static_cast<float>(w.X());
+    const float top = static_cast<float>(w.Y());
+    const float right = left + static_cast<float>(w.Width());
+    const float bottom = top + static_cast<float>(w.Height());
+    if (x < left || y < top || x > right || y > bottom) return false;
+    return x < left + kFrameBand || y < top + kFrameBand || x > right - kFrameBand || y > bottom - kFrameBand;
+}
+
+ButtonTable DialogButtons(int slot) { return DialogButtonTable(slot, false); }
+ButtonTable WideButtons(int slot) { return DialogButtonTable(slot, true); }
+
+void RedrawField(int slot, int index) {
+    TextFieldEntry& field = TextFields[At(slot)][At(index)];
+    std::string text = field.Text;
+    SetTextFieldText(slot, index, text, true);
+}
+
+void SetFocus(int slot, int index, bool focused) {
+    TextFields[At(slot)][At(index)].Focused = ToFlag(focused);
+    RedrawField(slot, index);
+}
+
+int FocusedField(int slot) {
+    for (int i = 0; i < kTextFieldsPerSlot; ++i) {
+        const TextFieldEntry& f = TextFields[At(slot)][At(i)];
+        if (IsSet(f.InUse) && IsSet(f.Focused)) return i;
+    }
+    return -1;
+}
+
+// A press on an unfocused field focuses it; any other press takes the focus from every field and goes on.
+bool PressTextFields(int slot, float x, float y) {
+    auto& fields = TextFields[At(slot)];
+    int pressed = -1;
+    for (int i = 0; i < kTextFieldsPerSlot && pressed < 0; ++i) {
+        const TextFieldEntry& f = fields[At(i)];
+        if (IsSet(f.InUse) && !IsSet(f.Focused) && WidgetHit(f.AbsX, f.AbsY, f.Width, f.Height, x, y))
+            pressed = i;
+    }
+    for (int i = 0; i < kTextFieldsPerSlot; ++i) {
+        const TextFieldEntry& f = fields[At(i)];
+        if (!IsSet(f.InUse)) continue;
+        if (i == pressed) {
+            SetFocus(slot, i, true);
+        } else if (IsSet(f.Focused)) {
+            SetFocus(slot, i, false);
+        }
+    }
+    return pressed >= 0;
+}
+
+bool PressCheckBoxes(int slot, float x, float y) {
+    for (int i = 0; i < kCheckBoxesPerSlot; ++i) {
+        const CheckBoxEntry& box = CheckBoxes[At(slot)][At(i)];
+        if (!IsSet(box.InUse) || !WidgetHit(box.AbsX, box.AbsY, box.Width, box.Height, x, y)) continue;
+        SetCheckBox(slot, i, !IsSet(box.Checked), true);
+        PlaySample(kSoundCheckBox);
+        return true;
+    }
+    return false;
+}
+
+// New position along one axis, sliding the grab point when the pointer goes past the window's limits.
+int DragAlong(float pointer, int& grab, int current, int size, int limit) {
+    const int p = RoundHalfEven(pointer);
+    int pos = p - grab;
+    if (pos < 0) {
+        grab = p;
+        pos = 0;
+    }
+    grab = std::max(grab, kGrabMargin);
+    if (pos > limit - size) {
+        grab = p - current;
+        pos = limit - size;
+    }
+    grab = std::min(grab, size - kGrabMargin);
+    return pos;
+}
+
+// The widgets of a dragged window follow it once the drag ends.
+void ShiftWidgets(int slot, int dx, int dy) {
+    for (ButtonEntry& b : Buttons[At(slot)]) {
+        if (IsSet(b.InUse)) b.X += dx, b.Y += dy;
+    }
+    for (ButtonEntry& b : Buttons2[At(slot)]) {
+        if (IsSet(b.InUse)) b.X += dx, b.Y += dy;
+    }
+    for (TextFieldEntry& f : TextFields[At(slot)]) {
+        if (IsSet(f.InUse)) f.AbsX += dx, f.AbsY += dy;
+    }
+    for (CheckBoxEntry& c : CheckBoxes[At(slot)]) {
+        if (IsSet(c.InUse)) c.AbsX += dx, c.AbsY += dy;
+    }
+    for (SliderEntry& s : Sliders[At(slot)]) {
+        if (IsSet(s.InUse)) s.AbsX += dx, s.AbsY += dy;
+    }
+}
+
+int ButtonsInUse(int slot) {
+    return static_cast<int>(std::count_if(Buttons[At(slot)].begin(), Buttons[At(slot)].end(),
+                                          [](const ButtonEntry& b) { return IsSet(b.InUse); }));
+}
+
+bool KindInUse(int slot, int kind) { return IsSet(Buttons[At(slot)][At(kind)].InUse); }
+
+// Enter or Tab with a focused field: the next in-use field takes the focus, wrapping round.
+void MoveFocus(int slot, int from) {
+    auto& fields = TextFields[At(slot)];
+    int to = -1;
+    for (int i = from + 1; i < kTextFieldsPerSlot && to < 0; ++i) {
+        if (IsSet(fields[At(i)].InUse) && !IsSet(fields[At(i)].Focused)) to = i;
+    }
+    for (int i = 0; i < from && to < 0; ++i) {
+        if (IsSet(fields[At(i)].InUse) && !IsSet(fields[At(i)].Focused)) to = i;
+    }
+    if (to < 0) return;
+    SetFocus(slot, to, true);
+    SetFocus(slot, from, false);
+}
+
+void EnterOrTab(int slot, bool enter) {
+    const int buttons = ButtonsInUse(slot);
+    const bool acceptsEnter = KindInUse(slot, kButtonOk) || KindInUse(slot, kButtonStart) || buttons == 1;
+    const int f = FocusedField(slot);
+    if (f < 0) {
+        if (!enter) return;
+        if (KindInUse(slot, kButtonOk)) {
+            DialogCommand = kCommandOk;
+        } else if (KindInUse(slot, kButtonStart)) {
+            DialogCommand = kCommandStart;
+        } else if (buttons == 1) {
+            DialogCommand = kAnyButtonCommand;
+        }
+        return;
+    }
+    const bool lastField = f == kTextFieldsPerSlot - 1 || !IsSet(TextFields[At(slot)][At(f + 1)].InUse);
+    if (enter && acceptsEnter && lastField) {
+        SetFocus(slot, f, false);
+        DialogCommand = kCommandOk;
+        return;
+    }
+    MoveFocus(slot, f);
+}
+
+void Escape(int slot) {
+    if (KindInUse(slot, kButtonCancel)) {
+        DialogCommand = kCommandCancel;
+    } else if (KindInUse(slot, kButtonNo)) {
+        DialogCommand = kCommandNo;
+    } else if (KindInUse(slot, kButtonClose)) {
+        DialogCommand = kCommandClose;
+    } else if (ButtonsInUse(slot) == 1) {
+        DialogCommand = kAnyButtonCommand;
+    }
+}
+
+void Backspace(int slot) {
+    for (int i = 0; i < kTextFieldsPerSlot; ++i) {
+        TextFieldEntry& f = TextFields[At(slot)][At(i)];
+        if (!IsSet(f.InUse) || !IsSet(f.Focused) || f.Text.size() < 2) continue;
+        std::string text = f.Text.substr(0, f.Text.size() - 2) + "|";
+        SetTextFieldText(slot, i, text, true);
+        return;
+    }
+}
+
+}  // namespace
+
+bool DialogMouseDown(int button, float x, float y) {
+    const int slot = TopDialogSlot();
+    if (slot < 0) return false;
+    cEasySprite& window = Window(slot);
+    if (!Dialogs().Drag.Dragging[At(slot)] && InFrameBand(window, x, y)) {
+        Dialogs().Drag.GrabX = RoundHalfEven(x - static_cast<float>(window.X()));
+        Dialogs().Drag.GrabY = RoundHalfEven(y - static_cast<float>(window.Y()));
+        Dialogs().Drag.StartX = window.X();
+        Dialogs().Drag.StartY = window.Y();
+        Dialogs().Drag.Dragging[At(slot)] = true;
+        return true;
+    }
+    if (DialogSliderPress(x, y, false)) return true;
+    if (PressTextFields(slot, x, y)) return true;
+    if (PressCheckBoxes(slot, x, y)) return true;
+    (void)button;  // any mouse button presses a button; only a left release clicks it
+    return PressButtonIn(DialogButtons(slot), x, y) || PressButtonIn(WideButtons(slot), x, y);
+}
+
+bool DialogMouseMove(int buttons, float x, float y) {
+    if (!AnyDialogOpen()) return false;
+    DialogFocusPointerMoved(TopDialogSlot());
+    for (int slot : {1, 0}) {
+        if (!Dialogs().Drag.Dragging[At(slot)]) continue;
+        cEasySprite& window = Window(slot);
+        const int newX =
+            DragAlong(x, Dialogs().Drag.GrabX, window.X(), window.Width(), platform::Window::kWidth);
+        const int newY =
+            DragAlong(y, Dialogs().Drag.GrabY, window.Y(), window.Height(), platform::Window::kHeight);
+        if (newX != window.X() || newY != window.Y()) RedrawDialogWindow(slot, newX, newY);
+        return true;
+    }
+    const bool held = buttons != 0;
+    if (DialogSliderMove(held, x, y)) return true;
+    const int slot = TopDialogSlot();
+    HoverButtonsIn(DialogButtons(slot), x, y, held);
+    HoverButtonsIn(WideButtons(slot), x, y, held);
+    if (held) return true;
+    for (TextFieldEntry& f : TextFields[At(slot)]) {
+        if (!IsSet(f.InUse)) continue;
+        const bool over = WidgetHit(f.AbsX, f.AbsY, f.Width, f.Height, x, y);
+        if (over && !IsSet(f.PointerOver)) {
+            platform::MainWindow().SetCursor(platform::Cursor::IBeam);
+            f.PointerOver = kTrue;
+        } else if (!over && IsSet(f.PointerOver)) {
+            platform::MainWindow().SetCursor(platform::Cursor::Arrow);
+            f.PointerOver = kFalse;
+        }
+    }
+    return true;
+}
+
+bool DialogMouseUp(int button, float x, float y) {
+    if (!AnyDialogOpen()) return false;
+    for (int slot : {1, 0}) {
+        if (!Dialogs().Drag.Dragging[At(slot)]) continue;
+        Dialogs().Drag.Dragging[At(slot)] = false;
+        ShiftWidgets(slot, Window(slot).X() - Dialogs().Drag.StartX,
+                     Window(slot).Y() - Dialogs().Drag.StartY);
+        return true;
+    }
+    DialogSliderRelease();
+    const bool left = button == platform::kMouseLeft;
+    for (int slot : {1, 0}) {
+        if (ReleaseButtonIn(DialogButtons(slot), x, y, left)) return true;
+    }
+    for (int slot : {1, 0}) {
+        if (ReleaseButtonIn(WideButtons(slot), x, y, left)) return true;
+    }
+    return true;
+}
+
+bool DialogClick() {
+    const int slot = TopDialogSlot();
+    if (slot < 0) return false;
+    if (DialogCommand == 0) {
+        const int kind = TakeClickedButton(Buttons[At(slot)]);
+        if (kind >= 0) {
+            DialogCommand = CommandOf(kind);
+            return true;
+        }
+    }
+    if (DialogCommand2 == 0) {
+        const int kind = TakeClickedButton(Buttons2[At(slot)]);
+        if (kind >= 0) DialogCommand2 = CommandOf(kind);
+    }
+    return true;
+}
+
+bool DialogDblClick(float x, float y) {
+    if (!AnyDialogOpen()) return false;
+    DialogSliderPress(x, y, true);
+    return true;
+}
+
+void DialogKeyDown(int keyCode, int shift) {
+    const int slot = TopDialogSlot();
+    if (slot < 0) return;
+    // Keys the rules leave unused in a window move the focus among its widgets or work the focused one.
+    if (DialogFocusKey(slot, keyCode, shift, FocusedField(slot) >= 0)) {
+        DialogClick();
+        return;
+    }
+    switch (keyCode) {
+        case platform::kKeyEscape:
+            Escape(slot);
+            break;
+        case platform::kKeyBack:
+            Backspace(slot);
+            break;
+        case platform::kKeyReturn:
+        case platform::kKeyTab:
+            EnterOrTab(slot, keyCode == platform::kKeyReturn);
+            break;
+        default:
+            break;
+    }
+}
+
+void DialogKeyPress(int keyAscii) {
+    const int slot = TopDialogSlot();
+    if (slot < 0 || keyAscii < 32) return;
+    const char c = static_cast<char>(keyAscii);
+    for (int i = 0; i < kTextFieldsPerSlot; ++i) {
+        TextFieldEntry& f = TextFields[At(slot)][At(i)];
+        if (!IsSet(f.InUse) || !IsSet(f.Focused)) continue;
+        const int length = static_cast<int>(f.Text.size()) - 1;  // without the caret
+        if (length >= f.MaxLength) continue;
+        if (f.AllowedChars != "*" && f.AllowedChars.find(c) == std::string::npos) continue;
+        std::string text = f.Text.substr(0, f.Text.size() - 1) + c + "|";
+        if (MeasureText(text, 0) < f.Width - 18) SetTextFieldText(slot, i, text, true);
+        return;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The dialog windows that are open and everything they hold between events, in one object that a new game
+// session resets: the slots' images and sprites, their buttons, text fields, check boxes and sliders, the
+// window the commands belong to and its pending command, and the keyboard focus, window drag and slider
+// the player is working. The names the game's code reads are references into it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dialogs/dialog_kinds.h"
+#include "dialogs/window_key.h"
+#include "engine/flags.h"
+#include "engine/slider_entry.h"
+#include "render/bitmap.h"
+#include "render/buttons.h"
+#include "render/sprite.h"
+
+inline constexpr int kDialogSlots = 3;
+inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
+inline constexpr int kTextFieldsPerSlot = 6;
+inline constexpr int kCheckBoxesPerSlot = 5;
+inline constexpr int kSlidersPerSlot = 5;  // only 0 and 1 can be made: one knob sprite each
+inline constexpr int kFrameBand = 28;      // a press this close to a window's edge drags it
+
+struct TextFieldEntry {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t AbsX = 0;
+    int32_t AbsY = 0;
+    int32_t Width = 0;  // 52, 131 or 352 by field type
+    int32_t Height = 36;
+    std::string Text;  // ends with the caret "|" while Focused
+    Flag Focused = kFalse;
+    Flag InUse = kFalse;
+    std::string AllowedChars;   // "*" allows every character
+    int32_t MaxLength = 0;      // not counting the caret
+    Flag PointerOver = kFalse;  // the I-beam pointer is shown for the field
+};
+
+struct CheckBoxEntry {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t AbsX = 0;
+    int32_t AbsY = 0;
+    int32_t Width = 0;  // the box and its label
+    int32_t Height = 27;
+    Flag Checked = kFalse;
+    Flag InUse = kFalse;
+    Flag FocusShown = kFalse;  // the keyboard focus mark is drawn round it
+};
+
+template <typename T, std::size_t N>
+using PerSlot = std::array<std::array<T, N>, kWidgetSlots>;
+
+// A stop of the keyboard focus among a window's widgets.
+enum class DialogWidget { Button, WideButton, CheckBox, Slider };
+struct DialogStop {
+    DialogWidget widget = DialogWidget::Button;
+    int index = -1;  // none yet: the first key shows the window's first stop
+    bool operator==(const DialogStop&) const = default;
+};
+
+// Dragging a window by its frame band.
+struct DialogDragState {
+    std::array<bool, kWidgetSlots> Dragging{};
+    int GrabX = 0;
+    int GrabY = 0;
+    int StartX = 0;
+    int StartY = 0;
+};
+
+struct DialogStack {
+    std::array<cBitmap, kDialogSlots> WindowBitmaps;
+    std::array<cEasySprite, kDialogSlots> WindowSprites;  // active while the window is open
+    PerSlot<ButtonEntry, kButtonKindCount> Buttons;       // entry = kind
+    PerSlot<ButtonEntry, kWideButtonKindCount> Buttons2;
+    PerSlot<TextFieldEntry, kTextFieldsPerSlot> TextFields;
+    PerSlot<CheckBoxEntry, kCheckBoxesPerSlot> CheckBoxes;
+    PerSlot<SliderEntry, kSlidersPerSlot> Sliders;
+    PerSlot<cSprite, 2> SliderKnobs;
+    // The window the commands belong to.
+    WindowKey CurrentDialog = WindowKey::None;
+    // 2^kind of the clicked ButtonSheet button (0: none pending); DialogCommand2 the same for ButtonSheet2.
+    int32_t DialogCommand = 0;
+    int32_t DialogCommand2 = 0;
+    // The keyboard focus of each widget slot: where the keys last moved it while that window was open.
+    std::array<DialogStop, kWidgetSlots> Focus;
+    DialogDragState Drag;
+    // The slider pressed last: its slot and index.
+    int ActiveSliderSlot = 0;
+    int ActiveSlider = 0;
+
+    // Every window closed, the tables cleared, no command, focus, drag or slider left over.
+    void Reset();
+};
+DialogStack& Dialogs();
+
+inline std::array<cBitmap, kDialogSlots>& WindowBitmaps = Dialogs().WindowBitmaps;
+inline std::array<cEasySprite, kDialogSlots>& WindowSprites = Dialogs().WindowSprites;
+inline PerSlot<ButtonEntry, kButtonKindCount>& Buttons = Dialogs().Buttons;
+inline PerSlot<ButtonEntry, kWideButtonKindCount>& Buttons2 = Dialogs().Buttons2;
+inline PerSlot<TextFieldEntry, kTextFieldsPerSlot>& TextFields = Dialogs().TextFields;
+inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot>& CheckBoxes = Dialogs().CheckBoxes;
+inline PerSlot<SliderEntry, kSlidersPerSlot>& Sliders = Dialogs().Sliders;
+inline PerSlot<cSprite, 2>& SliderKnobs = Dialogs().SliderKnobs;
+inline WindowKey& CurrentDialog = Dialogs().CurrentDialog;
+inline int32_t& DialogCommand = Dialogs().DialogCommand;
+inline int32_t& DialogCommand2 = Dialogs().DialogCommand2;

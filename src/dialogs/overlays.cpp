@@ -1,0 +1,31 @@
+#include "dialogs/overlays.h"
+
+#include "dialogs/dialog_window.h"
+#include "engine/puzzle.h"
+#include "render/graphics.h"
+
+namespace {
+
+// Back on top in BackBuffer and on the window, whatever the drawing underneath copied there meanwhile.
+void PutBack(cEasySprite& sprite) {
+    sprite.StoreBackground(BackBuffer.hDC(), sprite.LastX(), sprite.LastY());
+    sprite.DirectBltSprite(BackBuffer.hDC(), sprite.LastX(), sprite.LastY());
+    CopyToWindow(sprite.LastX(), sprite.LastY(), sprite.Width(), sprite.Height());
+}
+
+}  // namespace
+
+OverlayLift::OverlayLift() : carried_(IsSet(Puzzle.Dragging)) {
+    for (int slot = kDialogSlots - 1; slot >= 0; --slot) {
+        if (DialogOpen(slot))
+            WindowSprites[static_cast<std::size_t>(slot)].RestoreBackground(BackBuffer.hDC());
+    }
+    if (carried_) DragSprite.RestoreBackground(BackBuffer.hDC());
+}
+
+OverlayLift::~OverlayLift() {
+    if (carried_) PutBack(DragSprite);
+    for (int slot = 0; slot < kDialogSlots; ++slot) {
+        if (DialogOpen(slot)) PutBack(WindowSprites[static_cast<std::size_t>(slot)]);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The keyed windows of the game: the open one is the one the dialog commands belong to (CurrentDialog).
+
+enum class WindowKey {
+    None,
+    LevelCompleted,
+    SingleGameCompleted,
+    SingleGame,    // the custom-crossword form
+    ContinueGame,  // "start new game?": a new game or the saved one
+    StartNewGame,  // the first level's introduction
+    LeaveGame,     // "save game?"
+    Final,         // after level 100
+    HallOfFameName,
+    HofSuccess,
+    HofError,
+    Options,
+    HofClear,  // over the options window
+    HowToPlay,
+    GamePaused,
+    Credits,
+    InternetError,
+};

@@ -1,0 +1,47 @@
+#include "play/generator_show.h"
+
+#include "audio/audio.h"
+#include "audio/sound_effects.h"
+#include "engine/game_math.h"
+#include "engine/puzzle.h"
+#include "render/graphics.h"
+#include "render/tile_cells.h"
+#include "session/timing.h"
+
+namespace {
+
+double StepStart() { return Generator.Pacing ? Int(NowMs()) : 0.0; }
+
+// A step that already took longer than its budget is not padded.
+void PaceStep(double stepStart, int ms) {
+    if (!Generator.Pacing || IsSet(WaitAbort)) return;
+    int elapsed = static_cast<int>(NowMs() - stepStart);
+    if (elapsed < ms) Wait(ms - elapsed, false);
+}
+
+void WordPlaced() {
+    if (!Generator.Drawing) return;
+    DrawGeneratorGrid();
+    PlaySample(kSoundGeneratorStep);
+}
+
+void Finished() {
+    if (Generator.Drawing) DrawGeneratorGrid();
+}
+
+}  // namespace
+
+GeneratorShow GeneratorOnBoard() {
+    return {.StepStart = StepStart, .PaceStep = PaceStep, .WordPlaced = WordPlaced, .Finished = Finished};
+}
+
+void DrawGeneratorGrid() {
+    for (int row = 0; row < Puzzle.GridRows; ++row) {
+        for (int column = 0; column < Puzzle.GridColumns; ++column) {
+            int32_t cell = Puzzle.Solution(column, row);
+            int tile = (cell == kCellOpen || cell == kCellBlocked) ? kTileBlocked : kTileEmpty;
+            TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(column), CellY(row), tile);
+        }
+    }
+    CopyToWindow(kBoardAreaX, kBoardAreaY, kBoardAreaSize, kBoardAreaSize);
+}

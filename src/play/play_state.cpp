@@ -1,0 +1,6 @@
+#include "play/play_state.h"
+
+PlayScreenState& PlayScreen() {
+    static PlayScreenState state;
+    return state;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Everything the play screen keeps between events, in one object that a new game session resets: the
+// carried word's pick-up, the clicks counted for the hall of fame, the list's scroll, the bonus glow, the
+// draw flags, and the generator show's switches. The names the game's code reads are references into it.
+#include <array>
+#include <cstdint>
+
+#include "engine/flags.h"
+#include "engine/slider_entry.h"
+#include "engine/word_move_rules.h"
+#include "render/buttons.h"
+
+struct WordMoveState {
+    Flag DropArmed = kFalse;  // the next left release drops the carried word
+    WordCarry Carry;          // where the carried word was picked
+};
+
+// The list bar: the shared bar record (it moves along y) with its track at (693, 174), 16 x 241.
+inline SliderEntry ListScrollbarAtTop() {
+    SliderEntry bar;
+    bar.X = 693;
+    bar.Y = 174;
+    bar.TrackLength = 16;
+    bar.Height = 241;
+    bar.Steps = 1;
+    bar.Max = 0;
+    bar.Min = 12;
+    bar.LargeChangePixels = 1;
+    bar.LargeChange = 1;
+    return bar;
+}
+
+inline ButtonEntry ListArrow(int y) {
+    ButtonEntry arrow{693, y, 16, 16};
+    return arrow;
+}
+
+struct ListScrollState {
+    SliderEntry Bar = ListScrollbarAtTop();
+    // 0 up, 1 down.
+    std::array<ButtonEntry, 2> Arrows{ListArrow(158), ListArrow(415)};
+};
+
+struct BonusAnimationState {
+    int32_t Direction = 1;  // +1 while the glow frames count up, -1 on the way down
+};
+
+struct LevelSetupOptions {
+    bool HintsOption = true;  // the player's "hints" setting; the shell copies it in from the settings
+};
+
+// Tests switch the show off: no pacing, no drawing, no sound.
+struct GeneratorSettings {
+    bool Pacing = true;   // pace each word step against the clock
+    bool Drawing = true;  // draw the shape and play the placing sound
+};
+
+struct PlayScreenState {
+    WordMoveState WordMoves;
+    int32_t PlayClicks = 0;  // clicks on the play screen since the game started
+    ListScrollState ListScroll;
+    BonusAnimationState BonusAnimation;
+    LevelSetupOptions LevelSetup;
+    GeneratorSettings Generator;
+    bool DrawBufferOnly = false;  // counters and list drawn into BackBuffer only (a screen built off-screen)
+
+    void Reset() { *this = PlayScreenState{}; }
+};
+PlayScreenState& PlayScreen();
+
+inline WordMoveState& WordMoves = PlayScreen().WordMoves;
+inline int32_t& PlayClicks = PlayScreen().PlayClicks;
+inline ListScrollState& ListScroll = PlayScreen().ListScroll;
+inline BonusAnimationState& BonusAnimation = PlayScreen().BonusAnimation;
+inline LevelSetupOptions& LevelSetup = PlayScreen().LevelSetup;
+inline GeneratorSettings& Generator = PlayScreen().Generator;
+inline bool& DrawBufferOnly = PlayScreen().DrawBufferOnly;

@@ -1,0 +1,37 @@
+#include "play/score_display.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/puzzle.h"
+#include "play/list_drawing.h"
+#include "play/word_pictures.h"
+#include "render/graphics.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+
+void Draw_Score() {
+    for (std::size_t i = ScoreSprites.size(); i-- > 0;) ScoreSprites[i].RestoreBackground(BackBuffer.hDC());
+    // Six positions: a whole timed game with its time bonuses stays well below a million.
+    const std::string text = std::to_string(std::clamp(Puzzle.Score, 0, 999999));
+    int pen = 656;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        pen = DrawCounterGlyph(ScoreSprites[i], pen, 125, static_cast<unsigned char>(text[i]), 1);
+    for (std::size_t i = 0; i < text.size(); ++i) ShowCounterSprite(ScoreSprites[i]);
+}
+
+bool Check_Level_Completed() {
+    for (int i = 1; i <= Puzzle.WordCount; ++i)
+        if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList)) return false;
+    if (Puzzle.LastPlacedWord > 0 && Puzzle.LastPlacedWord <= Puzzle.WordCount) {
+        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(Puzzle.LastPlacedWord)];
+        BuildWordPicture(word, false);
+        DragSprite.SetSpriteData(&DragBitmap);
+        DragSprite.Create();
+        DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
+        CopyToWindow(word.X, word.Y, word.Width, word.Height);
+    }
+    LevelCompletedPending = true;
+    Timers().tmrWait.SetEnabled(true);
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "session/screen_state.h"
+
+ScreenState& Screens() {
+    static ScreenState state;
+    return state;
+}

@@ -1,0 +1,33 @@
+#include "shell/screen_returns.h"
+
+#include "dialogs/dialog_window.h"
+#include "engine/flags.h"
+#include "engine/puzzle.h"
+#include "play/level_setup.h"
+#include "render/graphics.h"
+#include "render/transitions.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+#include "shell/screens.h"
+
+void ResumePlay() {
+    DialogCommand = 0;
+    Puzzle.AnimateBoard = kTrue;
+    RedrawBoard();
+    Puzzle.AnimateBoard = kFalse;
+    RestoreGameTimers(DialogSavedTimers);
+}
+
+void BackToMenu(bool toHallOfFame) {
+    DialogCommand = 0;
+    Timers().tmrForm_Buttons.SetEnabled(false);
+    FormEnabled = false;
+    CoverScreen(BackBuffer.hDC(), 2);
+    if (toHallOfFame) {
+        Start_HoF();
+    } else {
+        Start_Menu();
+    }
+    InGame = false;
+    FormEnabled = true;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The shell's state between events, in one object that a new game session resets: the settings, the
+// display, the activation and loading state, the keyboard focus of the screens, the window drag, a pending
+// upload and the help page shown. The names the game's code reads are references into it.
+#include <cstdint>
+#include <string>
+
+#include "halloffame/internet_hof.h"
+#include "render/bitmap.h"
+
+struct SingleGameDefaults {
+    int32_t Rows = 8;
+    int32_t Columns = 12;
+    int32_t Minimum = 3;
+    int32_t Maximum = 8;
+    int32_t Bonus = 2;
+    int32_t Help = 1;
+};
+
+struct SettingsState {
+    bool FullScreen = false;
+    bool InternetAlwaysConnected = false;
+    bool ShowHints = true;
+    std::string DefaultHofName;
+    bool UploadResult = true;
+    int32_t StartMessageCount = 0;
+    int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
+    int32_t MusicVolume = 60;
+    int32_t WindowScale = 0;  // 0 automatic, 1..4
+    SingleGameDefaults SingleDefaults;
+    // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
+    // machine, so the Internet tables work once it runs.
+    std::string HallOfFameServer{kDefaultHofServerUrl};
+};
+
+struct DisplayState {
+    int32_t ScreenWidth = 0;
+    int32_t ScreenHeight = 0;
+    int32_t WindowLeft = 0;
+    int32_t WindowTop = 0;
+    // The player may toggle full screen (the desktop is larger than 800 x 600).
+    bool GameModeAvailable = false;
+    // The desktop is too small for a window: the game plays full screen whatever the setting says, and
+    // the setting is stored as off at exit.
+    bool FullScreenForced = false;
+    bool WasFullScreen = false;
+    // Whole-number enlargement of the window (full screen scales to fit instead).
+    int32_t WindowScale = 1;
+    // "Full Screen" as stored, kept when this run's override replaces it.
+    bool StoredFullScreen = false;
+};
+
+struct ActivationState {
+    // Activation changes are ignored while loading and after the player chose to exit.
+    bool ActivationHookSuspended = true;
+    // Activation changes are heard only while the hook is installed.
+    bool ActivationHookInstalled = false;
+    // The window has the input focus, as the platform last reported it.
+    bool WindowFocused = true;
+};
+
+struct StartupState {
+    int32_t LoadingFrame = 0;
+    double LoadingLastUpdate = 0.0;
+};
+
+// Where the focus rests; for tests and the screenshots.
+enum class FocusPart { None, ListWord, BoardWord, ScreenButton, ModeButton };
+struct FocusStop {
+    FocusPart part = FocusPart::None;
+    int index = 0;  // a button's index, or the focused word's index
+};
+
+struct KeyboardFocusState {
+    int Screen = 0;
+    bool Shown = false;
+    FocusStop At;
+    bool SpaceUsed = false;  // the Space character that follows the key is dropped
+};
+
+struct WindowDragState {
+    bool active = false;
+    int grabX = 0;  // pointer minus window position, in desktop pixels
+    int grabY = 0;
+};
+
+struct ShellState {
+    SettingsState Settings;
+    DisplayState Display;
+    ActivationState Activation;
+    StartupState Startup;
+    KeyboardFocusState Focus;
+    WindowDragState WindowDrag;
+    // An upload to the Internet hall of fame is to be made (again) on the next tick.
+    bool UploadPending = false;
+    // The help page shown and the picture of the help or final window.
+    int32_t HowToPlayPage = 1;
+    cBitmap DialogPicture;
+
+    void Reset();
+};
+ShellState& Shell();
+
+inline SettingsState& Settings = Shell().Settings;
+inline DisplayState& Display = Shell().Display;
+inline ActivationState& Activation = Shell().Activation;
+inline StartupState& Startup = Shell().Startup;
+inline bool& UploadPending = Shell().UploadPending;

@@ -1,0 +1,149 @@
+#include "shell/windows/level_windows.h"
+
+#include <string>
+
+#include "audio/audio.h"
+#include "dialogs/dialog_window.h"
+#include "engine/game_math.h"
+#include "engine/game_type.h"
+#include "engine/levels.h"
+#include "engine/local_hof.h"
+#include "engine/puzzle.h"
+#include "engine/saved_games.h"
+#include "engine/scoring.h"
+#include "platform/message_box.h"
+#include "play/level_setup.h"
+#include "play/play_state.h"
+#include "render/fonts.h"
+#include "render/form_pictures.h"
+#include "session/screen_state.h"
+#include "session/timing.h"
+#include "shell/screen_returns.h"
+#include "shell/shell_state.h"
+#include "shell/windows/game_start.h"
+#include "shell/windows/hall_of_fame_windows.h"
+#include "shell/windows/window_building.h"
+
+namespace {
+
+constexpr const char* kSaveFailedMessage =
+    "Korvane could not save your game, so it cannot be continued later.\r\n\r\n"
+    "Please check that your data folder (~/.local/share/korvane) can be written to and that the disk is "
+    "not full.";
+
+// The leaving player is told when the saved game could not be written, never silently.
+void SaveOrReport(Flag valid) {
+    if (!SaveGame(valid) && valid == kTrue) platform::ShowMessageBox("Korvane", kSaveFailedMessage);
+}
+
+bool OffersHallOfFame() {
+    if (!PlaysLevels(Puzzle.GameType) || !QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score)) return false;
+    if (Puzzle.Score < 1) return false;
+    return PlayClicks > 20 || Puzzle.Level == kLevelCount;
+}
+
+}  // namespace
+
+void OpenLevelCompletedWindow() {
+    const bool timed = Puzzle.GameType == kTimedGame;
+    BuildWindow(0, 470, timed ? 370 : 320, TitlePicture::LevelCompleted, kCommandOk);
+    const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
+    Text(first, RoundHalfEven((470 - MeasureText(first, 0)) / 2.0) - 10, 100);
+    const std::string levelScore = std::to_string(Puzzle.LevelScore) + " / " + std::to_string(MaxWordScore());
+    if (timed) {
+        const int32_t bonus = AddTimeBonus();
+        SummaryLine("Word Score", levelScore, 145);
+        SummaryLine("Time Left Bonus", std::to_string(bonus), 170);
+        SummaryLine("Level Score", std::to_string(Puzzle.LevelScore + bonus), 195);
+        SummaryLine("Your Total Score", std::to_string(Puzzle.Score), 235);
+    } else {
+        SummaryLine("Level Score", levelScore, 145);
+        SummaryLine("Your Total Score", std::to_string(Puzzle.Score), 185);
+    }
+    ShowKeyed(0, WindowKey::LevelCompleted);
+}
+
+void LevelCompletedCommand(int32_t) {
+    CloseDialogWindow(0);
+    SleepMs(300);
+    Puzzle.Level += 1;
+    DialogCommand = 0;
+    Start_New_Level();
+}
+
+void OpenSingleGameCompletedWindow() {
+    BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
+    Centred("You have completed the crossword!", 100);
+    Centred("Your Total Score", 140);
+    Centred(std::to_string(Puzzle.Score) + " / " + std::to_string(MaxWordScore()), 170);
+    ShowKeyed(0, WindowKey::SingleGameCompleted);
+}
+
+void SingleGameCompletedCommand(int32_t) {
+    CloseDialogWindow(0);
+    SleepMs(300);
+    DialogCommand = 0;
+    SaveGame(kFalse);
+    Start_New_Game();
+}
+
+void OpenFinalWindow() {
+    BuildWindow(0, 633, 396, TitlePicture::Congratulations, kCommandOk);
+    Shell().DialogPicture.CreateFromPicture(imgFinal.hDC());
+    PictureAt(Shell().DialogPicture, 40, 110);
+    Centred("You have completed all", 90);
+    Centred("100 levels in the game!", 112);
+    if (Puzzle.GameType == kTimedGame) AddTimeBonus();
+    DrawDialogTextCentred(0, std::to_string(Puzzle.Score), 228, 2);
+    ShowKeyed(0, WindowKey::Final);
+}
+
+void FinalCommand(int32_t) {
+    CurrentDialog = WindowKey::LeaveGame;
+    DialogCommand = kCommandAfterFinal;
+}
+
+void OpenGamePausedWindow() {
+    BuildWindow(0, 320, 200, TitlePicture::None, kCommandOk);
+    Centred("GAME PAUSED", 60);
+    ShowKeyed(0, WindowKey::GamePaused);
+}
+
+void GamePausedCommand(int32_t) {
+    CloseDialogWindow(0);
+    ResumePlay();
+    ResumeGameMusic();
+    UserPaused = false;
+}
+
+void OpenSaveGameWindow() {
+    BuildWindow(0, 440, 250, TitlePicture::LeaveGame, kCommandCancel | kCommandLeaveGame);
+    Centred("Do you want to leave the game?", 90);
+    Centred("(Your game will be saved.)", 120);
+    ShowKeyed(0, WindowKey::LeaveGame);
+}
+
+void LeaveGameCommand(int32_t command) {
+    if (command == kCommandCancel) {
+        CloseDialogWindow(0);
+        ResumePlay();
+        return;
+    }
+    CloseDialogWindow(0);
+    SaveOrReport(command == kCommandAfterFinal ? kFalse : kTrue);
+    DialogCommand = 0;
+    if (!OffersHallOfFame()) {
+        BackToMenu(false);
+        return;
+    }
+    SleepMs(200);
+    OpenHallOfFameNameWindow();
+    UploadPending = false;
+    DialogCommand = 0;
+}
+
+void OpenSuspensionWindow() {
+    BuildWindow(2, 320, 156, TitlePicture::None, 0);
+    DrawDialogTextCentred(2, "GAME PAUSED", 62);
+    ShowDialogWindow(2, true);
+}

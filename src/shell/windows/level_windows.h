@@ -1,0 +1,19 @@
+#pragma once
+// The windows over a level in play: the summaries of a solved level, crossword or game, the pause, and
+// leaving the game.
+#include <cstdint>
+
+void OpenLevelCompletedWindow();
+void LevelCompletedCommand(int32_t command);
+void OpenSingleGameCompletedWindow();
+void SingleGameCompletedCommand(int32_t command);
+// After level 100: its OK leads into leaving the game with nothing to continue.
+void OpenFinalWindow();
+void FinalCommand(int32_t command);
+void OpenGamePausedWindow();
+void GamePausedCommand(int32_t command);
+// "save game?"
+void OpenSaveGameWindow();
+void LeaveGameCommand(int32_t command);
+// Slot 2, no key: "GAME PAUSED" while the game is suspended; Activate closes it.
+void OpenSuspensionWindow();

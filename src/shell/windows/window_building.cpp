@@ -1,0 +1,42 @@
+#include "shell/windows/window_building.h"
+
+#include "dialogs/dialog_window.h"
+#include "render/fonts.h"
+#include "session/form_timers.h"
+#include "session/screen_state.h"
+
+void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
+                 int titleY) {
+    CreateCentredDialogWindow(slot, width, height);
+    DrawDialogTitle(slot, title, titleY);
+    if (buttons != 0) AddButtons(slot, buttonsY, buttons);
+}
+
+void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons) {
+    BuildWindow(slot, width, height, title, buttons, height - 80);
+}
+
+void ShowKeyed(int slot, WindowKey key) {
+    ShowDialogWindow(slot, true);
+    CurrentDialog = key;
+    DialogCommand = 0;
+    Timers().tmrForm_Buttons.SetEnabled(true);
+    FormEnabled = true;
+}
+
+void Text(const std::string& text, int x, int y) { DrawDialogText(0, text, x, y); }
+void Centred(const std::string& text, int y) { DrawDialogTextCentred(0, text, y); }
+void RightAligned(const std::string& text, int right, int y) { Text(text, right - MeasureText(text, 0), y); }
+
+void SummaryLine(const std::string& label, const std::string& value, int y) {
+    RightAligned(label, 240, y);
+    Text(value, 270, y);
+}
+
+void Lines(int x, std::initializer_list<std::pair<const char*, int>> lines) {
+    for (const auto& [text, y] : lines) Text(text, x, y);
+}
+
+void PictureAt(const cBitmap& picture, int x, int y) {
+    picture.RenderBitmap(WindowBitmaps[0].hDC(), x, y, platform::Rop::Copy);
+}

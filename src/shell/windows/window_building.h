@@ -1,0 +1,31 @@
+#pragma once
+// What every window of the game is built from: a centred frame with its title and buttons, texts laid
+// into it, and the showing that makes it the window the dialog commands belong to.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "dialogs/title_pictures.h"
+#include "dialogs/window_key.h"
+#include "render/bitmap.h"
+
+inline constexpr int kTitleY = 55;
+
+// A centred window in slot with its title and up to three buttons at buttonsY.
+void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
+                 int titleY = kTitleY);
+// The buttons 80 pixels above the bottom.
+void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons);
+// Shows the window with its opening animation and makes it the one the commands belong to
+// (CurrentDialog, tmrForm_Buttons running, the main window enabled).
+void ShowKeyed(int slot, WindowKey key);
+
+// Texts in font 0 into the window of slot 0.
+void Text(const std::string& text, int x, int y);
+void Centred(const std::string& text, int y);
+void RightAligned(const std::string& text, int right, int y);
+// Label right-aligned to 240, value at 270: the summary tables.
+void SummaryLine(const std::string& label, const std::string& value, int y);
+void Lines(int x, std::initializer_list<std::pair<const char*, int>> lines);
+void PictureAt(const cBitmap& picture, int x, int y);

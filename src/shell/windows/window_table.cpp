@@ -1,0 +1,51 @@
+#include "shell/windows/window_table.h"
+
+#include <array>
+
+#include "dialogs/dialog_stack.h"
+#include "shell/windows/game_start.h"
+#include "shell/windows/hall_of_fame_windows.h"
+#include "shell/windows/help_windows.h"
+#include "shell/windows/level_windows.h"
+#include "shell/windows/options_windows.h"
+
+namespace {
+
+constexpr std::array<WindowEntry, 16> kWindows{{
+    {WindowKey::LevelCompleted, OpenLevelCompletedWindow, LevelCompletedCommand},
+    {WindowKey::SingleGameCompleted, OpenSingleGameCompletedWindow, SingleGameCompletedCommand},
+    {WindowKey::Final, OpenFinalWindow, FinalCommand},
+    {WindowKey::GamePaused, OpenGamePausedWindow, GamePausedCommand},
+    {WindowKey::LeaveGame, OpenSaveGameWindow, LeaveGameCommand},
+    {WindowKey::StartNewGame, OpenStartNewGameWindow, StartNewGameCommand},
+    {WindowKey::ContinueGame, OpenContinueGameWindow, ContinueGameCommand},
+    {WindowKey::SingleGame, OpenSingleGameWindow, SingleGameCommand},
+    {WindowKey::HallOfFameName, OpenHallOfFameNameWindow, HallOfFameNameCommand},
+    {WindowKey::HofSuccess, OpenHofSuccessWindow, HofSuccessCommand},
+    {WindowKey::HofError, OpenHofErrorWindow, HofErrorCommand},
+    {WindowKey::InternetError, OpenInternetErrorWindow, InternetErrorCommand},
+    {WindowKey::Options, OpenOptionsWindow, OptionsCommand},
+    {WindowKey::HofClear, OpenHofClearWindow, HofClearCommand},
+    {WindowKey::HowToPlay, [] { OpenHowToPlayWindow(1); }, HowToPlayCommand},
+    {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
+}};
+
+}  // namespace
+
+const WindowEntry* FindWindow(WindowKey key) {
+    for (const WindowEntry& entry : kWindows)
+        if (entry.key == key) return &entry;
+    return nullptr;
+}
+
+void OpenWindow(WindowKey key) {
+    if (const WindowEntry* entry = FindWindow(key)) entry->open();
+}
+
+void RunWindowCommand(WindowKey key, int32_t command) {
+    if (const WindowEntry* entry = FindWindow(key)) {
+        entry->onCommand(command);
+    } else {
+        DialogCommand = 0;
+    }
+}
