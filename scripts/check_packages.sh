@@ -20,7 +20,7 @@ done
 
 work=$(mktemp -d)
 chmod 0755 "$work"  # apt-get reads the packages as its own user
-dpkg-query -W -f='${binary:Package}\n' | sort >"$work/before.txt"
+touch "$work/added.txt"
 had_user=no
 getent passwd "$user" >/dev/null && had_user=yes
 had_state=no
@@ -33,8 +33,8 @@ restore() {
     for p in "${packages[@]}"; do
         if listed "$p"; then apt-get purge -y -q "$p" >/dev/null || true; fi
     done
-    dpkg-query -W -f='${binary:Package}\n' | sort >"$work/after.txt"
-    mapfile -t added < <(comm -13 "$work/before.txt" "$work/after.txt")
+    # Only what apt-get said it would add for them: others may install packages meanwhile.
+    mapfile -t added < <(while read -r p; do if installed "$p"; then echo "$p"; fi; done <"$work/added.txt")
     if [ ${#added[@]} -gt 0 ]; then
         echo "packages: purging what the install added: ${added[*]}"
         apt-get purge -y -q "${added[@]}" >/dev/null || true
@@ -63,6 +63,8 @@ lintian --fail-on error,warning --display-info --show-overrides "${debs[@]}" || 
 echo "lintian: clean"
 
 echo "== Installing"
+apt-get install -s --no-install-recommends "${debs[@]}" | sed -n 's/^Inst \([^ ]*\) .*/\1/p' |
+    grep -vx -e korvane -e korvane-hofd >"$work/added.txt" || true
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${debs[@]}"
 for p in "${packages[@]}"; do installed "$p" || fail "$p did not install"; done
 dpkg-query -W -f='${Package}: Depends: ${Depends}\n' "${packages[@]}"
@@ -98,7 +100,7 @@ done
 base="http://127.0.0.1:$port/korvane"
 score=4321
 code=$(printf '%04X1' $(((score * 2654435761 & 0xFFFFFFFF) >> 16 & 0xFFFF)))
-answer=$(curl -sS --max-time 10 --data "name=Packaged&score=$score&code=$code&gametype=0&level=7" "$base/reghof.asp")
+answer=$(curl -sS --max-time 10 --data "name=Packaged&score=$score&code=$code&gametype=0&level=7" "$base/reghof.asp" | tr -d "\r")
 [ "$answer" = Succeded ] || fail "upload answered '$answer'"
 curl -sS --max-time 10 "$base/hof_data.txt" | tr -d '\r' | head -n 4 >"$work/first.txt"
 printf '%-20s\n%s\n%s\n%s\n' Packaged "$score" 7 0 | cmp - "$work/first.txt" || fail "download's first entry: $(cat "$work/first.txt")"
@@ -128,7 +130,9 @@ getent passwd "$user" >/dev/null || fail "remove deleted the user"
 echo "removed: nothing of theirs left but $state and the user $user"
 
 echo "== Purging"
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${packages[@]}"
+# After the remove dpkg still knows only a package whose purge has work left (korvane-hofd's postrm).
+mapfile -t remaining < <(for p in "${packages[@]}"; do if listed "$p"; then echo "$p"; fi; done)
+[ ${#remaining[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -q "${remaining[@]}"
 for p in "${packages[@]}"; do ! listed "$p" || fail "$p is still known to dpkg"; done
 left_over purge || fail "files left after purge"
 [ ! -e "$state" ] || fail "purge left $state"
