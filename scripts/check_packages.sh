@@ -58,8 +58,9 @@ bash scripts/package.sh "$work/dist"
 debs=("$work"/dist/korvane_*.deb "$work"/dist/korvane-hofd_*.deb)
 version=$(dpkg-deb --field "${debs[0]}" Version)
 
-echo "== lintian (errors and warnings fail; overrides are in debian/*.lintian-overrides)"
-lintian --fail-on error,warning --display-info --show-overrides "${debs[@]}" || fail "lintian found problems"
+echo "== lintian on the source (debian/copyright among it) and both packages: errors and warnings fail"
+changes="build-deb/korvane_${version}_$(dpkg --print-architecture).changes"
+lintian --fail-on error,warning --display-info --show-overrides "$changes" || fail "lintian found problems"
 echo "lintian: clean"
 
 echo "== Installing"

@@ -3,8 +3,9 @@
 # Usage: scripts/package.sh [OUTDIR]
 # The tree is copied to build-deb/ (only the files git tracks or would track), where debian/changelog is
 # written for the version in project() of CMakeLists.txt and debian/copyright from debian/copyright.in,
-# then dpkg-buildpackage builds the binary packages there. Tests are not run (DEB_BUILD_OPTIONS=nocheck)
-# unless DEB_BUILD_OPTIONS says otherwise: CI runs them on its own build.
+# then dpkg-buildpackage builds the source and binary packages there (build-deb/korvane_VERSION_ARCH.changes
+# lists them all). Tests are not run (DEB_BUILD_OPTIONS=nocheck) unless DEB_BUILD_OPTIONS says otherwise:
+# CI runs them on its own build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/dist}")"
@@ -46,7 +47,7 @@ export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS-nocheck noddebs}"
 if [[ " $DEB_BUILD_OPTIONS " == *" nocheck "* ]]; then
     export DEB_BUILD_PROFILES="${DEB_BUILD_PROFILES:+$DEB_BUILD_PROFILES }nocheck"
 fi
-(cd "$source" && dpkg-buildpackage --build=binary --no-sign)
+(cd "$source" && dpkg-buildpackage --build=full --no-sign)
 
 mkdir -p "$out"
 for package in korvane korvane-hofd; do
