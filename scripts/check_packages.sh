@@ -101,10 +101,12 @@ done
 base="http://127.0.0.1:$port/korvane"
 score=4321
 code=$(printf '%04X1' $(((score * 2654435761 & 0xFFFFFFFF) >> 16 & 0xFFFF)))
-answer=$(curl -sS --max-time 10 --data "name=Packaged&score=$score&code=$code&gametype=0&level=7" "$base/reghof.asp" | tr -d "\r")
+form="name=Packaged&score=$score&code=$code&gametype=0&level=7"
+answer=$(curl -sS --max-time 10 --data "$form" "$base/reghof.asp" | tr -d '\r\n')
 [ "$answer" = Succeded ] || fail "upload answered '$answer'"
 curl -sS --max-time 10 "$base/hof_data.txt" | tr -d '\r' | head -n 4 >"$work/first.txt"
-printf '%-20s\n%s\n%s\n%s\n' Packaged "$score" 7 0 | cmp - "$work/first.txt" || fail "download's first entry: $(cat "$work/first.txt")"
+printf '%-20s\n%s\n%s\n%s\n' Packaged "$score" 7 0 | cmp -s - "$work/first.txt" ||
+    fail "the download's first entry is $(cat "$work/first.txt")"
 kill -TERM "$server"
 status=0
 wait "$server" || status=$?
@@ -137,6 +139,7 @@ mapfile -t remaining < <(for p in "${packages[@]}"; do if listed "$p"; then echo
 for p in "${packages[@]}"; do ! listed "$p" || fail "$p is still known to dpkg"; done
 left_over purge || fail "files left after purge"
 [ ! -e "$state" ] || fail "purge left $state"
-ls /var/lib/dpkg/info/ | grep -q '^korvane' && fail "dpkg still has $(ls /var/lib/dpkg/info/ | grep '^korvane')"
+scripts_left=$(find /var/lib/dpkg/info -name 'korvane*')
+[ -z "$scripts_left" ] || fail "dpkg still keeps $scripts_left"
 getent passwd "$user" >/dev/null || fail "purge deleted the system user, which Debian keeps"
 echo "purged: nothing of theirs left but the system user $user (deleted again below when it was new)"
