@@ -20,8 +20,12 @@ stage="$root/build-deb"
 source="$stage/korvane-$version"
 rm -rf "$stage"
 mkdir -p "$source"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) | tar -C "$source" -xf -
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) | tar -C "$source" -xf -
+else  # an unpacked release: everything but build output
+    tar -C "$root" --exclude='./build*' --exclude=./dist -cf - . | tar -C "$source" -xf -
+fi
 
 cat >"$source/debian/changelog" <<END
 korvane ($version) unstable; urgency=medium
