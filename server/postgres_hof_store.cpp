@@ -37,9 +37,15 @@ constexpr const char* kInsert =
     "INSERT INTO results (game_type, name, score, level, uploaded_at)"
     " SELECT $1, $2, $3, $4, $5 WHERE NOT EXISTS (SELECT 1 FROM results"
     " WHERE game_type = $1 AND score = $3 AND name = $2 AND level = $4 AND uploaded_at >= $6)";
-constexpr const char* kBest =
-    "SELECT name, score, level, uploaded_at FROM results"
-    " WHERE game_type = $1 ORDER BY score DESC, id ASC LIMIT $2";
+// Both tables in one statement, each cut to $1 places.
+constexpr const char* kBestOfBoth =
+    "SELECT game_type, name, score, level, uploaded_at FROM ("
+    " (SELECT * FROM results WHERE game_type = 0 ORDER BY score DESC, id LIMIT $1)"
+    " UNION ALL"
+    " (SELECT * FROM results WHERE game_type = 1 ORDER BY score DESC, id LIMIT $1)) best"
+    " ORDER BY game_type, score DESC, id";
+// Moves on with every commit anywhere in the cluster: a cheap sign that the tables may have changed.
+constexpr const char* kVersion = "SELECT pg_current_wal_lsn()::text";
 
 PgResult Execute(PGconn* connection, const char* sql, ExecStatusType expected, const char* what) {
     PgResult result(PQexec(connection, sql));
@@ -55,7 +61,8 @@ void Prepare(PGconn* connection, const char* name, const char* sql, std::initial
 void PrepareStatements(PGconn* connection) {
     Prepare(connection, "lock_result", kLockResult, {kInt4, kInt4});
     Prepare(connection, "insert", kInsert, {kInt4, kBytea, kInt4, kInt4, kInt8, kInt8});
-    Prepare(connection, "best", kBest, {kInt4, kInt4});
+    Prepare(connection, "best", kBestOfBoth, {kInt4});
+    Prepare(connection, "version", kVersion, {});
 }
 
 void MigrateSchema(PGconn* connection) {
@@ -168,26 +175,33 @@ class PostgresHofStore final : public HofStore {
               PGRES_COMMAND_OK}});
     }
 
-    std::vector<HofResult> Best(int gameType, int count) override {
+    HofTables Best(int count) override {
         const PgPool::Lease lease = pool_.Acquire();
-        const std::string type = std::to_string(gameType);
         const std::string limit = std::to_string(count);
-        const char* values[] = {type.c_str(), limit.c_str()};
-        PgResult rows(PQexecPrepared(lease.get(), "best", 2, values, nullptr, nullptr, 1));
+        const char* values[] = {limit.c_str()};
+        PgResult rows(PQexecPrepared(lease.get(), "best", 1, values, nullptr, nullptr, 1));
         CheckPgResult(lease.get(), rows, PGRES_TUPLES_OK, "cannot read the results");
-        std::vector<HofResult> results;
+        HofTables tables;
         const int found = PQntuples(rows.get());
-        results.reserve(static_cast<std::size_t>(found));
         for (int row = 0; row < found; ++row) {
-            HofResult& result = results.emplace_back();
-            result.name.assign(PQgetvalue(rows.get(), row, 0),
-                               static_cast<std::size_t>(PQgetlength(rows.get(), row, 0)));
-            result.score = ReadInt4(rows.get(), row, 1);
-            result.level = ReadInt4(rows.get(), row, 2);
-            result.uploadedAt = ReadInt8(rows.get(), row, 3);
+            const int gameType = ReadInt4(rows.get(), row, 0);
+            if (gameType < 0 || gameType >= hof_protocol::kGameTypes) continue;
+            HofResult& result = tables[static_cast<std::size_t>(gameType)].emplace_back();
+            result.name.assign(PQgetvalue(rows.get(), row, 1),
+                               static_cast<std::size_t>(PQgetlength(rows.get(), row, 1)));
+            result.score = ReadInt4(rows.get(), row, 2);
+            result.level = ReadInt4(rows.get(), row, 3);
+            result.uploadedAt = ReadInt8(rows.get(), row, 4);
             result.gameType = gameType;
         }
-        return results;
+        return tables;
+    }
+
+    std::string Version() override {
+        const PgPool::Lease lease = pool_.Acquire();
+        PgResult row(PQexecPrepared(lease.get(), "version", 0, nullptr, nullptr, nullptr, 0));
+        CheckPgResult(lease.get(), row, PGRES_TUPLES_OK, "cannot read the data version");
+        return PQgetvalue(row.get(), 0, 0);
     }
 
     bool Healthy() override {
