@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -81,10 +83,25 @@ void Watch(int epollFd, int fd, int operation) {
 
 }  // namespace
 
+namespace {
+
+// Room below the process's descriptor limit for the database's connections and files: an accept that
+// failed for want of descriptors would leave the listening socket ready and the loop spinning.
+std::size_t ConnectionLimit(std::size_t wanted) {
+    constexpr rlim_t kReserved = 128;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return wanted;
+    return limit.rlim_cur > 2 * kReserved ? std::min<std::size_t>(wanted, limit.rlim_cur - kReserved)
+                                          : std::min<std::size_t>(wanted, limit.rlim_cur / 2);
+}
+
+}  // namespace
+
 HttpListener::HttpListener(HttpListenerOptions options, HttpHandler handler, HttpLog log)
     : options_(std::move(options)),
       handler_(std::move(handler)),
       log_(std::move(log)),
+      maxConnections_(ConnectionLimit(options_.maxConnections)),
       epollFd_(epoll_create1(EPOLL_CLOEXEC)),
       wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     epoll_event event{};
@@ -198,7 +215,7 @@ void HttpListener::Accept() {
         const int fd =
             accept4(listenFd_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
-        if (open_ >= options_.maxConnections) {
+        if (open_ >= maxConnections_) {
             close(fd);
             continue;
         }
@@ -215,7 +232,10 @@ void HttpListener::Accept() {
 }
 
 void HttpListener::Receive(std::unique_ptr<Connection> connection) {
-    if (connection->closing) return Drain(*connection), Wait(std::move(connection));
+    if (connection->closing) {
+        Drain(*connection);
+        return Wait(std::move(connection));
+    }
     const HttpLimits& limits = options_.limits;
     // Enough for the largest request the limits allow, with room for chunk framing.
     const std::size_t cap = limits.maxHeaderBytes + 2 * limits.maxBodyBytes + 1024;

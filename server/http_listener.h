@@ -28,7 +28,7 @@ struct HttpListenerOptions {
     std::chrono::milliseconds writeTimeout{5'000};     // sending one answer
     std::chrono::milliseconds stopGrace{3'000};        // after Stop, for requests already begun
     std::size_t workers = 16;
-    std::size_t maxConnections = 4096;
+    std::size_t maxConnections = 4096;  // fewer when the process may not open that many descriptors
 };
 
 // Answers one whole request from `peer` (the client's address). Called on worker threads.
@@ -68,6 +68,7 @@ class HttpListener {
     HttpListenerOptions options_;
     HttpHandler handler_;
     HttpLog log_;
+    const std::size_t maxConnections_;  // the option, within the process's descriptor limit
     int listenFd_ = -1;
     int epollFd_ = -1;
     int wakeFd_ = -1;
