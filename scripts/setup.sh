@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils
     desktop-file-utils appstream zlib1g-dev
     dpkg-dev debhelper lintian curl
+    chromium
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "database_uri.h"
+#include "halloffame/hof_protocol.h"
 #include "base/paths.h"
 
 namespace {
@@ -41,7 +43,7 @@ std::string ServerUsage() {
            "  --db PATH              the results database, an SQLite file created when missing\n"
            "                         (default $XDG_DATA_HOME/korvane/hof-server.db)\n"
            "  --db URI               a PostgreSQL database, postgresql://USER@HOST:PORT/NAME\n"
-           "  --db-connections N     connections to PostgreSQL, 1 to 100 (default 4)\n"
+           "  --db-connections N     connections to PostgreSQL, 1 to 100 (default 16, one a worker)\n"
            "  --rate-limit N         requests a second per client address after a burst of 200;\n"
            "                         0 for none, behind a reverse proxy that limits (default 20)\n"
            "  --help                 show this text\n"
@@ -74,6 +76,9 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             if (!ParseListen(*value, options)) return {std::nullopt, "bad --listen value " + *value};
         } else if (option == "--db") {
             if (value->empty()) return {std::nullopt, "--db needs a path"};
+            if (HasUriScheme(*value) && !IsPostgresUri(*value))
+                return {std::nullopt, "--db " + RedactedUri(*value) +
+                                          ": the only URIs taken are postgresql:// and postgres://"};
             options.database = *value;
         } else {
             const bool connections = option == "--db-connections";

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "halloffame/hof_protocol.h"
+
 struct ServerCommandLine {
     std::string address = "127.0.0.1";
-    int port = 8765;              // 0 picks a free port, announced in the log
-    std::string database;         // an SQLite file path, or a postgresql:// URI
-    int databaseConnections = 4;  // PostgreSQL only
+    int port = hof_protocol::kDefaultPort;  // 0 picks a free port, announced in the log
+    std::string database;                   // an SQLite file path, or a postgresql:// URI
+    int databaseConnections = 16;           // PostgreSQL only; one for each of the server's workers
     // Requests a second per client address after a burst; 0: no limit (a reverse proxy in front limits,
     // and every request would seem to come from its address).
     int rateLimit = 20;

@@ -5,5 +5,9 @@
 // postgresql:// or its short form postgres://
 bool IsPostgresUri(const std::string& database);
 
-// The URI with any password (in the user part or a `password` parameter) replaced by ***, for the log.
+// Starts with any scheme:// (a letter, then letters, digits, "+", "-" or "."): a URI, never a file path.
+bool HasUriScheme(const std::string& database);
+
+// The URI with any password replaced by ***, for the log: in the user part, in a `password` parameter
+// however its name is percent-encoded, and in a parameter holding a connection string of its own.
 std::string RedactedUri(const std::string& uri);

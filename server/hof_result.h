@@ -1,10 +1,14 @@
 #pragma once
 // One result in the Internet hall of fame, as uploaded by the game and kept by the server.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-inline constexpr int kClassicGame = 0;
-inline constexpr int kTimedGame = 1;
+#include "halloffame/hof_protocol.h"
+
+using hof_protocol::kClassicGame;
+using hof_protocol::kTimedGame;
 
 struct HofResult {
     std::string name;  // the game's Windows-1252 text, trimmed, 1..20 characters
@@ -13,3 +17,6 @@ struct HofResult {
     int gameType = kClassicGame;
     int64_t uploadedAt = 0;  // seconds since 1970, UTC
 };
+
+// Both tables, indexed by game type, each best first.
+using HofTables = std::array<std::vector<HofResult>, hof_protocol::kGameTypes>;

@@ -1,46 +1,88 @@
 #include "hof_server.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
+#include <charconv>
 #include <ctime>
-#include <thread>
 
-#include "hof_data_text.h"
+#include "hof_web_page.h"
 #include "upload_form.h"
+
+extern "C" {
+extern const unsigned char hofd_favicon_data[];
+extern const unsigned long long hofd_favicon_size;
+}
 
 namespace {
 
-constexpr const char* kHealthPath = "/healthz";
-constexpr const char* kUploadPath = "/korvane/reghof.asp";
-// The game adds a random query ("?123", or encoded as "%3F123") so that no cache answers for us.
-constexpr const char* kDownloadPattern = R"(/korvane/hof_data\.txt(\?.*)?)";
-// The game looks for this word, spelled so, in the answer to an upload.
-constexpr const char* kUploadSucceeded = "Succeded\r\n";
+using hof_protocol::kDownloadPath;
+using hof_protocol::kUploadPath;
 
-void Answer(httplib::Response& response, int status, const std::string& body) {
+constexpr std::string_view kHealthPath = "/healthz";
+constexpr std::string_view kJsonPath = "/korvane/hof.json";
+constexpr std::string_view kStylesheetPath = "/korvane/hof.css";
+constexpr std::string_view kFaviconPath = "/favicon.ico";
+constexpr std::string_view kPagePaths[] = {"/", "/korvane/", "/korvane"};
+// The page needs nothing but its own stylesheet and icon; a name can never run as a script.
+constexpr const char* kPagePolicy =
+    "default-src 'none'; style-src 'self'; img-src 'self'; base-uri 'none'; form-action 'none'; "
+    "frame-ancestors 'none'";
+
+HttpResponse Text(int status, std::string body) {
+    HttpResponse response;
     response.status = status;
-    response.set_content(body, "text/plain; charset=windows-1252");
+    response.body = std::move(body) + "\r\n";
+    return response;
 }
 
-// What the client sent is written to the log only as printable ASCII, and briefly.
-std::string Printable(const std::string& text) {
-    constexpr std::size_t kMaxShown = 120;
-    std::string shown;
-    for (char c : text.substr(0, kMaxShown)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-    if (text.size() > kMaxShown) shown += "...";
-    return shown;
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-std::string LogLine(const httplib::Request& request, const httplib::Response& response) {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return std::string(stamp) + " " + request.remote_addr + " " + Printable(request.method) + " " +
-           Printable(request.path) + " " + std::to_string(response.status) + " " +
-           std::to_string(response.body.size());
+// The game's download path; it adds a random query ("?123", or encoded as "%3F123", which the path's
+// decoding turns into the same).
+bool IsDownloadPath(const std::string& path) {
+    return path.starts_with(kDownloadPath) &&
+           (path.size() == kDownloadPath.size() || path[kDownloadPath.size()] == hof_protocol::kCacheBreaker);
+}
+
+bool IsPagePath(const std::string& path) {
+    for (const std::string_view page : kPagePaths)
+        if (path == page) return true;
+    return false;
+}
+
+// n=<places> in the query, within 1..kMaxShownPlaces; the default otherwise.
+int ShownPlaces(std::string_view query) {
+    while (!query.empty()) {
+        const std::string_view pair = query.substr(0, query.find('&'));
+        if (pair.starts_with("n=")) {
+            int places = 0;
+            const std::string_view digits = pair.substr(2);
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), places);
+            if (ec == std::errc() && end == digits.data() + digits.size() && places >= 1)
+                return std::min(places, kMaxShownPlaces);
+        }
+        if (pair.size() == query.size()) break;
+        query.remove_prefix(pair.size() + 1);
+    }
+    return kDefaultShownPlaces;
+}
+
+// For people's browsers: asked again every time, answered 304 while the tables are as they were.
+HttpResponse Revalidated(const HttpRequest& request, const HofViews& views, std::string body,
+                         std::string contentType) {
+    HttpResponse response;
+    response.headers = {
+        {"Cache-Control", "no-cache"}, {"ETag", views.etag}, {"X-Content-Type-Options", "nosniff"}};
+    const std::string& asked = request.Header("if-none-match");
+    if (!asked.empty() && (asked == views.etag || asked == "*")) {
+        response.status = 304;
+        return response;
+    }
+    response.contentType = std::move(contentType);
+    response.body = std::move(body);
+    return response;
 }
 
 }  // namespace
@@ -49,93 +91,118 @@ HofServer::HofServer(HofStore& store, HofServerOptions options)
     : store_(store),
       options_(std::move(options)),
       limiter_(options_.requestsPerSecond, options_.burst),
-      http_(std::make_unique<httplib::Server>()) {
-    const std::size_t threads = options_.threads;
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http_->set_payload_max_length(options_.maxPayloadBytes);
-    http_->set_read_timeout(options_.ioTimeout.count());
-    http_->set_write_timeout(options_.ioTimeout.count());
-    http_->set_keep_alive_timeout(2);
-    http_->set_keep_alive_max_count(100);
-    // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
-    http_->set_tcp_nodelay(true);
-    // Without the library's SO_REUSEPORT, a second server started on the same port fails to start
-    // instead of silently sharing the connections.
-    http_->set_socket_options([](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-
-    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (limiter_.Allow(request.remote_addr, RateLimiter::Clock::now()))
-            return httplib::Server::HandlerResponse::Unhandled;
-        Answer(response, 429, "Too many requests\r\n");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
-    http_->Post(kUploadPath, [this](const httplib::Request& request, httplib::Response& response) {
-        UploadCheck check = CheckUploadForm(request.body);
-        if (!check.result) return Answer(response, 400, check.error + "\r\n");
-        check.result->uploadedAt = std::time(nullptr);
-        store_.Add(*check.result);
-        Answer(response, 200, kUploadSucceeded);
-    });
-
-    http_->Get(kDownloadPattern, [this](const httplib::Request&, httplib::Response& response) {
-        Answer(response, 200,
-               FormatHofData(store_.Best(kClassicGame, kHofTableEntries),
-                             store_.Best(kTimedGame, kHofTableEntries)));
-    });
-
-    // For a load balancer: 200 only while the database answers.
-    http_->Get(kHealthPath, [this](const httplib::Request&, httplib::Response& response) {
-        if (store_.Healthy()) return Answer(response, 200, "OK\r\n");
-        Answer(response, 503, "Database unavailable\r\n");
-    });
-
-    http_->set_exception_handler(
-        [this](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-            std::string what = "unknown error";
-            bool passing = false;
-            try {
-                std::rethrow_exception(error);
-            } catch (const HofStoreUnavailable& e) {
-                what = e.what();
-                passing = true;
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            if (options_.log) options_.log("error: " + what);
-            if (!passing) return Answer(response, 500, "Server error\r\n");
-            // Nothing was stored; the client may send the same request again shortly.
-            Answer(response, 503, "Service unavailable\r\n");
-            response.set_header("Retry-After", "1");
-        });
-
-    if (options_.log) {
-        http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-            options_.log(LogLine(request, response));
-        });
-    }
+      views_(store_, options_.versionCheck) {
+    HttpListenerOptions http;
+    http.limits.maxBodyBytes = options_.maxPayloadBytes;
+    http.requestTimeout = options_.requestTimeout;
+    http.idleTimeout = options_.ioTimeout;
+    http.writeTimeout = options_.ioTimeout;
+    http.stopGrace = options_.stopGrace;
+    http.workers = options_.threads;
+    http_ = std::make_unique<HttpListener>(
+        http, [this](const HttpRequest& request, const std::string& peer) { return Handle(request, peer); },
+        options_.log);
 }
 
 HofServer::~HofServer() = default;
 
-int HofServer::Bind(const std::string& address, int port) {
-    if (port == 0) return http_->bind_to_any_port(address);
-    return http_->bind_to_port(address, port) ? port : -1;
+int HofServer::Bind(const std::string& address, int port) { return http_->Bind(address, port); }
+
+void HofServer::Run() { http_->Run(); }
+
+void HofServer::Stop() { http_->Stop(); }
+
+HttpResponse HofServer::Handle(const HttpRequest& request, const std::string& peer) {
+    if (!limiter_.Allow(peer, RateLimiter::Clock::now())) return Text(429, "Too many requests");
+    const std::string& path = request.path;
+    const bool get = request.method == "GET" || request.method == "HEAD";
+    try {
+        if (path == kUploadPath) {
+            if (request.method != "POST") return Text(405, "Use POST");
+            return Upload(request);
+        }
+        const bool known = IsDownloadPath(path) || IsPagePath(path) || path == kJsonPath ||
+                           path == kStylesheetPath || path == kFaviconPath || path == kHealthPath;
+        if (!known) return Text(404, "Not found");
+        if (!get) return Text(405, "Use GET");
+        if (path == kHealthPath) return Health();
+        if (path == kStylesheetPath || path == kFaviconPath) {
+            HttpResponse response;
+            response.headers = {{"Cache-Control", "max-age=86400"}};
+            response.contentType = path == kFaviconPath ? "image/png" : "text/css; charset=utf-8";
+            response.body =
+                path == kFaviconPath
+                    ? std::string(reinterpret_cast<const char*>(hofd_favicon_data), hofd_favicon_size)
+                    : std::string(HofStylesheet());
+            return response;
+        }
+        const std::shared_ptr<const HofViews> views = views_.Current();
+        if (IsDownloadPath(path)) {
+            HttpResponse response;
+            response.headers = {{"Cache-Control", "no-store"}};
+            response.body = views->download;
+            return response;
+        }
+        const int places = ShownPlaces(request.query);
+        if (path == kJsonPath) {
+            std::string json =
+                places == kDefaultShownPlaces ? views->json : FormatHofJson(views->tables, places);
+            return Revalidated(request, *views, std::move(json), "application/json");
+        }
+        std::string page = places == kDefaultShownPlaces ? views->page : FormatHofPage(views->tables, places);
+        HttpResponse response = Revalidated(request, *views, std::move(page), "text/html; charset=utf-8");
+        response.headers.emplace_back("Content-Security-Policy", kPagePolicy);
+        return response;
+    } catch (...) {
+        return StoreFailure(peer, std::current_exception());
+    }
 }
 
-void HofServer::Run() {
-    running_ = true;
-    if (!stopRequested_) http_->listen_after_bind();
-    running_ = false;
+HttpResponse HofServer::Upload(const HttpRequest& request) {
+    UploadCheck check = CheckUploadForm(request.body);
+    if (!check.result) return Text(400, check.error);
+    check.result->uploadedAt = std::time(nullptr);
+    try {
+        store_.Add(*check.result);
+    } catch (...) {
+        lastFailedMs_ = NowMs();
+        // An outcome not known (the answer lost with the connection) may still have been committed: the
+        // views are read again either way.
+        views_.Invalidate();
+        throw;
+    }
+    lastStoredMs_ = NowMs();
+    views_.Invalidate();
+    return Text(200, std::string(hof_protocol::kUploadSucceeded));
 }
 
-void HofServer::Stop() {
-    stopRequested_ = true;
-    // The accept loop can only be stopped once it runs; a Stop that comes first waits for it.
-    while (running_ && !http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    http_->stop();
+// For a load balancer: 200 only while an upload can be stored, as far as can be told: the database
+// answers and the last upload that failed was not the last upload, or is long enough ago.
+HttpResponse HofServer::Health() {
+    const int64_t failed = lastFailedMs_;
+    const bool failing = failed > lastStoredMs_ &&
+                         NowMs() - failed < std::chrono::milliseconds(options_.failureMemory).count();
+    if (failing) return Text(503, "Uploads are failing");
+    if (!store_.Healthy()) return Text(503, "Database unavailable");
+    return Text(200, "OK");
+}
+
+HttpResponse HofServer::StoreFailure(const std::string& peer, std::exception_ptr error) {
+    std::string what = "unknown error";
+    bool passing = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const HofStoreUnavailable& e) {
+        what = e.what();
+        passing = true;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (options_.log) options_.log("error: " + peer + " " + what);
+    if (!passing) return Text(500, "Server error");
+    // The client may send the same request again shortly; an upload sent again is stored once.
+    HttpResponse response = Text(503, "Service unavailable");
+    response.headers = {{"Retry-After", "1"}};
+    return response;
 }

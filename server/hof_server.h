@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP side of korvane-hofd: POST /korvane/reghof.asp stores an uploaded result, GET
-// /korvane/hof_data.txt answers both tables, GET /healthz whether the database answers. A database that
+// /korvane/hof_data.txt answers both tables as the game reads them, GET / and /korvane/ show them as a page
+// and GET /korvane/hof.json as JSON; GET /healthz says whether an upload can be stored now. A database that
 // is away for a moment gets the request a 503. Requests are bounded in size and time and rate-limited per
 // client address.
 #include <atomic>
@@ -11,21 +12,25 @@
 #include <string>
 
 #include "hof_store.h"
+#include "hof_views.h"
+#include "http_listener.h"
 #include "rate_limiter.h"
 
-namespace httplib {
-class Server;
-}
-
 struct HofServerOptions {
-    std::size_t maxPayloadBytes = 4096;  // the game's form is under 100 bytes
-    std::chrono::seconds ioTimeout{5};
+    std::size_t maxPayloadBytes = 4096;       // the game's form is under 100 bytes
+    std::chrono::seconds ioTimeout{5};        // a kept-alive connection's silence; sending one answer
+    std::chrono::seconds requestTimeout{10};  // receiving one whole request, however it trickles in
+    std::chrono::seconds stopGrace{3};        // after Stop, for requests already begun
     // A player uploads once a game and downloads when opening the screen; many players may share one
     // address behind a router, so the bucket is generous.
     double requestsPerSecond = 20;
     double burst = 200;
     std::size_t threads = 16;
-    // Receives one line per request; empty: no log.
+    // How soon a result another instance stored shows here.
+    std::chrono::milliseconds versionCheck{250};
+    // An upload that could not be stored keeps /healthz at 503 this long, unless one is stored since.
+    std::chrono::seconds failureMemory{10};
+    // Receives one line per request, naming the client; empty: no log.
     std::function<void(const std::string&)> log;
 };
 
@@ -38,16 +43,23 @@ class HofServer {
 
     // Port 0 picks a free port. Returns the port bound, or -1.
     int Bind(const std::string& address, int port);
-    // Serves until Stop; requests being answered are finished first.
+    // Serves until Stop; requests in progress are answered for up to stopGrace.
     void Run();
     // Safe from any thread.
     void Stop();
 
   private:
+    HttpResponse Handle(const HttpRequest& request, const std::string& peer);
+    HttpResponse Upload(const HttpRequest& request);
+    HttpResponse Health();
+    HttpResponse StoreFailure(const std::string& peer, std::exception_ptr error);
+
     HofStore& store_;
     HofServerOptions options_;
     RateLimiter limiter_;
-    std::unique_ptr<httplib::Server> http_;
-    std::atomic<bool> running_ = false;
-    std::atomic<bool> stopRequested_ = false;
+    HofViewCache views_;
+    // Milliseconds on the steady clock of the last upload stored and the last that could not be.
+    std::atomic<int64_t> lastStoredMs_ = 0;
+    std::atomic<int64_t> lastFailedMs_ = 0;
+    std::unique_ptr<HttpListener> http_;
 };

@@ -3,6 +3,7 @@
 // file; the server sees only this interface.
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "hof_result.h"
@@ -29,8 +30,11 @@ class HofStore {
     // Returns once the result is stored for good (or was already, within the retry window); throws
     // HofStoreError when it could not be.
     virtual void Add(const HofResult& result) = 0;
-    // The best `count` results of one game type: highest score first, the earlier upload first on ties.
-    virtual std::vector<HofResult> Best(int gameType, int count) = 0;
+    // The best `count` results of each game type, read together: highest score first, the earlier upload
+    // first on ties.
+    virtual HofTables Best(int count) = 0;
+    // Changes whenever a result may have been stored since the last call, by this process or another.
+    virtual std::string Version() = 0;
     // Whether the database answers a trivial query now.
     virtual bool Healthy() = 0;
 };

@@ -1,6 +1,7 @@
 // korvane-hofd: serves the Internet hall of fame to the game. See server/README.md.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdio>
@@ -41,7 +42,16 @@ std::unique_ptr<HofStore> OpenStore(const ServerCommandLine& options) {
     return OpenSqliteHofStore(file);
 }
 
+// Connections are descriptors: take every one the system allows this process.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int Serve(const ServerCommandLine& options) {
+    RaiseDescriptorLimit();
     // Termination signals are taken by one thread that stops the server in order; every other thread
     // inherits the blocked mask.
     sigset_t stopSignals;

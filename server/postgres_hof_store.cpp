@@ -2,12 +2,18 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 
+#include "commit_group.h"
 #include "postgres_pool.h"
 
 namespace {
+
+// The most uploads one transaction stores.
+constexpr std::size_t kMaxBatch = 64;
 
 // Held by the instance that creates or updates the schema; the others wait for it.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7469837262010001)";
@@ -37,9 +43,15 @@ constexpr const char* kInsert =
     "INSERT INTO results (game_type, name, score, level, uploaded_at)"
     " SELECT $1, $2, $3, $4, $5 WHERE NOT EXISTS (SELECT 1 FROM results"
     " WHERE game_type = $1 AND score = $3 AND name = $2 AND level = $4 AND uploaded_at >= $6)";
-constexpr const char* kBest =
-    "SELECT name, score, level, uploaded_at FROM results"
-    " WHERE game_type = $1 ORDER BY score DESC, id ASC LIMIT $2";
+// Both tables in one statement, each cut to $1 places.
+constexpr const char* kBestOfBoth =
+    "SELECT game_type, name, score, level, uploaded_at FROM ("
+    " (SELECT * FROM results WHERE game_type = 0 ORDER BY score DESC, id LIMIT $1)"
+    " UNION ALL"
+    " (SELECT * FROM results WHERE game_type = 1 ORDER BY score DESC, id LIMIT $1)) best"
+    " ORDER BY game_type, score DESC, id";
+// Moves on with every commit anywhere in the cluster: a cheap sign that the tables may have changed.
+constexpr const char* kVersion = "SELECT pg_current_wal_lsn()::text";
 
 PgResult Execute(PGconn* connection, const char* sql, ExecStatusType expected, const char* what) {
     PgResult result(PQexec(connection, sql));
@@ -55,7 +67,8 @@ void Prepare(PGconn* connection, const char* name, const char* sql, std::initial
 void PrepareStatements(PGconn* connection) {
     Prepare(connection, "lock_result", kLockResult, {kInt4, kInt4});
     Prepare(connection, "insert", kInsert, {kInt4, kBytea, kInt4, kInt4, kInt8, kInt8});
-    Prepare(connection, "best", kBest, {kInt4, kInt4});
+    Prepare(connection, "best", kBestOfBoth, {kInt4});
+    Prepare(connection, "version", kVersion, {});
 }
 
 void MigrateSchema(PGconn* connection) {
@@ -85,7 +98,7 @@ struct PipelineStep {
 
 // Sends every step, then reads every answer; throws as ThrowPgError does for the first that failed (the
 // server skips the steps after it, and the transaction they were in is rolled back).
-void RunPipeline(PGconn* connection, const char* what, std::initializer_list<PipelineStep> steps) {
+void RunPipeline(PGconn* connection, const char* what, const std::vector<PipelineStep>& steps) {
     if (!PQenterPipelineMode(connection)) ThrowPgError(connection, nullptr, what);
     bool sent = true;
     for (const PipelineStep& step : steps) sent = sent && step.send();
@@ -131,63 +144,43 @@ class PostgresHofStore final : public HofStore {
   public:
     PostgresHofStore(const std::string& uri, const PostgresStoreOptions& options)
         : pool_({uri, options.connections, options.statementTimeout, options.connectTimeout,
-                 PrepareStatements}) {
+                 PrepareStatements}),
+          // Half the connections commit uploads at most, so that downloads always find one.
+          commits_(std::max(1, options.connections / 2), kMaxBatch) {
         MigrateSchema(pool_.Connect().get());
     }
 
     void Add(const HofResult& result) override {
-        const PgPool::Lease lease = pool_.Acquire();
-        PGconn* connection = lease.get();
-        const std::string gameType = std::to_string(result.gameType);
-        const std::string score = std::to_string(result.score);
-        const std::string level = std::to_string(result.level);
-        const std::string uploadedAt = std::to_string(result.uploadedAt);
-        const std::string windowStart = std::to_string(result.uploadedAt - kRetryWindowSeconds);
-
-        // One round trip: the four statements go out together and are answered in order.
-        const char* lockValues[] = {score.c_str(), gameType.c_str()};
-        const char* values[] = {gameType.c_str(), result.name.data(), score.c_str(),
-                                level.c_str(),    uploadedAt.c_str(), windowStart.c_str()};
-        const int lengths[] = {0, static_cast<int>(result.name.size()), 0, 0, 0, 0};
-        const int formats[] = {0, 1, 0, 0, 0, 0};  // the name as raw bytes
-        RunPipeline(
-            connection, "cannot store a result",
-            {{[&] {
-                  return PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
-              },
-              PGRES_COMMAND_OK},
-             {[&] {
-                  return PQsendQueryPrepared(connection, "lock_result", 2, lockValues, nullptr, nullptr, 0);
-              },
-              PGRES_TUPLES_OK},
-             {[&] { return PQsendQueryPrepared(connection, "insert", 6, values, lengths, formats, 0); },
-              PGRES_COMMAND_OK},
-             {[&] {
-                  return PQsendQueryParams(connection, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
-              },
-              PGRES_COMMAND_OK}});
+        commits_.Add(result, [this](const std::vector<const HofResult*>& batch) { Store(batch); });
     }
 
-    std::vector<HofResult> Best(int gameType, int count) override {
+    HofTables Best(int count) override {
         const PgPool::Lease lease = pool_.Acquire();
-        const std::string type = std::to_string(gameType);
         const std::string limit = std::to_string(count);
-        const char* values[] = {type.c_str(), limit.c_str()};
-        PgResult rows(PQexecPrepared(lease.get(), "best", 2, values, nullptr, nullptr, 1));
+        const char* values[] = {limit.c_str()};
+        PgResult rows(PQexecPrepared(lease.get(), "best", 1, values, nullptr, nullptr, 1));
         CheckPgResult(lease.get(), rows, PGRES_TUPLES_OK, "cannot read the results");
-        std::vector<HofResult> results;
+        HofTables tables;
         const int found = PQntuples(rows.get());
-        results.reserve(static_cast<std::size_t>(found));
         for (int row = 0; row < found; ++row) {
-            HofResult& result = results.emplace_back();
-            result.name.assign(PQgetvalue(rows.get(), row, 0),
-                               static_cast<std::size_t>(PQgetlength(rows.get(), row, 0)));
-            result.score = ReadInt4(rows.get(), row, 1);
-            result.level = ReadInt4(rows.get(), row, 2);
-            result.uploadedAt = ReadInt8(rows.get(), row, 3);
+            const int gameType = ReadInt4(rows.get(), row, 0);
+            if (gameType < 0 || gameType >= hof_protocol::kGameTypes) continue;
+            HofResult& result = tables[static_cast<std::size_t>(gameType)].emplace_back();
+            result.name.assign(PQgetvalue(rows.get(), row, 1),
+                               static_cast<std::size_t>(PQgetlength(rows.get(), row, 1)));
+            result.score = ReadInt4(rows.get(), row, 2);
+            result.level = ReadInt4(rows.get(), row, 3);
+            result.uploadedAt = ReadInt8(rows.get(), row, 4);
             result.gameType = gameType;
         }
-        return results;
+        return tables;
+    }
+
+    std::string Version() override {
+        const PgPool::Lease lease = pool_.Acquire();
+        PgResult row(PQexecPrepared(lease.get(), "version", 0, nullptr, nullptr, nullptr, 0));
+        CheckPgResult(lease.get(), row, PGRES_TUPLES_OK, "cannot read the data version");
+        return PQgetvalue(row.get(), 0, 0);
     }
 
     bool Healthy() override {
@@ -201,7 +194,60 @@ class PostgresHofStore final : public HofStore {
     }
 
   private:
+    // One transaction, one round trip: BEGIN, then for each result its lock and its insert, then COMMIT,
+    // all sent together and answered in order. The locks are taken in one order in every transaction, so
+    // that two of them never wait for each other.
+    void Store(std::vector<const HofResult*> batch) {
+        std::sort(batch.begin(), batch.end(), [](const HofResult* a, const HofResult* b) {
+            return std::pair(a->score, a->gameType) < std::pair(b->score, b->gameType);
+        });
+        const PgPool::Lease lease = pool_.Acquire();
+        PGconn* connection = lease.get();
+        struct Values {
+            std::string gameType, score, level, uploadedAt, windowStart;
+            std::array<const char*, 2> lock;
+            std::array<const char*, 6> insert;
+            std::array<int, 6> lengths;
+        };
+        std::vector<Values> values(batch.size());
+        static constexpr std::array<int, 6> kFormats = {0, 1, 0, 0, 0, 0};  // the name as raw bytes
+        const auto plain = [connection](const char* sql) {
+            return PipelineStep{[connection, sql] {
+                                    return PQsendQueryParams(connection, sql, 0, nullptr, nullptr, nullptr,
+                                                             nullptr, 0);
+                                },
+                                PGRES_COMMAND_OK};
+        };
+        std::vector<PipelineStep> steps = {plain("BEGIN")};
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const HofResult& result = *batch[i];
+            Values& v = values[i];
+            v.gameType = std::to_string(result.gameType);
+            v.score = std::to_string(result.score);
+            v.level = std::to_string(result.level);
+            v.uploadedAt = std::to_string(result.uploadedAt);
+            v.windowStart = std::to_string(result.uploadedAt - kRetryWindowSeconds);
+            v.lock = {v.score.c_str(), v.gameType.c_str()};
+            v.insert = {v.gameType.c_str(), result.name.data(),   v.score.c_str(),
+                        v.level.c_str(),    v.uploadedAt.c_str(), v.windowStart.c_str()};
+            v.lengths = {0, static_cast<int>(result.name.size()), 0, 0, 0, 0};
+            steps.push_back({[connection, &v] {
+                                 return PQsendQueryPrepared(connection, "lock_result", 2, v.lock.data(),
+                                                            nullptr, nullptr, 0);
+                             },
+                             PGRES_TUPLES_OK});
+            steps.push_back({[connection, &v] {
+                                 return PQsendQueryPrepared(connection, "insert", 6, v.insert.data(),
+                                                            v.lengths.data(), kFormats.data(), 0);
+                             },
+                             PGRES_COMMAND_OK});
+        }
+        steps.push_back(plain("COMMIT"));
+        RunPipeline(connection, "cannot store a result", steps);
+    }
+
     PgPool pool_;
+    CommitGroup commits_;
 };
 
 }  // namespace

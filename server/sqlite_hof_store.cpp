@@ -17,6 +17,14 @@ constexpr const char* kSchema =
     " uploaded_at INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS results_best ON results (game_type, score DESC, id);";
 
+// Both tables in one statement, each cut to ?1 places.
+constexpr const char* kBestOfBoth =
+    "SELECT game_type, name, score, level, uploaded_at FROM ("
+    " SELECT * FROM (SELECT * FROM results WHERE game_type = 0 ORDER BY score DESC, id LIMIT ?1)"
+    " UNION ALL"
+    " SELECT * FROM (SELECT * FROM results WHERE game_type = 1 ORDER BY score DESC, id LIMIT ?1))"
+    " ORDER BY game_type, score DESC, id";
+
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
@@ -81,9 +89,8 @@ class SqliteHofStore final : public HofStore {
                           " SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM results"
                           " WHERE game_type = ?1 AND score = ?3 AND name = ?2 AND level = ?4"
                           " AND uploaded_at >= ?6)");
-        best_ = Prepare(reader_.get(),
-                        "SELECT name, score, level, uploaded_at FROM results"
-                        " WHERE game_type = ?1 ORDER BY score DESC, id ASC LIMIT ?2");
+        best_ = Prepare(reader_.get(), kBestOfBoth);
+        version_ = Prepare(reader_.get(), "PRAGMA data_version");
         probe_ = Prepare(reader_.get(), "SELECT count(*) FROM (SELECT 1 FROM results LIMIT 1)");
     }
 
@@ -91,6 +98,7 @@ class SqliteHofStore final : public HofStore {
         // Statements go before their connections; the last connection to close folds the log back into
         // the one database file.
         probe_.reset();
+        version_.reset();
         best_.reset();
         insert_.reset();
         reader_.reset();
@@ -111,26 +119,34 @@ class SqliteHofStore final : public HofStore {
         if (sqlite3_step(statement) != SQLITE_DONE) Fail(writer_.get(), "cannot store a result");
     }
 
-    std::vector<HofResult> Best(int gameType, int count) override {
+    HofTables Best(int count) override {
         std::lock_guard lock(readMutex_);
         sqlite3_stmt* statement = best_.get();
         StatementUse use(statement);
-        sqlite3_bind_int(statement, 1, gameType);
-        sqlite3_bind_int(statement, 2, count);
-        std::vector<HofResult> results;
+        sqlite3_bind_int(statement, 1, count);
+        HofTables tables;
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            HofResult& result = results.emplace_back();
-            const auto* name = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+            const int gameType = sqlite3_column_int(statement, 0);
+            if (gameType < 0 || gameType >= hof_protocol::kGameTypes) continue;
+            HofResult& result = tables[static_cast<std::size_t>(gameType)].emplace_back();
+            const auto* name = static_cast<const char*>(sqlite3_column_blob(statement, 1));
             result.name.assign(name ? name : "",
-                               static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-            result.score = sqlite3_column_int(statement, 1);
-            result.level = sqlite3_column_int(statement, 2);
-            result.uploadedAt = sqlite3_column_int64(statement, 3);
+                               static_cast<std::size_t>(sqlite3_column_bytes(statement, 1)));
+            result.score = sqlite3_column_int(statement, 2);
+            result.level = sqlite3_column_int(statement, 3);
+            result.uploadedAt = sqlite3_column_int64(statement, 4);
             result.gameType = gameType;
         }
         if (rc != SQLITE_DONE) Fail(reader_.get(), "cannot read the results");
-        return results;
+        return tables;
+    }
+
+    std::string Version() override {
+        std::lock_guard lock(readMutex_);
+        StatementUse use(version_.get());
+        if (sqlite3_step(version_.get()) != SQLITE_ROW) Fail(reader_.get(), "cannot read the data version");
+        return std::to_string(sqlite3_column_int64(version_.get(), 0));
     }
 
     bool Healthy() override {
@@ -145,6 +161,7 @@ class SqliteHofStore final : public HofStore {
     Database reader_;
     Statement insert_;
     Statement best_;
+    Statement version_;
     Statement probe_;
     std::mutex writeMutex_;
     std::mutex readMutex_;

@@ -4,19 +4,11 @@
 #include <charconv>
 
 #include "halloffame/hof_check.h"
+#include "percent_decoding.h"
 
 namespace {
 
-enum Field { kName, kScore, kCode, kGameType, kLevel, kFieldCount };
-constexpr std::array<std::string_view, kFieldCount> kFieldNames = {"name", "score", "code", "gametype",
-                                                                   "level"};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+using namespace hof_protocol;
 
 // '+' is a space and %XX a byte; a broken escape makes the whole form unreadable.
 std::optional<std::string> FormDecode(std::string_view text) {
@@ -61,7 +53,7 @@ std::optional<std::string> CheckName(std::string_view name) {
     const std::size_t first = name.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     name = name.substr(first, name.find_last_not_of(' ') - first + 1);
-    if (name.size() > kMaxHofNameLength) return std::nullopt;
+    if (name.size() > kNameLength) return std::nullopt;
     for (char c : name)
         if (!IsPrintable(static_cast<unsigned char>(c))) return std::nullopt;
     return std::string(name);
@@ -72,7 +64,7 @@ UploadCheck Refuse(std::string reason) { return UploadCheck{std::nullopt, std::m
 }  // namespace
 
 UploadCheck CheckUploadForm(std::string_view body) {
-    std::array<std::optional<std::string>, kFieldCount> fields;
+    std::array<std::optional<std::string>, kFormFieldCount> fields;
     while (true) {
         const std::size_t end = body.find('&');
         const std::string_view pair = body.substr(0, end);
@@ -82,30 +74,26 @@ UploadCheck CheckUploadForm(std::string_view body) {
         auto value = FormDecode(pair.substr(equals + 1));
         if (!key || !value) return Refuse("Malformed form");
         std::size_t field = 0;
-        while (field < kFieldCount && kFieldNames[field] != *key) ++field;
-        if (field == kFieldCount) return Refuse("Unknown field");
+        while (field < kFormFieldCount && kFormFieldNames[field] != *key) ++field;
+        if (field == kFormFieldCount) return Refuse("Unknown field");
         if (fields[field]) return Refuse("Duplicate field " + *key);
         fields[field] = std::move(value);
         if (end == std::string_view::npos) break;
         body.remove_prefix(end + 1);
     }
-    for (std::size_t field = 0; field < kFieldCount; ++field)
-        if (!fields[field]) return Refuse("Missing field " + std::string(kFieldNames[field]));
+    for (std::size_t field = 0; field < kFormFieldCount; ++field)
+        if (!fields[field]) return Refuse("Missing field " + std::string(kFormFieldNames[field]));
 
     HofResult result;
-    if (*fields[kGameType] == "0") {
-        result.gameType = kClassicGame;
-    } else if (*fields[kGameType] == "1") {
-        result.gameType = kTimedGame;
-    } else {
-        return Refuse("Bad gametype");
-    }
-    const auto level = ParseNumber(*fields[kLevel], 1, kMaxHofLevel);
+    const auto gameType = ParseNumber(*fields[kGameTypeField], 0, kGameTypes - 1);
+    if (!gameType || fields[kGameTypeField]->size() != 1) return Refuse("Bad gametype");
+    result.gameType = *gameType;
+    const auto level = ParseNumber(*fields[kLevelField], 1, kMaxHofLevel);
     if (!level) return Refuse("Bad level");
-    const auto score = ParseNumber(*fields[kScore], 1, kMaxHofScore);
+    const auto score = ParseNumber(*fields[kScoreField], 1, kMaxHofScore);
     if (!score) return Refuse("Bad score");
-    if (*fields[kCode] != HofCheckValue(*score) + "1") return Refuse("Bad code");
-    auto name = CheckName(*fields[kName]);
+    if (*fields[kCodeField] != HofCheckValue(*score) + std::string(kCodeSuffix)) return Refuse("Bad code");
+    auto name = CheckName(*fields[kNameField]);
     if (!name) return Refuse("Bad name");
     result.name = std::move(*name);
     result.score = *score;

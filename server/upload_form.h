@@ -12,7 +12,6 @@
 // bonus word dropped again while it glows), far below where the game's 32-bit score would overflow.
 inline constexpr int32_t kMaxHofScore = 10'000'000;
 inline constexpr int32_t kMaxHofLevel = 100;
-inline constexpr std::size_t kMaxHofNameLength = 20;
 
 struct UploadCheck {
     std::optional<HofResult> result;  // set when the form is good; uploadedAt is left 0

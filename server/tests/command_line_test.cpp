@@ -68,4 +68,18 @@ TEST(ServerCommandLine, BadArgumentsAreRefused) {
     }
 }
 
+// A mistyped scheme is not a file name: it would create folders named after the user and the password.
+TEST(ServerCommandLine, AnyOtherSchemeThanPostgresIsRefusedWithoutShowingThePassword) {
+    for (const std::string uri :
+         {"postgresq://hof:s3cret@db/hof", "POSTGRESQL://hof:s3cret@db/hof", "Postgres://hof:s3cret@db/hof",
+          "sqlite://hof:s3cret@db", "mysql://hof:s3cret@x"}) {
+        const CommandLineCheck check = ParseServerCommandLine({"--db", uri});
+        EXPECT_FALSE(check.options) << uri;
+        EXPECT_NE(check.error.find("postgresql://"), std::string::npos) << check.error;
+        EXPECT_EQ(check.error.find("s3cret"), std::string::npos) << check.error;
+    }
+    for (const std::string path : {"hof.db", "./postgresql:/x.db", "/srv/hof/hof.db", "data/a://b.db"})
+        EXPECT_TRUE(ParseServerCommandLine({"--db", path}).options) << path;
+}
+
 }  // namespace

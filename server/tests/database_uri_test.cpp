@@ -23,6 +23,12 @@ TEST(DatabaseUri, PasswordsAreMaskedForTheLog) {
         {"postgresql://hof@db/h:x@y", "postgresql://hof@db/h:x@y"},
         {"postgresql:///hof?host=/run/postgresql", "postgresql:///hof?host=/run/postgresql"},
         {"/srv/hof.db", "/srv/hof.db"},
+        // libpq decodes the parameter names too, and a dbname may itself hold a whole connection string.
+        {"postgresql://db/hof?pass%77ord=s3cret", "postgresql://db/hof?pass%77ord=***"},
+        {"postgresql://db/hof?%70%61%73%73%77%6F%72%64=s3cret&a=b",
+         "postgresql://db/hof?%70%61%73%73%77%6F%72%64=***&a=b"},
+        {"postgresql://db?dbname=postgresql://u:s3cret@h/x", "postgresql://db?dbname=***"},
+        {"postgresql://db?dbname=host%3Dh%20password%3Ds3cret", "postgresql://db?dbname=***"},
     };
     for (const auto& [uri, shown] : cases) EXPECT_EQ(RedactedUri(uri), shown) << uri;
 }

@@ -12,6 +12,7 @@
 #include "hofd_fixture.h"
 #include "postgres_cluster.h"
 #include "postgres_hof_store.h"
+#include "raw_connection.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ class HofServerTest : public ::testing::TestWithParam<Backend> {
     }
 
     static std::size_t Stored(RunningServer& server) {
-        return server.store().Best(0, 1'000'000).size() + server.store().Best(1, 1'000'000).size();
+        const HofTables tables = server.store().Best(1'000'000);
+        return tables[kClassicGame].size() + tables[kTimedGame].size();
     }
 
     // Options whose log lines are kept in `logLines_`.
@@ -148,10 +150,13 @@ TEST_P(HofServerTest, TablesAreBestFirstWithTheEarlierUploadFirstOnTies) {
     for (std::size_t i = 0; i < 15; ++i) EXPECT_EQ(entries[15 + i].score, std::to_string(69 - i));
 }
 
-TEST_P(HofServerTest, TheCacheBreakingQueryIsIgnoredInEitherForm) {
+// Older games send the path percent-encoded; a proxy or cache in front may pass either form.
+TEST_P(HofServerTest, TheDownloadPathIsTakenPlainOrEncodedAndItsCacheBreakingQueryIgnored) {
     RunningServer server(OpenStore(), UnlimitedOptions());
     ASSERT_EQ(Upload(server, UploadForm("Ann", 300, 0, 1)), 200);
-    for (const char* path : {"/korvane/hof_data.txt?123456", "/korvane/hof_data.txt%3F123456"}) {
+    for (const char* path :
+         {"/korvane/hof_data.txt", "/korvane/hof_data.txt?123456", "/korvane/hof_data.txt%3F123456",
+          "/korvane/hof%5Fdata%2Etxt", "/korvane/hof%5fdata%2etxt%3F99"}) {
         const auto entries = Download(server, path);
         ASSERT_EQ(entries.size(), 30u) << path;
         EXPECT_EQ(entries[0].score, "300") << path;
@@ -221,7 +226,8 @@ TEST(HofServerStoreFailure, IsNeverReportedAsSuccess) {
     struct FailingStore final : HofStore {
         explicit FailingStore(bool passing) : passing_(passing) {}
         void Add(const HofResult&) override { Fail("disk full"); }
-        std::vector<HofResult> Best(int, int) override { Fail("disk gone"); }
+        HofTables Best(int) override { Fail("disk gone"); }
+        std::string Version() override { Fail("disk gone"); }
         bool Healthy() override { return false; }
         [[noreturn]] void Fail(const char* what) const {
             if (passing_) throw HofStoreUnavailable(what);
@@ -249,7 +255,7 @@ TEST(HofServerStoreFailure, IsNeverReportedAsSuccess) {
             EXPECT_EQ(health->status, 503);
         }
         ASSERT_GE(log.size(), 1u);
-        EXPECT_EQ(log[0], "error: disk full");
+        EXPECT_EQ(log[0], "error: 127.0.0.1 disk full");
     }
 }
 
@@ -274,8 +280,8 @@ TEST_P(HofServerTest, AnUploadSentAgainIsStoredOnce) {
     HofResult later = result;
     later.uploadedAt += kRetryWindowSeconds + 1;
     store->Add(later);
-    EXPECT_EQ(store->Best(kTimedGame, 100).size(), 3u);
-    EXPECT_TRUE(store->Best(kClassicGame, 100).empty());
+    EXPECT_EQ(store->Best(100)[kTimedGame].size(), 3u);
+    EXPECT_TRUE(store->Best(100)[kClassicGame].empty());
 }
 
 // The form check keeps such a result out; should one get through, the database refuses it as a fault
@@ -291,7 +297,7 @@ TEST_P(HofServerTest, AResultTheDatabaseRefusesIsAFaultAndTheStoreGoesOn) {
     } catch (const HofStoreError&) {
     }
     store->Add({"Ann", 4000, 8, kClassicGame, 1'700'000'000});
-    EXPECT_EQ(store->Best(kClassicGame, 100).size(), 1u);
+    EXPECT_EQ(store->Best(100)[kClassicGame].size(), 1u);
     EXPECT_TRUE(store->Healthy());
 }
 
@@ -358,14 +364,99 @@ TEST_P(HofServerTest, ConcurrentUploadsAreAllStoredExactlyOnce) {
     EXPECT_EQ(succeeded, kClients * kUploadsEach);
 
     std::multiset<int32_t> scores;
-    for (const int gameType : {0, 1})
-        for (const HofResult& result : server.store().Best(gameType, 1'000'000)) {
+    for (const auto& table : server.store().Best(1'000'000))
+        for (const HofResult& result : table) {
             scores.insert(result.score);
             EXPECT_EQ(result.gameType, std::stoi(result.name.substr(1)) % 2);
         }
     ASSERT_EQ(scores.size(), static_cast<std::size_t>(kClients * kUploadsEach));
     for (int score = 1; score <= kClients * kUploadsEach; ++score)
         EXPECT_EQ(scores.count(score), 1u) << score;
+}
+
+// An upload whose commit went through while the answer was lost (the database crashed in between) is
+// answered 503; the game sends it again within the retry window and it is stored once.
+TEST_P(HofServerTest, AnUploadCommittedButAnswered503IsStoredOnceWhenSentAgain) {
+    struct AnswerLostOnce final : HofStore {
+        explicit AnswerLostOnce(std::unique_ptr<HofStore> inner) : inner_(std::move(inner)) {}
+        void Add(const HofResult& result) override {
+            inner_->Add(result);
+            if (!crashed_.exchange(true))
+                throw HofStoreUnavailable("server closed the connection unexpectedly");
+        }
+        HofTables Best(int count) override { return inner_->Best(count); }
+        std::string Version() override { return inner_->Version(); }
+        bool Healthy() override { return inner_->Healthy(); }
+        std::unique_ptr<HofStore> inner_;
+        std::atomic<bool> crashed_ = false;
+    };
+    RunningServer server(std::make_unique<AnswerLostOnce>(OpenStore()), UnlimitedOptions());
+    const std::string form = UploadForm("Ann", 3300, 0, 6);
+    EXPECT_EQ(Upload(server, form), 503);
+    EXPECT_EQ(Upload(server, form), 200);
+    const auto entries = Download(server);
+    ASSERT_EQ(entries.size(), 30u);
+    EXPECT_EQ(entries[0].score, "3300");
+    EXPECT_EQ(entries[1].score, "0") << "stored once";
+}
+
+// Two instances over one database: a result stored through one shows on the other within a second.
+TEST_P(HofServerTest, AResultStoredThroughAnotherInstanceShowsWithinASecond) {
+    RunningServer first(OpenStore(), UnlimitedOptions());
+    RunningServer second(OpenStore(), UnlimitedOptions());
+    ASSERT_EQ(Download(second)[0].score, "0");  // the second instance has read the empty tables
+    ASSERT_EQ(Upload(first, UploadForm("Ann", 4242, 0, 6)), 200);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::string shown;
+    while ((shown = Download(second)[0].score) != "4242" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(shown, "4242");
+}
+
+// A client that sends its request a byte at a time is cut off when the whole request takes too long,
+// however short each gap.
+TEST_P(HofServerTest, ARequestThatTricklesInIsCutOffAtTheRequestTimeout) {
+    HofServerOptions options = UnlimitedOptions();
+    options.requestTimeout = std::chrono::seconds(1);
+    RunningServer server(OpenStore(), options);
+    hofd_test::RawConnection connection(server.port());
+    const std::string request =
+        "GET /korvane/hof_data.txt HTTP/1.1\r\nHost: hof\r\nX-Pad: " + std::string(200, 'x') + "\r\n\r\n";
+    std::string answer;
+    for (const char c : request) {
+        if (!connection.Send(std::string(1, c))) break;
+        answer = connection.Read(50, "\r\n\r\n");
+        if (!answer.empty()) break;
+    }
+    EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+}
+
+// The health check follows the uploads: while they fail it answers 503, though the database still
+// answers a plain query; a stored upload brings it back.
+TEST(HofServerHealth, FollowsWhetherUploadsCanBeStored) {
+    struct ReadOnlyStore final : HofStore {
+        void Add(const HofResult&) override {
+            if (full) throw HofStoreError("database or disk is full");
+        }
+        HofTables Best(int) override { return {}; }
+        std::string Version() override { return "1"; }
+        bool Healthy() override { return true; }
+        std::atomic<bool> full = true;
+    };
+    auto owned = std::make_unique<ReadOnlyStore>();
+    ReadOnlyStore& store = *owned;
+    RunningServer server(std::move(owned), UnlimitedOptions());
+    auto client = server.Client();
+    const auto health = [&client] {
+        const auto answer = client.Get("/healthz");
+        return answer ? answer->status : -1;
+    };
+    EXPECT_EQ(health(), 200);
+    EXPECT_EQ(Post(client, UploadForm("Ann", 500, 0, 3))->status, 500);
+    EXPECT_EQ(health(), 503);
+    store.full = false;
+    EXPECT_EQ(Post(client, UploadForm("Ann", 500, 0, 3))->status, 200);
+    EXPECT_EQ(health(), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HofServerTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

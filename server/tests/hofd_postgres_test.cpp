@@ -26,8 +26,8 @@ constexpr int kClients = 8;
 std::map<int32_t, int> StoredScores(const std::string& uri) {
     const std::unique_ptr<HofStore> store = OpenPostgresHofStore(uri, {});
     std::map<int32_t, int> counts;
-    for (const int gameType : {kClassicGame, kTimedGame})
-        for (const HofResult& result : store->Best(gameType, 1'000'000)) ++counts[result.score];
+    for (const auto& table : store->Best(1'000'000))
+        for (const HofResult& result : table) ++counts[result.score];
     return counts;
 }
 

@@ -1,15 +1,21 @@
 #include "halloffame/internet_hof.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
+#include "engine/text_trim.h"
+#include "engine/game_type.h"
 #include "engine/random.h"
 #include "halloffame/hof_check.h"
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr int kLinesPerEntry = 6;
+using hof_protocol::kLineEnd;
+using hof_protocol::kLinesPerEntry;
+static_assert(kClassicGame == hof_protocol::kClassicGame && kTimedGame == hof_protocol::kTimedGame);
+static_assert(kHofPlaces == hof_protocol::kPlaces && kHofTables == hof_protocol::kGameTypes);
+static_assert(static_cast<std::size_t>(kHofNameLength) == hof_protocol::kNameLength);
 
 bool IsPlain(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -35,15 +41,9 @@ std::string Encode(std::string_view text, bool keepSeparators) {
     return out;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Url(std::string_view host, std::string_view path) {
     while (!host.empty() && host.back() == '/') host.remove_suffix(1);
-    return std::string(host) + UrlEncode(path);
+    return std::string(host) + std::string(path);
 }
 
 // The text up to the next CR LF (or the end), moving pos past it; empty once the text is used up.
@@ -57,7 +57,7 @@ std::string_view NextLine(std::string_view text, std::size_t& pos) {
 }
 
 void ReadNumber(std::string_view line, int32_t& field) {
-    const std::string_view digits = TrimSpaces(line);
+    const std::string digits = Trim(line);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) field = value;
@@ -65,13 +65,24 @@ void ReadNumber(std::string_view line, int32_t& field) {
 
 }  // namespace
 
-std::string UrlEncode(std::string_view text) { return Encode(TrimSpaces(text), true); }
+std::string UrlEncode(std::string_view text) { return Encode(Trim(text), true); }
 
 std::string HofUploadBody(std::string_view name, int32_t score, int32_t gameType, int32_t level) {
-    const auto value = [](std::string_view text) { return Encode(text, false); };
-    return "name=" + value(name) + "&score=" + value(std::to_string(score)) +
-           "&code=" + value(HofCheckValue(score)) + "1&gametype=" + value(std::to_string(gameType)) +
-           "&level=" + value(std::to_string(level));
+    using namespace hof_protocol;
+    std::array<std::string, kFormFieldCount> values;
+    values[kNameField] = Encode(name, false);
+    values[kScoreField] = std::to_string(score);
+    values[kCodeField] = Encode(HofCheckValue(score) + std::string(kCodeSuffix), false);
+    values[kGameTypeField] = std::to_string(gameType);
+    values[kLevelField] = std::to_string(level);
+    std::string body;
+    for (std::size_t field = 0; field < kFormFieldCount; ++field) {
+        if (field > 0) body += '&';
+        body += kFormFieldNames[field];
+        body += '=';
+        body += values[field];
+    }
+    return body;
 }
 
 bool ParseHallOfFameText(std::string_view text, HallOfFameTables& tables) {
@@ -101,14 +112,15 @@ bool PostForm(std::string_view host, std::string_view path, const std::string& b
     request.ContentType = "application/x-www-form-urlencoded";
     platform::HttpResponse response;
     return platform::Exchange(request, response, limits) &&
-           response.Body.find("Succeded") != std::string::npos;
+           response.Body.find(hof_protocol::kUploadSucceeded) != std::string::npos;
 }
 
 bool FetchHallOfFame(std::string_view host, std::string_view path, const platform::HttpLimits& limits) {
     platform::HttpRequest request;
     request.Url = Url(host, path);
     // A different body every time keeps caches from answering in the server's place.
-    request.Body = UrlEncode("?" + std::to_string(static_cast<int64_t>(std::floor(Rnd() * 999999999.0))));
+    request.Body = UrlEncode(hof_protocol::kCacheBreaker +
+                             std::to_string(static_cast<int64_t>(std::floor(Rnd() * 999999999.0))));
     platform::HttpResponse response;
     if (!platform::Exchange(request, response, limits)) return false;
     // Parsed into a copy, so that a broken download never leaves the shown tables half replaced.

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "engine/local_hof.h"
+#include "halloffame/hof_protocol.h"
 #include "platform/http_client.h"
 
-constexpr std::string_view kDefaultHofServerUrl = "http://127.0.0.1:8765";
-constexpr std::string_view kHofUploadPath = "/korvane/reghof.asp";
-constexpr std::string_view kHofDownloadPath = "/korvane/hof_data.txt";
+constexpr std::string_view kDefaultHofServerUrl = hof_protocol::kDefaultServerUrl;
+constexpr std::string_view kHofUploadPath = hof_protocol::kUploadPath;
+constexpr std::string_view kHofDownloadPath = hof_protocol::kDownloadPath;
 
-// The server's base URL (http:// or https://); the paths above are appended to it.
+// The server's base URL (http:// or https://); the paths above are appended to it as they are (they hold
+// nothing that needs encoding, and a proxy in front of the server may not decode it).
 inline std::string HofServerUrl{kDefaultHofServerUrl};
 
 // Filled by FetchHallOfFame (Name, Score and Level only), classic table first.
@@ -26,7 +28,7 @@ std::string UrlEncode(std::string_view text);
 // its own so that "&" or "=" in a name stays inside the name.
 std::string HofUploadBody(std::string_view name, int32_t score, int32_t gameType, int32_t level);
 
-// Posts the form body to host + path; true when the answer contains "Succeded".
+// Posts the form body to host + path; true when the answer contains the protocol's success word.
 bool PostForm(std::string_view host, std::string_view path, const std::string& body,
               const platform::HttpLimits& limits = {});
 

@@ -195,6 +195,8 @@ void PumpWhileOpen() {
 
 void SetFormEvents(FormEvents* handler) {
     State().handler = handler;
+    // A new form starts with the window active, as the form itself believes.
+    State().active = true;
     // Long loads keep the window answered while it is open.
     SetAnsweringPump(handler ? PumpWhileOpen : nullptr);
 }

@@ -16,9 +16,6 @@ namespace {
 
 WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
 int Length(const WordEntry& word) { return static_cast<int>(word.Text.size()); }
-int Code(const WordEntry& word, int k) {
-    return static_cast<unsigned char>(word.Text[static_cast<std::size_t>(k)]);
-}
 
 // Draws the word through one of the two word sprites, no background kept.
 void DrawWordWith(cEasySprite& sprite, const WordEntry& word, bool highlighted) {

@@ -1,5 +1,6 @@
 #include "shell/internet_exchange.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/clock.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr double kMinimumShownMs = 1500;
+constexpr double kEventPollMs = 15;
 
 // No key: its caller closes it.
 void OpenConnectingWindow() {
@@ -36,7 +38,12 @@ bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     const bool ok = PrepareHofConnection(Settings.InternetAlwaysConnected) && exchange();
     platform::DoEvents();
     window.Raise();
-    while (clock.NowMs() - t0 <= kMinimumShownMs) clock.SleepMs(100);
+    // The window stays up its minimum time answering the desktop: a covered window is repainted and a
+    // focus change is seen as it happens.
+    for (double shown; (shown = clock.NowMs() - t0) <= kMinimumShownMs;) {
+        clock.SleepMs(std::min(kEventPollMs, kMinimumShownMs - shown + 1));
+        platform::DoEvents();
+    }
     window.SetCursor(platform::Cursor::Arrow);
     InstallActivationHook();
     CloseDialogWindow(0);

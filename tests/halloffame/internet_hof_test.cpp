@@ -153,13 +153,13 @@ class InternetHofExchange : public testing::Test {
     void TearDown() override { InternetHallOfFame = {}; }
 };
 
-TEST_F(InternetHofExchange, PostFormSendsTheBodyToTheEncodedPath) {
+TEST_F(InternetHofExchange, PostFormSendsTheBodyToThePathAsItIs) {
     TestHttpServer server(Behaviour::Answer,
                           HttpAnswer(200, "<html><p>Upload Succeded, thank you</p></html>"));
     const std::string body = HofUploadBody("Ann", 1234, 0, 7);
     EXPECT_TRUE(PostForm(server.Url(), kHofUploadPath, body));
     const std::string sent = server.LastRequest();
-    EXPECT_EQ(sent.rfind("POST /korvane/reghof%2Easp HTTP/1.0\r\n", 0), 0u) << sent;
+    EXPECT_EQ(sent.rfind("POST /korvane/reghof.asp HTTP/1.0\r\n", 0), 0u) << sent;
     EXPECT_EQ(sent.substr(sent.size() - body.size()), body);
 }
 
@@ -175,7 +175,7 @@ TEST_F(InternetHofExchange, FetchFillsTheTablesAndSendsACacheBreaker) {
     ASSERT_TRUE(FetchHallOfFame(server.Url(), kHofDownloadPath));
     EXPECT_EQ(TrimmedEntryName(InternetHallOfFame[1][14]), "Player29");
     const std::string sent = server.LastRequest();
-    EXPECT_EQ(sent.rfind("GET /korvane/hof%5Fdata%2Etxt HTTP/1.0\r\n", 0), 0u) << sent;
+    EXPECT_EQ(sent.rfind("GET /korvane/hof_data.txt HTTP/1.0\r\n", 0), 0u) << sent;
     const std::string breaker = sent.substr(sent.find("\r\n\r\n") + 4);
     ASSERT_GT(breaker.size(), 3u) << sent;
     EXPECT_EQ(breaker.substr(0, 3), "%3F");

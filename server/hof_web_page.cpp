@@ -1,0 +1,136 @@
+#include "hof_web_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "hof_data_text.h"
+#include "base/win1252.h"
+
+namespace {
+
+constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableTitles = {"Classic game",
+                                                                                 "Timed game"};
+constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableKeys = {"classic", "timed"};
+
+std::string HtmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string JsonEscaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
+            // Also the characters that would matter should the JSON ever be embedded in a page.
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::size_t Shown(const std::vector<HofResult>& table, int places) {
+    return std::min(table.size(), static_cast<std::size_t>(places));
+}
+
+void AppendRows(std::string& page, const std::vector<HofResult>& table, int places) {
+    const std::size_t shown = Shown(table, places);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const HofResult& result = table[i];
+        page += "<tr><td>" + std::to_string(i + 1) + "</td><td>" +
+                HtmlEscaped(platform::Win1252ToUtf8(result.name)) + "</td><td>" +
+                std::to_string(result.score) + "</td><td>" + std::to_string(result.level) + "</td><td>" +
+                UtcDate(result.uploadedAt) + "</td></tr>\n";
+    }
+    if (shown == 0) page += "<tr><td colspan=\"5\">No results yet</td></tr>\n";
+}
+
+}  // namespace
+
+std::string FormatHofPage(const HofTables& tables, int places) {
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>Korvane: Internet hall of fame</title>\n"
+        "<link rel=\"icon\" type=\"image/png\" href=\"/favicon.ico\">\n"
+        "<link rel=\"stylesheet\" href=\"/korvane/hof.css\">\n</head>\n<body>\n"
+        "<h1>Korvane Internet hall of fame</h1>\n";
+    for (std::size_t type = 0; type < kTableTitles.size(); ++type) {
+        page += "<section>\n<h2>" + std::string(kTableTitles[type]) + "</h2>\n<table id=\"" +
+                std::string(kTableKeys[type]) +
+                "\">\n<thead><tr><th>Place</th><th>Name</th><th>Score</th><th>Level</th><th>Date</th></tr>"
+                "</thead>\n<tbody>\n";
+        AppendRows(page, tables[type], places);
+        page += "</tbody>\n</table>\n</section>\n";
+    }
+    page += places < kMaxShownPlaces
+                ? "<p><a href=\"?n=" + std::to_string(kMaxShownPlaces) + "\">Show " +
+                      std::to_string(kMaxShownPlaces) + " places</a></p>\n"
+                : "<p><a href=\"?\">Show " + std::to_string(kDefaultShownPlaces) + " places</a></p>\n";
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+std::string FormatHofJson(const HofTables& tables, int places) {
+    std::string json = "{";
+    for (std::size_t type = 0; type < kTableKeys.size(); ++type) {
+        json += (type ? ",\n \"" : "\n \"") + std::string(kTableKeys[type]) + "\": [";
+        const std::size_t shown = Shown(tables[type], places);
+        for (std::size_t i = 0; i < shown; ++i) {
+            const HofResult& result = tables[type][i];
+            json += (i ? ",\n  " : "\n  ") + std::string("{\"place\": ") + std::to_string(i + 1) +
+                    ", \"name\": \"" + JsonEscaped(platform::Win1252ToUtf8(result.name)) +
+                    "\", \"score\": " + std::to_string(result.score) +
+                    ", \"level\": " + std::to_string(result.level) + ", \"date\": \"" +
+                    UtcDate(result.uploadedAt) + "\"}";
+        }
+        json += shown ? "\n ]" : "]";
+    }
+    json += "\n}\n";
+    return json;
+}
+
+std::string_view HofStylesheet() {
+    return "body{margin:0 auto;max-width:46em;padding:1em;background:#000040;color:#f0f0f0;"
+           "font-family:sans-serif}\n"
+           "h1{color:#ffd700;font-size:1.6em;text-align:center}\n"
+           "h2{color:#ffd700;font-size:1.2em}\n"
+           "table{width:100%;border-collapse:collapse;margin-bottom:1.5em}\n"
+           "th,td{padding:.3em .4em;text-align:left;border-bottom:1px solid #303080}\n"
+           "th{color:#a0c0ff}\n"
+           "td:nth-child(2){word-break:break-all}\n"
+           "td:nth-child(1),td:nth-child(3),td:nth-child(4){text-align:right}\n"
+           "a{color:#a0c0ff}\n"
+           "@media (max-width:30em){th:nth-child(5),td:nth-child(5){display:none}}\n";
+}
