@@ -1,6 +1,7 @@
 #pragma once
 // The player's options and remembered values: read at start-up, changed in memory while the game runs,
 // written once at exit to $XDG_CONFIG_HOME/korvane/settings.ini.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,9 @@ struct SingleGameDefaults {
     int32_t Bonus = 2;
     int32_t Help = 1;
 };
+
+// The hall-of-fame name field's length, in characters.
+constexpr std::size_t kHofNameMaxLength = 20;
 
 struct SettingsState {
     bool FullScreen = false;

@@ -224,6 +224,16 @@ void OpenInternetErrorWindow() {
     ShowKeyed(0, "error");
 }
 
+void OpenSaveFailedWindow() {
+    Build(0, 560, 300, 13, kCommandOk);
+    Lines(60, {{"Korvane could not save your game, so it cannot be", 90},
+               {"continued later.", 110},
+               {"Please check that your data folder", 140},
+               {"(~/.local/share/korvane) can be written to and that", 160},
+               {"the disk is not full.", 180}});
+    ShowKeyed(0, "save failed");
+}
+
 void OpenStartNewGameWindow() {
     Build(0, 520, 330, 3, kCommandStart);
     Lines(70, {{"You are about to begin the first level of 100", 90},
@@ -281,7 +291,7 @@ void OpenHallOfFameNameWindow() {
     Build(0, 480, 350, 5, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
-    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, 20);
+    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, static_cast<int>(kHofNameMaxLength));
     TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
     std::string name = Settings.DefaultHofName;
     SetTextFieldText(0, field, name, false);
