@@ -26,6 +26,7 @@
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
+#include "shell/close_save.h"
 #include "shell/dialog_commands.h"
 #include "shell/form_timers.h"
 #include "shell/frm_start.h"
@@ -137,7 +138,7 @@ void Form_Load() {
     CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);
     platform::DoEvents();
     if (Display.ScreenWidth < 800 || Display.ScreenHeight < 600) {
-        platform::ShowMessageBox("Korvane", kResolutionMessage);
+        platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane", kResolutionMessage);
     }
     LoadSettings();
     InitAudio();
@@ -178,12 +179,17 @@ void Form_Load() {
     AppInactive = false;
 }
 
-// Settings and the hall of fame are written as the game closes; the player hears once if they were lost.
+// The game in play, the hall of fame and the settings are written as the game closes; the player hears
+// once if any of them was lost.
 constexpr const char* kExitSaveFailedMessage =
-    "Korvane could not save your settings or hall of fame.\r\n\r\n"
+    "Korvane could not save your game, settings or hall of fame.\r\n\r\n"
     "Please check that your configuration and data folders can be written to and that the disk is not full.";
 
 void Form_Unload() {
+    // A second close (the button again, another signal) while the first one saves changes nothing.
+    if (Startup.Closing) return;
+    Startup.Closing = true;
+    const bool gameSaved = SaveGameOnClose();
     const bool hallOfFameSaved = SaveHallOfFame();
     platform::DoEvents();
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
@@ -192,7 +198,8 @@ void Form_Unload() {
     // Neither a forced full screen nor this run's command line is the player's standing choice.
     Settings.FullScreen = FullScreenToStore();
     const bool settingsSaved = SaveSettings();
-    if (!hallOfFameSaved || !settingsSaved) platform::ShowMessageBox("Korvane", kExitSaveFailedMessage);
+    if (!gameSaved || !hallOfFameSaved || !settingsSaved)
+        platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane", kExitSaveFailedMessage);
     platform::QuitEventLoop();
 }
 

@@ -10,6 +10,8 @@ struct StartupState {
     bool ActivationHookInstalled = false;
     // The window has the input focus, as the platform last reported it.
     bool WindowFocused = true;
+    // Form_Unload has begun: the game is being saved and closed.
+    bool Closing = false;
     int32_t LoadingFrame = 0;
     double LoadingLastUpdate = 0.0;
 };
@@ -21,7 +23,8 @@ void BindTimers();
 void Form_Initialize();
 // Ends with the menu on screen and input enabled.
 void Form_Load();
-// Saves the hall of fame and the settings and releases the audio; then the event loop ends.
+// Saves the game in play, the hall of fame and the settings and releases the audio; then the event loop
+// ends. Runs once: a close requested while it runs is ignored.
 void Form_Unload();
 
 // Draws the next frame of the loading animation when 150 ms have passed, or at once when forced; start-up
