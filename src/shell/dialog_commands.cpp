@@ -14,7 +14,6 @@
 #include "engine/text_trim.h"
 #include "halloffame/local_hof.h"
 #include "platform/clock.h"
-#include "platform/message_box.h"
 #include "play/word_moves.h"
 #include "render/dialog_kinds.h"
 #include "render/dialog_window.h"
@@ -32,17 +31,7 @@
 
 namespace {
 
-constexpr const char* kSaveFailedMessage =
-    "Korvane could not save your game, so it cannot be continued later.\r\n\r\n"
-    "Please check that your data folder (~/.local/share/korvane) can be written to and that the disk is "
-    "not full.";
-
 void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
-
-// The leaving player is told when the saved game could not be written, never silently.
-void SaveOrReport(Flag valid) {
-    if (!SaveGame(valid) && valid == kTrue) platform::ShowMessageBox("Korvane", kSaveFailedMessage);
-}
 
 int32_t FieldNumber(int field) {
     std::string text = TextFields[0][static_cast<std::size_t>(field)].Text;
@@ -78,10 +67,7 @@ bool OffersHallOfFame() {
     return PlayClicks > 20 || Puzzle.Level == kLevelCount;
 }
 
-void LeaveGame(int32_t command) {
-    CloseDialogWindow(0);
-    SaveOrReport(command == kCommandAfterFinal ? kFalse : kTrue);
-    DialogCommand = 0;
+void GoOnLeaving() {
     if (!OffersHallOfFame()) {
         BackToMenu(false);
         return;
@@ -90,6 +76,18 @@ void LeaveGame(int32_t command) {
     OpenHallOfFameNameWindow();
     UploadPending = false;
     DialogCommand = 0;
+}
+
+void LeaveGame(int32_t command) {
+    CloseDialogWindow(0);
+    const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
+    DialogCommand = 0;
+    // The leaving player is told in the game's window when the game could not be saved, never silently.
+    if (!SaveGame(valid) && valid == kTrue) {
+        OpenSaveFailedWindow();
+        return;
+    }
+    GoOnLeaving();
 }
 
 void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
@@ -241,6 +239,10 @@ void RunCommand(const std::string& key, int32_t command) {
         } else {
             LeaveGame(command);
         }
+    } else if (key == "save failed") {
+        CloseDialogWindow(0);
+        DialogCommand = 0;
+        GoOnLeaving();
     } else if (key == "final") {
         CurrentDialog = "save game?";
         DialogCommand = kCommandAfterFinal;

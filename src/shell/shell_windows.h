@@ -29,6 +29,8 @@ void OpenFinalWindow();
 // No key: shown while the Internet hall of fame is reached; its caller closes it.
 void OpenConnectingWindow();
 void OpenInternetErrorWindow();
+// The game could not be saved on leaving; OK goes on leaving.
+void OpenSaveFailedWindow();
 void OpenStartNewGameWindow();
 // "start new game?": the saved game's data are those of the model just read.
 void OpenContinueGameWindow();
