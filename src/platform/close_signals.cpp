@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -48,8 +49,8 @@ CloseSignals::~CloseSignals() {
     if (!watcher_.joinable()) return;
     for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &previous_[i], nullptr);
     signalPipe = -1;
-    while (write(pipe_[1], &kStop, 1) < 0 && errno == EINTR) {
-    }
+    // A pipe full of closes is emptied by the watcher, so the stop finds room.
+    while (write(pipe_[1], &kStop, 1) < 0 && (errno == EINTR || errno == EAGAIN)) SDL_Delay(1);
     watcher_.join();
     close(pipe_[0]);
     close(pipe_[1]);
@@ -61,9 +62,10 @@ void CloseSignals::Watch() {
         // Before SDL's events start (or after they end) there is no queue: a close waits for one.
         pollfd readable{pipe_[0], POLLIN, 0};
         if (poll(&readable, 1, closePending ? 20 : -1) > 0) {
-            char byte = 0;
-            const ssize_t n = read(pipe_[0], &byte, 1);
-            if (n == 0 || (n > 0 && byte == kStop)) return;
+            // Many signals make one close: the quit event is posted once for what was read.
+            char bytes[256];
+            const ssize_t n = read(pipe_[0], bytes, sizeof bytes);
+            if (n == 0 || std::memchr(bytes, kStop, n > 0 ? static_cast<std::size_t>(n) : 0)) return;
             if (n > 0) closePending = true;
         }
         if (closePending && SDL_WasInit(SDL_INIT_EVENTS)) {

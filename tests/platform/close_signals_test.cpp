@@ -1,13 +1,22 @@
-// A logout, a closed terminal or Ctrl+C closes the game as its close button does.
+// A logout, a closed terminal or Ctrl+C closes the game as its close button does, and never cuts a save
+// short.
 #include "platform/close_signals.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
+#include "platform/atomic_file.h"
 #include "support/game_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -53,4 +62,27 @@ TEST(CloseSignals, EachClosingSignalBecomesOneCloseAndTheOldHandlersComeBack) {
         }
         EXPECT_TRUE(SameHandler(signal, before)) << "signal " << signal;
     }
+}
+
+TEST(CloseSignals, SignalsDuringASaveNeitherStopNorTearIt) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir.Path() / "classic.dat";
+    const platform::CloseSignals closeSignals;
+    std::atomic<bool> saving{true};
+    std::thread sender([&] {
+        while (saving) {
+            kill(getpid(), SIGTERM);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    bool allSaved = true;
+    for (int n = 0; n < 30; ++n) {
+        const std::string bytes(256 * 1024, static_cast<char>('a' + n % 26));
+        allSaved = platform::WriteFileAtomically(file, bytes) && allSaved;
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "save " << n;
+    }
+    saving = false;
+    sender.join();
+    EXPECT_TRUE(allSaved);
 }
