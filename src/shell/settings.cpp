@@ -60,13 +60,14 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file
     return std::nullopt;
 }
 
+// Names only: the texts are Windows-1252, and the folder's name may not be.
 void ReportDamagedFile(const std::filesystem::path& file) {
     const auto aside = KeepAside(file);
+    const std::string name = file.filename().string();
     platform::ShowMessageBox(
         platform::MessageIcon::Warning, "Korvane",
-        "Korvane's settings file " + file.string() +
-            " is damaged, so the default settings are used.\r\n\r\n" +
-            (aside ? "The damaged file was kept as " + aside->string() + "."
+        "Korvane's settings file (" + name + ") is damaged, so the default settings are used.\r\n\r\n" +
+            (aside ? "The damaged file is kept beside it as " + aside->filename().string() + "."
                    : "The damaged file could not be moved aside; it is left as it is and not written to."));
 }
 
