@@ -5,12 +5,15 @@
 # A reader with tests/fuzz/dict/<reader>.dict gets that dictionary. FUZZ_READERS (space-separated names,
 # e.g. FUZZ_READERS="bitmap wav") fuzzes only those; by default every reader.
 # The long run: scripts/fuzz.sh 1800 with FUZZ_RUNS=10000000 (whichever limit comes first).
+# An input that takes longer than FUZZ_TIMEOUT seconds (default 5) is a finding too: slowness on a hostile
+# file is a fault like a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-20}"
 runs="${FUZZ_RUNS:--1}"
 seed="${FUZZ_SEED:-0}"  # 0: a new seed each run
+timeout="${FUZZ_TIMEOUT:-5}"
 build="${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
 all_readers=(saved_game hall_of_fame level_file pattern_cache word_list settings font_widths bitmap wav internet_hof
     continued_game)
@@ -34,10 +37,10 @@ for reader in "${readers[@]}"; do
     echo "== $reader: ${seconds} s"
     dict=()
     if [[ -f "tests/fuzz/dict/$reader.dict" ]]; then dict=(-dict="tests/fuzz/dict/$reader.dict"); fi
-    "$build/tests/fuzz/${reader}_fuzz" -max_total_time="$seconds" -runs="$runs" -seed="$seed" -print_final_stats=1 \
+    "$build/tests/fuzz/${reader}_fuzz" -max_total_time="$seconds" -runs="$runs" -timeout="$timeout" -seed="$seed" -print_final_stats=1 \
         "${dict[@]}" \
         -artifact_prefix="$build/findings/${reader}-" "$build/corpus/$reader" "tests/fuzz/corpus/$reader" \
-        2>&1 | grep -E "^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==ERROR|SUMMARY)|Done " ||
+        2>&1 | grep -E "^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+== ?ERROR|SUMMARY)|Done " ||
         true
     if ls "$build/findings/${reader}-"* >/dev/null 2>&1; then
         echo "$reader: finding saved in $build/findings" >&2

@@ -1,6 +1,7 @@
 // Korvane: the window, its start-up, and the event loop that runs the game until the window is unloaded.
 #include <iostream>
 
+#include "platform/close_signals.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
 #include "shell/command_line.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     if (commandLine.Action != CommandLineAction::Start)
         return ReportCommandLine(commandLine, std::cout, std::cerr);
     DisplayForThisRun = commandLine.Display;
+    const platform::CloseSignals closeSignals;
 
     Form_Initialize();
     platform::SetFormEvents(&Form());

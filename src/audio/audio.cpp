@@ -87,7 +87,7 @@ void InitAudio() {
     if (!Audio.AudioAvailable) {
         Audio.SoundEnabled = 0;
         Audio.MusicEnabled = 0;
-        platform::ShowMessageBox("Korvane",
+        platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane",
                                  "Didn't find any sound card on this computer.\n"
                                  "Korvane won't be able to play any music and sounds.");
     }
@@ -133,7 +133,7 @@ void ShutdownAudio() {
 }
 
 void ShowAudioError(const std::string& text) {
-    platform::ShowMessageBox("Error",
+    platform::ShowMessageBox(platform::MessageIcon::Warning, "Error",
                              text + "\n\nError Code : " + std::to_string(platform::AudioLastError()));
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -61,17 +62,28 @@ fs::path WriteTarget(const fs::path& path) {
     return ec ? path : resolved;
 }
 
+// The mode the new file gets: the replaced file's own, or 0644 for a new one. Only a regular file is
+// replaced: a FIFO, a device or a folder is refused as it is.
+std::optional<mode_t> ModeFor(const fs::path& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::optional<mode_t>(0644) : std::nullopt;
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
     const fs::path path = WriteTarget(requested);
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const std::optional<mode_t> mode = ModeFor(path);
+    if (!mode) return false;
     RemoveStaleTempFiles(path);
     std::string temp = path.string() + std::string(kTempPattern);
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && fchmod(fd, *mode) == 0 && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

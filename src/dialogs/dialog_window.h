@@ -3,7 +3,7 @@
 // a short opening animation, carrying image buttons, one-line text fields, check boxes and sliders.
 // Slot 0 holds the ordinary window, slot 1 a confirmation over it, slot 2 the "GAME PAUSED" notice of a
 // suspended game (no widgets). The stage is always BackBuffer; a window lives in it while it is open, so the
-// code that draws underneath lifts it first (render/overlays.h).
+// code that draws underneath lifts it first (dialogs/overlays.h).
 #include <array>
 #include <cstdint>
 #include <string>

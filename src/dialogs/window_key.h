@@ -9,6 +9,7 @@ enum class WindowKey {
     ContinueGame,  // "start new game?": a new game or the saved one
     StartNewGame,  // the first level's introduction
     LeaveGame,     // "save game?"
+    SaveFailed,  // the game could not be saved on leaving
     Final,         // after level 100
     HallOfFameName,
     HofSuccess,

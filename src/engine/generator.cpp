@@ -188,7 +188,9 @@ std::string_view MatchShortening(std::string& pattern, int minLen) {
         pattern.pop_back();
         word = RandomWordMatching(pattern);
     }
-    if (word.empty() && Rnd() > 0.4) {
+    // The number is drawn whenever the first try failed, found or not, so a seed gives the same crossword.
+    const double r = Rnd();
+    if (word.empty() && r > 0.4) {
         while (word.empty() && static_cast<int>(pattern.size()) - 2 >= minLen) {
             pattern.resize(pattern.size() - 2);
             word = RandomWordMatching(pattern);

@@ -1,5 +1,6 @@
 #include "engine/saved_games.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/atomic_file.h"
@@ -128,6 +129,15 @@ constexpr int32_t kScreenHeight = 600;
 constexpr int32_t kMaxHolds = 3;
 constexpr int32_t kMaxBonusMarks = 2;
 
+// Play moves these counters on without a bound of its own (a run-out clock goes below zero minutes); the
+// record keeps them within what the reader accepts, so a continued game always saves and continues again.
+void ClampCounters(PuzzleModel& m) {
+    m.TimeMinutes = std::clamp(m.TimeMinutes, 0, kMaxMinutes);
+    m.Score = std::clamp(m.Score, -kMaxScore, kMaxScore);
+    m.LevelScore = std::clamp(m.LevelScore, -kMaxLevelScore, kMaxLevelScore);
+    m.BonusState[1] = std::clamp(m.BonusState[1], -kMaxBonusPool, kMaxBonusPool);
+}
+
 bool PlayableHeader(const PuzzleModel& m) {
     return InRange(m.Level, 1, kLevelCount) && InRange(m.TimeMinutes, 0, kMaxMinutes) &&
            InRange(m.TimeSeconds, 0, 59) && InRange(m.Score, -kMaxScore, kMaxScore) &&
@@ -185,8 +195,8 @@ std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
     RecordWriter out;
     out.Bytes.reserve(kSavedGameRecordLength);
     out.Int32(valid);
-    PuzzleModel header = model;  // copied so the time can be clamped without touching the game
-    if (header.TimeMinutes < 0) header.TimeMinutes = 0;
+    PuzzleModel header = model;  // copied so the counters can be clamped without touching the game
+    ClampCounters(header);
     VisitHeader(header, [&](int32_t v) { out.Int32(v); });
     // Entries past WordCount keep words of earlier levels; when they would overflow the record they are
     // stored without their texts, which nothing reads.

@@ -75,8 +75,9 @@ void LoadWordListFrom(std::span<const unsigned char> resource) {
         if (!star) break;
         const char* stop = static_cast<const char*>(star);
         WordList.Dictionary[count] = std::string_view(start, static_cast<size_t>(stop - start));
+        // After word index 10,000, 20,000 and so on.
+        if (count > 0 && count % 10000 == 0) Update_Loading_Game_Status(false);
         ++count;
-        if (count % 10000 == 0) Update_Loading_Game_Status(false);
         start = stop + 1;
     }
     WordList.DictionaryCount = count;

@@ -35,14 +35,25 @@ MessageBoxSink& Sink() {
 }
 }  // namespace
 
-void ShowMessageBox(const std::string& title, const std::string& text) {
+void ShowMessageBox(MessageIcon icon, const std::string& title, const std::string& text) {
     if (Sink()) {
-        Sink()(title, text);
+        Sink()(icon, title, text);
         return;
     }
     // Without a display SDL refuses at once; the game goes on either way.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Win1252ToUtf8(title).c_str(),
+    SDL_ShowSimpleMessageBox(MessageBoxFlags(icon), Win1252ToUtf8(title).c_str(),
                              Win1252ToUtf8(Wrapped(text)).c_str(), nullptr);
+}
+
+unsigned MessageBoxFlags(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning:
+            return SDL_MESSAGEBOX_WARNING;
+        case MessageIcon::Error:
+            return SDL_MESSAGEBOX_ERROR;
+        default:
+            return SDL_MESSAGEBOX_INFORMATION;
+    }
 }
 
 void SetMessageBoxSink(MessageBoxSink sink) { Sink() = std::move(sink); }

@@ -4,11 +4,17 @@
 
 namespace platform {
 
+enum class MessageIcon { Information, Warning, Error };
+
 // A modal system message box (works without a game window). Texts are Windows-1252, as in the game's data.
-void ShowMessageBox(const std::string& title, const std::string& text);
+void ShowMessageBox(MessageIcon icon, const std::string& title, const std::string& text);
 
 // Tests collect the messages instead of showing them; an empty sink restores the real boxes.
-using MessageBoxSink = std::function<void(const std::string& title, const std::string& text)>;
+using MessageBoxSink =
+    std::function<void(MessageIcon icon, const std::string& title, const std::string& text)>;
 void SetMessageBoxSink(MessageBoxSink sink);
+
+// The system box's flag for an icon.
+unsigned MessageBoxFlags(MessageIcon icon);
 
 }  // namespace platform

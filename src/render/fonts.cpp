@@ -6,6 +6,9 @@
 #include "base/paths.h"
 #include "base/read_file.h"
 
+extern "C" const unsigned char font14_widths_data[], font12_widths_data[], font22_widths_data[];
+extern "C" const unsigned long long font14_widths_size, font12_widths_size, font22_widths_size;
+
 namespace {
 
 // No glyph cell is wider; a larger advance would only push the pen off the screen (or overflow it).
@@ -21,19 +24,16 @@ std::int32_t WidthOf(unsigned char c, int f) {
 
 }  // namespace
 
-bool LoadFontWidths(const std::string& file, int f) {
-    if (f < 0 || f > 2) return false;
-    // 256 numbers of a few digits each, with room for spaces and line ends.
-    constexpr std::size_t kMaxFileBytes = 16384;
-    const std::optional<std::string> read =
-        platform::ReadWholeFile(platform::DataFile("images/fonts/" + file), kMaxFileBytes);
-    if (!read || read->size() > kMaxFileBytes) return false;
-    const std::string& text = *read;
+namespace {
+
+// Reads the widths into column f; false at the first value that is not a number or not a width of 0..255,
+// or past 256 numbers.
+bool ParseFontWidths(std::string_view text, int f) {
     std::size_t k = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t end = text.find_first_of(",\r\n", pos);
-        std::string_view token(text.data() + pos, (end == std::string::npos ? text.size() : end) - pos);
+        std::string_view token = text.substr(pos, (end == std::string::npos ? text.size() : end) - pos);
         pos = end == std::string::npos ? text.size() : end + 1;
         while (!token.empty() && (token.front() == ' ' || token.front() == '\t')) token.remove_prefix(1);
         while (!token.empty() && (token.back() == ' ' || token.back() == '\t')) token.remove_suffix(1);
@@ -46,6 +46,28 @@ bool LoadFontWidths(const std::string& file, int f) {
         FontWidths[k][static_cast<std::size_t>(f)] = value;
     }
     return k > 0;
+}
+
+std::string_view BuiltInWidths(int f) {
+    const unsigned char* const data[3] = {font14_widths_data, font12_widths_data, font22_widths_data};
+    const unsigned long long sizes[3] = {font14_widths_size, font12_widths_size, font22_widths_size};
+    const auto i = static_cast<std::size_t>(f);
+    return {reinterpret_cast<const char*>(data[i]), static_cast<std::size_t>(sizes[i])};
+}
+
+}  // namespace
+
+bool LoadFontWidths(const std::string& file, int f) {
+    if (f < 0 || f > 2) return false;
+    // 256 numbers of a few digits each, with room for spaces and line ends.
+    constexpr std::size_t kMaxFileBytes = 16384;
+    const std::optional<std::string> read =
+        platform::ReadWholeFile(platform::DataFile("images/fonts/" + file), kMaxFileBytes);
+    if (read && read->size() <= kMaxFileBytes && ParseFontWidths(*read, f)) return true;
+    // Zero widths would pile every text into one spot: the widths built with the font are used instead.
+    for (std::size_t k = 1; k < FontWidths.size(); ++k) FontWidths[k][static_cast<std::size_t>(f)] = 0;
+    ParseFontWidths(BuiltInWidths(f), f);
+    return false;
 }
 
 void DrawText(std::string_view text, int x, int y, platform::Canvas& dc, int f) {

@@ -14,7 +14,7 @@ inline std::array<cSpriteBitmaps, 3> Fonts;
 inline std::array<std::array<std::int32_t, 3>, 257> FontWidths{};
 
 // Reads images/fonts/<file> into column f. False for a missing file, a value that is not a number or not a
-// width of 0..255, or more than 256 numbers; the widths read before the fault are kept.
+// width of 0..255, or more than 256 numbers; column f then holds the widths built with font f.
 bool LoadFontWidths(const std::string& file, int f);
 
 // Draws text with its first glyph's ink starting at x; y is the top of the glyph cells. Font 1 draws

@@ -1,8 +1,6 @@
 #include "shell/ini_store.h"
 
-#include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <sstream>
 
 #include "base/atomic_file.h"
@@ -11,20 +9,22 @@
 
 namespace {
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+std::string Folded(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
 }
 
 }  // namespace
 
-void IniStore::Load(const std::filesystem::path& path) {
+IniStore::LoadResult IniStore::Load(const std::filesystem::path& path) {
     sections_.clear();
-    // Far more than the game ever writes; a FIFO or a device is never read.
-    constexpr std::size_t kMaxFileBytes = 1 << 20;
-    std::istringstream in(platform::ReadWholeFile(path, kMaxFileBytes).value_or(std::string{}));
+    bySection_.clear();
+    // A FIFO or a device is never read.
+    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxFileBytes);
+    if (!bytes) return LoadResult::Missing;
+    if (bytes->size() > kMaxFileBytes) return LoadResult::TooLarge;
+    std::istringstream in(*bytes);
     std::string line;
     Section* current = nullptr;
     while (std::getline(in, line)) {
@@ -32,21 +32,15 @@ void IniStore::Load(const std::filesystem::path& path) {
         const std::string trimmed = Trim(line, " \t");
         if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
         if (trimmed.front() == '[' && trimmed.back() == ']') {
-            const std::string name = Trim(trimmed.substr(1, trimmed.size() - 2), " \t");
-            current = Find(name);
-            if (!current) {
-                sections_.push_back({name, {}});
-                current = &sections_.back();
-            }
+            current = &FindOrAdd(Trim(trimmed.substr(1, trimmed.size() - 2), " \t"));
             continue;
         }
         const auto equals = line.find('=');
         if (!current || equals == std::string::npos) continue;
         const std::string key = Trim(line.substr(0, equals), " \t");
-        if (key.empty()) continue;
-        Set(current->name, key, line.substr(equals + 1));
-        current = Find(current->name);  // Set may have grown the vector
+        if (!key.empty()) SetIn(*current, key, line.substr(equals + 1));
     }
+    return LoadResult::Read;
 }
 
 bool IniStore::Save(const std::filesystem::path& path) const {
@@ -60,36 +54,29 @@ bool IniStore::Save(const std::filesystem::path& path) const {
 }
 
 std::optional<std::string> IniStore::Get(const std::string& section, const std::string& key) const {
-    const Section* s = Find(section);
-    if (!s) return std::nullopt;
-    for (const Entry& entry : s->entries) {
-        if (SameText(entry.key, key)) return entry.value;
-    }
-    return std::nullopt;
+    const auto s = bySection_.find(Folded(section));
+    if (s == bySection_.end()) return std::nullopt;
+    const Section& found = sections_[s->second];
+    const auto e = found.byKey.find(Folded(key));
+    if (e == found.byKey.end()) return std::nullopt;
+    return found.entries[e->second].value;
 }
 
 void IniStore::Set(const std::string& section, const std::string& key, const std::string& value) {
-    Section* s = Find(section);
-    if (!s) {
-        sections_.push_back({section, {}});
-        s = &sections_.back();
-    }
-    for (Entry& entry : s->entries) {
-        if (SameText(entry.key, key)) {
-            entry.value = value;
-            return;
-        }
-    }
-    s->entries.push_back({key, value});
+    SetIn(FindOrAdd(section), key, value);
 }
 
-IniStore::Section* IniStore::Find(const std::string& section) {
-    for (Section& s : sections_) {
-        if (SameText(s.name, section)) return &s;
-    }
-    return nullptr;
+IniStore::Section& IniStore::FindOrAdd(const std::string& section) {
+    const auto [it, added] = bySection_.try_emplace(Folded(section), sections_.size());
+    if (added) sections_.push_back({section, {}, {}});
+    return sections_[it->second];
 }
 
-const IniStore::Section* IniStore::Find(const std::string& section) const {
-    return const_cast<IniStore*>(this)->Find(section);
+void IniStore::SetIn(Section& section, const std::string& key, const std::string& value) {
+    const auto [it, added] = section.byKey.try_emplace(Folded(key), section.entries.size());
+    if (added) {
+        section.entries.push_back({key, value});
+    } else {
+        section.entries[it->second].value = value;
+    }
 }

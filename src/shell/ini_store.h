@@ -1,16 +1,23 @@
 #pragma once
 // A small sectioned key=value text file, the per-user settings store. Sections and keys match without
-// regard to letter case; values are kept exactly as written (Windows-1252 text).
+// regard to letter case; values are kept exactly as written (Windows-1252 text). Lookups go through maps
+// keyed by the case-folded names, so reading a file takes time in proportion to its length.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IniStore {
   public:
-    // A missing or unreadable file gives an empty store; lines that are neither a section nor a key are
-    // skipped.
-    void Load(const std::filesystem::path& path);
+    // Far more than the game ever writes (under a kilobyte); a longer file is not a settings file.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+    enum class LoadResult { Read, Missing, TooLarge };
+    // A missing, unreadable or too large file gives an empty store; lines that are neither a section nor
+    // a key are skipped.
+    LoadResult Load(const std::filesystem::path& path);
     // Writes the whole store atomically. False when the file could not be written.
     bool Save(const std::filesystem::path& path) const;
 
@@ -25,10 +32,12 @@ class IniStore {
     };
     struct Section {
         std::string name;
-        std::vector<Entry> entries;
+        std::vector<Entry> entries;  // in the file's order
+        std::unordered_map<std::string, std::size_t> byKey;
     };
-    Section* Find(const std::string& section);
-    const Section* Find(const std::string& section) const;
+    Section& FindOrAdd(const std::string& section);
+    void SetIn(Section& section, const std::string& key, const std::string& value);
 
-    std::vector<Section> sections_;
+    std::vector<Section> sections_;  // in the file's order
+    std::unordered_map<std::string, std::size_t> bySection_;
 };

@@ -149,7 +149,7 @@ void MenuAction() {
     const int mode = TakeClickedButton(ModeButtons);
     if (mode < 0) return;
     if (PlaysLevels(mode) && Levels[1].GridColumns == 0) {
-        platform::ShowMessageBox("Korvane", kNoLevelsMessage);
+        platform::ShowMessageBox(platform::MessageIcon::Warning, "Korvane", kNoLevelsMessage);
         return;
     }
     Puzzle.GameType = mode;

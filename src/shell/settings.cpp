@@ -1,14 +1,19 @@
 #include "shell/settings.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "audio/audio.h"
 #include "base/paths.h"
 #include "engine/flags.h"
+#include "platform/message_box.h"
 #include "play/level_setup.h"
 #include "shell/ini_store.h"
 
@@ -38,6 +43,32 @@ IniStore ReadStore() {
     IniStore store;
     store.Load(SettingsFile());
     return store;
+}
+
+// The first free name beside the file: a damaged copy is never written over, not even an older one.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file) {
+    for (int n = 1; n <= 100; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        // link refuses an existing name, where a rename would replace it.
+        if (link(file.c_str(), aside.c_str()) == 0) {
+            unlink(file.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Names only: the texts are Windows-1252, and the folder's name may not be.
+void ReportDamagedFile(const std::filesystem::path& file) {
+    const auto aside = KeepAside(file);
+    const std::string name = file.filename().string();
+    platform::ShowMessageBox(
+        platform::MessageIcon::Warning, "Korvane",
+        "Korvane's settings file (" + name + ") is damaged, so the default settings are used.\r\n\r\n" +
+            (aside ? "The damaged file is kept beside it as " + aside->filename().string() + "."
+                   : "The damaged file could not be moved aside; it is left as it is and not written to."));
 }
 
 bool ReadBoolean(const IniStore& store, const char* section, const char* key, bool fallback) {
@@ -86,11 +117,14 @@ int32_t ReadWindowScaleSetting() {
 }
 
 void LoadSettings() {
-    const IniStore store = ReadStore();
+    IniStore store;
+    if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) ReportDamagedFile(SettingsFile());
     SettingsState& s = Settings;
     s.InternetAlwaysConnected = ReadBoolean(store, kOptions, "Internet Always Connected", false);
     s.ShowHints = ReadBoolean(store, kOptions, "Show Hints", true);
-    s.DefaultHofName = store.Get(kOptions, "Default Hall of Fame Name").value_or("");
+    // Cut to what the name field holds, so the name window never starts with more.
+    s.DefaultHofName =
+        store.Get(kOptions, "Default Hall of Fame Name").value_or("").substr(0, kHofNameMaxLength);
     s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
     s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
     s.SingleDefaults.Rows = ReadInteger(store, kSingleGameSection, "Default Rows", 8);
@@ -125,7 +159,9 @@ void LimitSingleGame(SingleGameDefaults& d) {
 }
 
 bool SaveSettings() {
-    IniStore store = ReadStore();  // keeps keys this version does not know
+    IniStore store;  // keeps keys this version does not know
+    // A damaged file that could not be moved aside is the player's to look at, never written over.
+    if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) return false;
     const SettingsState& s = Settings;
     store.Set(kOptions, "Full Screen", BooleanText(s.FullScreen));
     store.Set(kOptions, "Sound Volume", std::to_string(s.SoundVolume));

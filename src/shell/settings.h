@@ -2,6 +2,7 @@
 #include "shell/shell_state.h"
 // The player's options and remembered values: read at start-up, changed in memory while the game runs,
 // written once at exit to $XDG_CONFIG_HOME/korvane/settings.ini.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -2,6 +2,7 @@
 // The shell's state between events, in one object that a new game session resets: the settings, the
 // display, the activation and loading state, the keyboard focus of the screens, the window drag, a pending
 // upload and the help page shown. The names the game's code reads are references into it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,9 @@ struct SingleGameDefaults {
     int32_t Bonus = 2;
     int32_t Help = 1;
 };
+
+// The hall-of-fame name field's length, in characters.
+constexpr std::size_t kHofNameMaxLength = 20;
 
 struct SettingsState {
     bool FullScreen = false;
@@ -60,6 +64,8 @@ struct ActivationState {
 };
 
 struct StartupState {
+    // Form_Unload has begun: the game is being saved and closed.
+    bool Closing = false;
     int32_t LoadingFrame = 0;
     double LoadingLastUpdate = 0.0;
 };

@@ -7,15 +7,21 @@
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "shell/activation.h"
+#include "shell/close_save.h"
 #include "shell/display.h"
 #include "shell/settings.h"
 
-// Settings and the hall of fame are written as the game closes; the player hears once if they were lost.
+// The game in play, the hall of fame and the settings are written as the game closes; the player hears
+// once if any of them was lost.
 constexpr const char* kExitSaveFailedMessage =
-    "Korvane could not save your settings or hall of fame.\r\n\r\n"
+    "Korvane could not save your game, settings or hall of fame.\r\n\r\n"
     "Please check that your configuration and data folders can be written to and that the disk is not full.";
 
 void Form_Unload() {
+    // A second close (the button again, another signal) while the first one saves changes nothing.
+    if (Startup.Closing) return;
+    Startup.Closing = true;
+    const bool gameSaved = SaveGameOnClose();
     const bool hallOfFameSaved = SaveHallOfFame();
     platform::DoEvents();
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
@@ -24,6 +30,7 @@ void Form_Unload() {
     // Neither a forced full screen nor this run's command line is the player's standing choice.
     Settings.FullScreen = FullScreenToStore();
     const bool settingsSaved = SaveSettings();
-    if (!hallOfFameSaved || !settingsSaved) platform::ShowMessageBox("Korvane", kExitSaveFailedMessage);
+    if (!gameSaved || !hallOfFameSaved || !settingsSaved)
+        platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane", kExitSaveFailedMessage);
     platform::QuitEventLoop();
 }

@@ -135,7 +135,7 @@ void Form_Load() {
     CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);
     platform::DoEvents();
     if (Display.ScreenWidth < 800 || Display.ScreenHeight < 600) {
-        platform::ShowMessageBox("Korvane", kResolutionMessage);
+        platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane", kResolutionMessage);
     }
     LoadSettings();
     InitAudio();

@@ -21,9 +21,11 @@ class AudioDevice : public ::testing::Test {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
         savedDataDir = platform::ProgramDataDir();
-        platform::SetMessageBoxSink([this](const std::string& title, const std::string& text) {
-            messages.push_back(title + "|" + text);
-        });
+        platform::SetMessageBoxSink(
+            [this](platform::MessageIcon icon, const std::string& title, const std::string& text) {
+                messages.push_back(title + "|" + text);
+                icons.push_back(icon);
+            });
         Audio = {};
         AudioHost = {};
     }
@@ -39,6 +41,7 @@ class AudioDevice : public ::testing::Test {
     std::string savedDriver;
     std::filesystem::path savedDataDir;
     std::vector<std::string> messages;
+    std::vector<platform::MessageIcon> icons;
 };
 
 TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
@@ -53,6 +56,7 @@ TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
     EXPECT_EQ(messages[0],
               "Korvane|Didn't find any sound card on this computer.\n"
               "Korvane won't be able to play any music and sounds.");
+    EXPECT_EQ(icons[0], platform::MessageIcon::Error);
     EXPECT_FALSE(platform::AudioIsOpen());
     EXPECT_EQ(platform::AudioLastError(), platform::kAudioErrorDevice);
 }

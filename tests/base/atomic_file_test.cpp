@@ -77,6 +77,38 @@ TEST(AtomicFile, SymbolicLinksAreWrittenThroughAndKept) {
     EXPECT_EQ(FolderEntries(link.parent_path()), 1);
 }
 
+TEST(AtomicFile, TheReplacedFileKeepsItsModeAndOnlyRegularFilesAreReplaced) {
+    testing_support::TempDir dir;
+    for (const mode_t mode : {mode_t{0444}, mode_t{0600}, mode_t{0664}}) {
+        const fs::path file = dir.Path() / ("mode" + std::to_string(mode));
+        testing_support::WriteBytes(file, "old");
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        ASSERT_TRUE(platform::WriteFileAtomically(file, "new"));
+        struct stat st {};
+        ASSERT_EQ(stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(file), "new");
+    }
+    const fs::path fresh = dir.Path() / "fresh";
+    ASSERT_TRUE(platform::WriteFileAtomically(fresh, "new"));
+    struct stat st {};
+    ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << "a new file is readable by all, written by its owner";
+
+    const fs::path fifo = dir.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = dir.Path() / "settings.ini";
+    fs::create_symlink("pipe", link);
+    const fs::path folder = dir.Path() / "folder";
+    fs::create_directories(folder);
+    for (const fs::path& target : {fifo, link, folder})
+        EXPECT_FALSE(platform::WriteFileAtomically(target, "new")) << target;
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(FolderEntries(dir.Path()), 7) << "no temporary file is left behind";
+}
+
 TEST(ReadWholeFile, ReadsOnlyRegularFilesAndNoMoreThanTheLimitAllows) {
     testing_support::TempDir dir;
     const fs::path fifo = dir.Path() / "levels.dat";

@@ -28,6 +28,7 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
     ASSERT_TRUE(TileSheet.CreateFromPicture(sheet, 8, 8, nullptr, platform::kMagenta));
     ASSERT_TRUE(BackBuffer.CreateAtSize(800, 600));
 
+    const GeneratorSettings savedShow = Generator;
     Generator.Pacing = false;
     Generator.Drawing = true;
     Puzzle.GridColumns = 9;
@@ -53,4 +54,5 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
 
     TileSheet = savedSheet;
     BackBuffer = savedBuffer;
+    Generator = savedShow;  // the game tests that follow generate with pacing
 }

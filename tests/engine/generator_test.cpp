@@ -182,6 +182,52 @@ TEST(Generator, SameSeedGivesTheSameCrossword) {
     for (int i = 1; i <= Puzzle.WordCount; ++i) EXPECT_EQ(Puzzle.Words[i].Text, words[i - 1]);
 }
 
+// The solution as rows of letters, '#' for a blocked cell.
+std::string SolutionRows() {
+    std::string rows;
+    for (int r = 0; r < Puzzle.GridRows; ++r) {
+        for (int c = 0; c < Puzzle.GridColumns; ++c) {
+            const int32_t cell = Puzzle.Solution(c, r);
+            rows += IsLetter(cell) ? static_cast<char>(cell) : '#';
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
+TEST(Generator, ASeedGivesTheRulesCrossword) {
+    UseShippedWordList();
+    // Vertical words that needed a shorter try draw their random number whenever the first try failed.
+    Generate({15, 15, 3, 12, -1, -1, 0, 1}, 77);
+    EXPECT_EQ(SolutionRows(),
+              "minim#unfurled#\n"
+              "#####s#e###i###\n"
+              "pan#chronometer\n"
+              "###g#e#n###g#n#\n"
+              "cabanas#friends\n"
+              "###z#r###i###n#\n"
+              "sheered#echelon\n"
+              "#e#b#r#i#e###t#\n"
+              "unloosens#famed\n"
+              "#######f#j#b###\n"
+              "#naps#metacarpi\n"
+              "###i###r#n#x#u#\n"
+              "tokens#noggings\n"
+              "#d#####o#l#a###\n"
+              "edacious#yellow\n");
+    Generate({10, 9, 4, 7, -1, -1, 1, 0}, 5);
+    EXPECT_EQ(SolutionRows(),
+              "s#u###s#a#\n"
+              "tensest#b#\n"
+              "a#i#t#e#l#\n"
+              "vesicle#a#\n"
+              "e#o#h#l#u#\n"
+              "dingily#t#\n"
+              "####n###s#\n"
+              "#league###\n"
+              "##########\n");
+}
+
 TEST(Generator, NarrowGridGetsRowLongWords) {
     UseShippedWordList();
     const Params p{3, 9, 5, 8, -1, -1, 0, 0};

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "halloffame/test_files.h"
 #include "support/temp_dir.h"
@@ -218,11 +219,8 @@ TEST_F(SavedGameTest, ValuesTheGameCannotProduceRefuseTheWholeRecord) {
         {"level beyond the table", [](PuzzleModel& m) { m.Level = 100000000; }},
         {"level 0", [](PuzzleModel& m) { m.Level = 0; }},
         {"seconds", [](PuzzleModel& m) { m.TimeSeconds = 60; }},
-        {"score", [](PuzzleModel& m) { m.Score = 2147483000; }},
-        {"level score", [](PuzzleModel& m) { m.LevelScore = -2147483000; }},
         {"word lengths crossed", [](PuzzleModel& m) { m.MaxWordLength = 2; }},
         {"bonus words beyond the words", [](PuzzleModel& m) { m.BonusWords = 9; }},
-        {"bonus pool", [](PuzzleModel& m) { m.BonusState[1] = 2000000000; }},
         {"word width", [](PuzzleModel& m) { m.Words[2].Width = 2147483600; }},
         {"word position", [](PuzzleModel& m) { m.Words[3].X = -2147483600; }},
         {"grab offset", [](PuzzleModel& m) { m.Words[4].GrabY = 100000; }},
@@ -243,13 +241,39 @@ TEST_F(SavedGameTest, ValuesTheGameCannotProduceRefuseTheWholeRecord) {
         EXPECT_EQ(model.Score, 777) << what;
         EXPECT_EQ(valid, kFalse) << what;
     }
-    // The writer never stores a negative minute count, so a file holding one was not written by the game.
-    std::string negativeMinutes = EncodeSavedGame(SampleLevel(), kTrue);
-    negativeMinutes[8] = negativeMinutes[9] = negativeMinutes[10] = negativeMinutes[11] = '\xff';
+    // The writer keeps the counters within the reader's limits, so a file past them was not written by the
+    // game: a negative minute count, a score, level score or bonus pool beyond its limit.
+    struct Patch {
+        const char* what;
+        std::size_t offset;
+        int32_t value;
+    };
+    for (const Patch& p : {Patch{"negative minutes", 8, -1}, Patch{"score", 20, 100'000'001},
+                           Patch{"level score", 16, -1'000'001}, Patch{"bonus pool", 68, -10'000'001}}) {
+        std::string bytes = EncodeSavedGame(SampleLevel(), kTrue);
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[p.offset + i] = static_cast<char>(static_cast<uint32_t>(p.value) >> (8 * i));
+        PuzzleModel model;
+        Flag valid = kFalse;
+        EXPECT_FALSE(DecodeSavedGame(bytes, model, valid)) << p.what;
+    }
     PuzzleModel model;
     Flag valid = kFalse;
-    EXPECT_FALSE(DecodeSavedGame(negativeMinutes, model, valid));
     EXPECT_TRUE(DecodeSavedGame(EncodeSavedGame(SampleLevel(), kTrue), model, valid)) << "the sample is good";
+}
+
+TEST_F(SavedGameTest, TheWriterKeepsEveryCounterWithinTheReadersLimits) {
+    // Past each limit by what play can add or take; the record holds the limit and reads back.
+    PuzzleModel m = SampleLevel();
+    m.Score = 100'000'090;
+    m.LevelScore = -1'000'050;
+    m.BonusState[1] = -10'035'000;
+    m.TimeMinutes = -1;
+    PuzzleModel read;
+    Flag valid = kFalse;
+    ASSERT_TRUE(DecodeSavedGame(EncodeSavedGame(m, kTrue), read, valid));
+    EXPECT_EQ(std::tuple(read.Score, read.LevelScore, read.BonusState[1], read.TimeMinutes),
+              std::tuple(100'000'000, -1'000'000, -10'000'000, 0));
 }
 
 TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {

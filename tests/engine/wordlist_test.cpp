@@ -120,6 +120,16 @@ TEST(WordList, LoaderSplitsAtStarsAndReportsProgress) {
     LoadWordList();
     EXPECT_EQ(ProgressCalls, 1 + 8);  // after reading, then after words 10,000 .. 80,000
 
+    // The report follows word index 10,000, so a list of exactly 10,000 words (0 .. 9,999) has none.
+    for (const auto& [words, calls] : {std::pair{10'000, 1}, std::pair{10'001, 2}}) {
+        std::string list;
+        for (int i = 0; i < words; ++i) list += "ab*";
+        ProgressCalls = 0;
+        LoadWordListFrom({reinterpret_cast<const unsigned char*>(list.data()), list.size()});
+        EXPECT_EQ(WordList.DictionaryCount, words);
+        EXPECT_EQ(ProgressCalls, calls) << words << " words";
+    }
+
     static const unsigned char tiny[] = "ab*cd*\0\0";
     LoadWordListFrom({tiny, sizeof tiny});
     EXPECT_EQ(WordList.DictionaryCount, 2);

@@ -1,7 +1,8 @@
-// Saved games continued on the real play screen: the first bytes are the saved-game record; when the game
-// accepts it, the level is continued as from the continue window and the remaining bytes become timer
-// ticks, pointer moves, clicks and wheel turns. Whatever happens, the game's state still saves to a
-// record that reads back.
+// Saved games continued on the real play screen: the first bytes are the saved-game record and the next one
+// the game type whose slot it is read from (classic, timed or single: the timed clock runs only in its
+// own); when the game accepts it, the level is continued as from the continue window and the remaining
+// bytes become timer ticks, pointer moves, clicks and wheel turns. Whatever happens, the game's state still
+// saves to a record that reads back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/game_type.h"
 #include "engine/saved_games.h"
 #include "play/level_setup.h"
 #include "play/play_fixture.h"
@@ -23,9 +25,10 @@ class ContinuedGame : public play_test::PlayScreen {
   public:
     void TestBody() override {}
 
-    void Run(std::string_view record, const uint8_t* actions, std::size_t count) {
+    void Run(std::string_view record, int32_t gameType, const uint8_t* actions, std::size_t count) {
         SetUp();
         BindTimers();
+        Puzzle.GameType = gameType;
         const auto slot = SavedGamePath(Puzzle.GameType);
         std::filesystem::create_directories(slot.parent_path());
         std::ofstream(slot, std::ios::binary | std::ios::trunc)
@@ -88,8 +91,10 @@ void UseOwnDataFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     UseOwnDataFolder();
     const std::size_t recordBytes = std::min<std::size_t>(size, kSavedGameRecordLength);
+    const int32_t gameType = size > recordBytes ? data[recordBytes] % 3 : kClassicGame;
+    const std::size_t actionsStart = std::min(size, recordBytes + 1);
     ContinuedGame game;
-    game.Run(std::string_view(reinterpret_cast<const char*>(data), recordBytes), data + recordBytes,
-             size - recordBytes);
+    game.Run(std::string_view(reinterpret_cast<const char*>(data), recordBytes), gameType,
+             data + actionsStart, size - actionsStart);
     return 0;
 }

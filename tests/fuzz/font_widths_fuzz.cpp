@@ -1,5 +1,5 @@
 // Font width files: any file leaves every advance width within 0..255, only in the column it was read
-// into, and never more than 256 of them.
+// into, and never more than 256 of them; a refused file leaves the widths built with the font.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     for (auto& row : FontWidths) row.fill(kUntouched);
     const int font = static_cast<int>(size % 3);
-    const bool read = LoadFontWidths("widths.txt", font);
+    LoadFontWidths("widths.txt", font);
     int widths = 0;
     for (std::size_t k = 0; k < FontWidths.size(); ++k) {
         for (int f = 0; f < 3; ++f) {
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             ++widths;
         }
     }
-    if (widths > 256 || (read && widths == 0)) std::abort();
+    if (widths > 256 || widths == 0) std::abort();
     return 0;
 }

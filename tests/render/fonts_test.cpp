@@ -91,7 +91,13 @@ TEST(Fonts, GlyphIsPulledLeftByHalfTheSpareWidth) {
     EXPECT_EQ(InkSpan(dest).first, -1);
 }
 
-TEST(Fonts, WidthFilesKeepWhatWasReadBeforeAFault) {
+TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
+    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    ASSERT_TRUE(LoadFontWidths("font12.ini", 1));
+    std::vector<int32_t> built;
+    for (const auto& row : FontWidths) built.push_back(row[1]);
+    ASSERT_GT(built[1], 0);
+
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "images" / "fonts");
     platform::SetProgramDataDir(dir.Path());
@@ -99,28 +105,31 @@ TEST(Fonts, WidthFilesKeepWhatWasReadBeforeAFault) {
     for (int i = 1; i <= 257; ++i) many += std::to_string(i % 20) + (i % 16 ? "," : "\r\n");
     struct Case {
         const char* name;
-        std::string content;  // empty name means no file at all
+        std::string content;  // empty means no file at all
         bool ok;
-        std::vector<int> expected;  // rows 1.. of the column afterwards
     };
     const std::vector<Case> cases = {
-        {"digits", "7,8,9\r\n10,11\n12,13,14,15,16,17\n", true, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0}},
-        {"missing", "", false, {0, 0}},
-        {"garbage", "5, 6, x, 8", false, {5, 6, 0, 0}},
-        {"huge width", "7,2000000000,9", false, {7, 0, 0}},
-        {"negative width", "4,-3", false, {4, 0}},
-        {"toolong", many, false, {1, 2, 3}},
+        {"digits", "7,8,9\r\n10,11\n12,13,14,15,16,17\n", true},
+        {"missing", "", false},
+        {"garbage", "5, 6, x, 8", false},
+        {"huge width", "7,2000000000,9", false},
+        {"negative width", "4,-3", false},
+        {"toolong", many, false},
+        {"nothing but separators", ",,\r\n", false},
     };
     for (const Case& c : cases) {
-        for (auto& row : FontWidths) row[1] = 0;
+        for (auto& row : FontWidths) row[1] = 99;
         const std::string file = std::string(c.name) + ".ini";
         if (!c.content.empty()) std::ofstream(dir.Path() / "images" / "fonts" / file) << c.content;
         EXPECT_EQ(LoadFontWidths(file, 1), c.ok) << c.name;
-        for (std::size_t k = 0; k < c.expected.size(); ++k) {
-            EXPECT_EQ(FontWidths[k + 1][1], c.expected[k]) << c.name << " row " << k + 1;
-        }
-        EXPECT_EQ(FontWidths[0][1], 0);
+        if (c.ok) continue;
+        for (std::size_t k = 1; k < FontWidths.size(); ++k)
+            EXPECT_EQ(FontWidths[k][1], built[k]) << c.name << " row " << k;
     }
-    EXPECT_EQ(FontWidths[256][1], 16) << "the 256th number of the long file was kept";
+    // A good file sets the rows it holds and leaves the others.
+    const std::vector<int32_t> digits = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 99};
+    for (auto& row : FontWidths) row[1] = 99;
+    ASSERT_TRUE(LoadFontWidths("digits.ini", 1));
+    for (std::size_t k = 1; k < digits.size(); ++k) EXPECT_EQ(FontWidths[k][1], digits[k]) << "row " << k;
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
 }

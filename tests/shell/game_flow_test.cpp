@@ -336,9 +336,12 @@ TEST_F(GameFlow, AFailedSaveIsReported) {
     std::filesystem::create_directories(dataDir);
     std::ofstream(dataDir / "saved") << "a file in the way";
     LeaveWithClicks(5);
+    // Told in the game's own window, which a desktop without a message-box helper cannot hide.
+    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    ASSERT_EQ(CurrentDialog, WindowKey::SaveFailed);
+    EXPECT_FALSE(InMenu);
+    ClickDialogButton(kButtonOk, 5000);
     EXPECT_TRUE(InMenu);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0].find("could not save"), std::string::npos);
 }
 
 TEST_F(GameFlow, TheScoreShowsSixDigits) {

@@ -6,10 +6,14 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "audio/audio.h"
 #include "engine/flags.h"
+#include "platform/message_box.h"
 #include "support/game_window.h"
 
 namespace {
@@ -177,4 +181,71 @@ TEST_F(SettingsFile, UnwritableFolderFailsWithoutHarm) {
     EXPECT_FALSE(SaveSettings());
     LoadSettings();
     EXPECT_EQ(Settings.SoundVolume, 90);
+}
+
+TEST_F(SettingsFile, AFileTooLargeToBeSettingsIsKeptAsideAndNeverWrittenOver) {
+    std::vector<std::string> messages;
+    platform::SetMessageBoxSink([&](platform::MessageIcon icon, const std::string&, const std::string& text) {
+        EXPECT_EQ(icon, platform::MessageIcon::Warning);
+        messages.push_back(text);
+    });
+    const auto folder = dir_.Path() / "korvane";
+    // One section of many keys, just past the limit; then a second one with many sections.
+    std::string manyKeys = "[Options]\nMusic Volume=33\n";
+    for (int i = 0; manyKeys.size() <= 64 * 1024; ++i) manyKeys += "Key " + std::to_string(i) + "=1\n";
+    std::string manySections;
+    for (int i = 0; manySections.size() <= 64 * 1024; ++i) manySections += "[S" + std::to_string(i) + "]\n";
+    Write(manyKeys);
+    LoadSettings();
+    EXPECT_EQ(Settings.MusicVolume, 60) << "the defaults, not the damaged file's values";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("settings.ini.damaged"), std::string::npos) << messages[0];
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.ini"));
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(Read().find("Music Volume=60"), std::string::npos);
+
+    Write(manySections);
+    LoadSettings();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[1].find("settings.ini.damaged-2"), std::string::npos) << messages[1];
+    for (const auto& [name, bytes] :
+         {std::pair{"settings.ini.damaged", &manyKeys}, std::pair{"settings.ini.damaged-2", &manySections}}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_TRUE(s.str() == *bytes) << name << " is the damaged file, byte for byte";
+    }
+    platform::SetMessageBoxSink({});
+}
+
+TEST_F(SettingsFile, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
+    std::vector<std::string> messages;
+    platform::SetMessageBoxSink([&](platform::MessageIcon, const std::string&, const std::string& text) {
+        messages.push_back(text);
+    });
+    const std::string damaged = "[Options]\n" + std::string(64 * 1024, ';') + "\n";
+    Write(damaged);
+    const auto folder = dir_.Path() / "korvane";
+    // Every name it could be kept under is taken by an older damaged copy.
+    std::ofstream(folder / "settings.ini.damaged") << "older";
+    for (int n = 2; n <= 100; ++n)
+        std::ofstream(folder / ("settings.ini.damaged-" + std::to_string(n))) << "older";
+    LoadSettings();
+    Settings.MusicVolume = 20;
+    const bool saved = SaveSettings();
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Read(), damaged);
+    std::ifstream older(folder / "settings.ini.damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "older");
+    platform::SetMessageBoxSink({});
+}
+
+TEST_F(SettingsFile, TheHallOfFameNameIsCutToItsFieldWhenRead) {
+    Write("[Options]\nDefault Hall of Fame Name=" + std::string(60'000, 'n') + "x\n");
+    LoadSettings();
+    EXPECT_EQ(Settings.DefaultHofName, std::string(kHofNameMaxLength, 'n'));
+    Write("[Options]\nDefault Hall of Fame Name=" + std::string(30, 'm') + "\n");
+    LoadSettings();
+    EXPECT_EQ(Settings.DefaultHofName, std::string(20, 'm'));
 }

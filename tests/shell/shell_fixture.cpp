@@ -20,7 +20,10 @@ void ShellTest::SetUp() {
     setenv("XDG_DATA_HOME", (home_.Path() / "data").c_str(), 1);
     ResetGameState();
     platform::SetMessageBoxSink(
-        [this](const std::string&, const std::string& text) { messages_.push_back(text); });
+        [this](platform::MessageIcon icon, const std::string&, const std::string& text) {
+            messages_.push_back(text);
+            messageIcons_.push_back(icon);
+        });
     window_ = std::make_unique<GameWindow>(&Form());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "support/game_window.h"
 
 namespace testing_support {
@@ -30,6 +31,7 @@ class ShellTest : public ::testing::Test {
     TempDir home_;
     std::unique_ptr<GameWindow> window_;
     std::vector<std::string> messages_;
+    std::vector<platform::MessageIcon> messageIcons_;  // one for each message
 };
 
 }  // namespace testing_support

@@ -30,7 +30,7 @@ void OpenHallOfFameNameWindow() {
     BuildWindow(0, 480, 350, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
-    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, 20);
+    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, static_cast<int>(kHofNameMaxLength));
     TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
     std::string name = Settings.DefaultHofName;
     SetTextFieldText(0, field, name, false);

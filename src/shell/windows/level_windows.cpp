@@ -11,7 +11,6 @@
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "engine/scoring.h"
-#include "platform/message_box.h"
 #include "play/level_setup.h"
 #include "play/play_state.h"
 #include "render/fonts.h"
@@ -25,16 +24,6 @@
 #include "shell/windows/window_building.h"
 
 namespace {
-
-constexpr const char* kSaveFailedMessage =
-    "Korvane could not save your game, so it cannot be continued later.\r\n\r\n"
-    "Please check that your data folder (~/.local/share/korvane) can be written to and that the disk is "
-    "not full.";
-
-// The leaving player is told when the saved game could not be written, never silently.
-void SaveOrReport(Flag valid) {
-    if (!SaveGame(valid) && valid == kTrue) platform::ShowMessageBox("Korvane", kSaveFailedMessage);
-}
 
 bool OffersHallOfFame() {
     if (!PlaysLevels(Puzzle.GameType) || !QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score)) return false;
@@ -130,8 +119,33 @@ void LeaveGameCommand(int32_t command) {
         return;
     }
     CloseDialogWindow(0);
-    SaveOrReport(command == kCommandAfterFinal ? kFalse : kTrue);
+    const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
     DialogCommand = 0;
+    // The leaving player is told in the game's window when the game could not be saved, never silently.
+    if (!SaveGame(valid) && valid == kTrue) {
+        OpenSaveFailedWindow();
+        return;
+    }
+    GoOnLeaving();
+}
+
+void OpenSaveFailedWindow() {
+    BuildWindow(0, 560, 300, TitlePicture::Oops, kCommandOk);
+    Lines(60, {{"Korvane could not save your game, so it cannot be", 90},
+               {"continued later.", 110},
+               {"Please check that your data folder", 140},
+               {"(~/.local/share/korvane) can be written to and that", 160},
+               {"the disk is not full.", 180}});
+    ShowKeyed(0, WindowKey::SaveFailed);
+}
+
+void SaveFailedCommand(int32_t) {
+    CloseDialogWindow(0);
+    DialogCommand = 0;
+    GoOnLeaving();
+}
+
+void GoOnLeaving() {
     if (!OffersHallOfFame()) {
         BackToMenu(false);
         return;

@@ -15,5 +15,11 @@ void GamePausedCommand(int32_t command);
 // "save game?"
 void OpenSaveGameWindow();
 void LeaveGameCommand(int32_t command);
+// The game could not be saved on leaving; OK goes on leaving.
+void OpenSaveFailedWindow();
+void SaveFailedCommand(int32_t command);
+// Leaving goes on after the game was saved: the hall of fame's name when the result earns a place, else
+// the menu.
+void GoOnLeaving();
 // Slot 2, no key: "GAME PAUSED" while the game is suspended; Activate closes it.
 void OpenSuspensionWindow();

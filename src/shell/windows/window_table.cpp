@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr std::array<WindowEntry, 16> kWindows{{
+constexpr std::array<WindowEntry, 17> kWindows{{
     {WindowKey::LevelCompleted, OpenLevelCompletedWindow, LevelCompletedCommand},
     {WindowKey::SingleGameCompleted, OpenSingleGameCompletedWindow, SingleGameCompletedCommand},
     {WindowKey::Final, OpenFinalWindow, FinalCommand},
     {WindowKey::GamePaused, OpenGamePausedWindow, GamePausedCommand},
     {WindowKey::LeaveGame, OpenSaveGameWindow, LeaveGameCommand},
+    {WindowKey::SaveFailed, OpenSaveFailedWindow, SaveFailedCommand},
     {WindowKey::StartNewGame, OpenStartNewGameWindow, StartNewGameCommand},
     {WindowKey::ContinueGame, OpenContinueGameWindow, ContinueGameCommand},
     {WindowKey::SingleGame, OpenSingleGameWindow, SingleGameCommand},
