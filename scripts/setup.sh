@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
     desktop-file-utils appstream zlib1g-dev
+    wordnet-base dict-gcide
 )
 missing=()
 for p in "${packages[@]}"; do
