@@ -99,6 +99,10 @@ class MeaningsToolTest : public ::testing::Test {
               "quach.]\n"
               "   To drink with relish; to drink copiously of. \"Quaffed off the muscadel.\" --Shak.\n"
               "   [1913 Webster]\n"},
+             {{"Mutic", "Muticous"},
+              "Mutic \\Mu\"tic\\, Muticous \\Mu\"ti*cous\\, a.\n   Without a point.\n"},
+             {{"Doupe", "dob"}, "Doupe \\Doupe\\, n. (Zool.)\n   The carrion crow. [Written also {dob}.]\n"},
+             {{"Flocculus"}, "Flocculus \\Floc\"cu*lus\\, n.; pl. {Flocculi}. [NL.]\n   A small lobe.\n"},
              {{"Wavy"}, "Wavy \\Wav\"y\\, a.\n   Rising or swelling in waves.\n   [1913 Webster]\n"},
              {{"Guess"}, "Guess \\Guess\\, v. t.\n   To form an opinion of.\n   [1913 Webster]\n"},
              {{"An"},
@@ -130,6 +134,9 @@ TEST_F(MeaningsToolTest, FindsEachWordInTheRightDictionaryCleanedAndLabelled) {
         {"zax", meanings::kByGcide, "", "noun", "A tool for trimming roofing slates."},
         {"zaxes", meanings::kByGcide, "", "noun", "A tool for trimming roofing slates."},
         {"quaffed", meanings::kByGcide, "", "verb", "To drink with relish; to drink copiously of."},
+        {"muticous", meanings::kByGcide, "", "adjective", "Without a point."},  // a second headword
+        {"dob", meanings::kByGcide, "", "noun", "The carrion crow."},           // another spelling
+        {"flocculus", meanings::kByGcide, "", "noun", "A small lobe."},
         {"braininess", meanings::kByBaseWord, "brainy", "adjective", "having unusual intelligence"},
         {"wavily", meanings::kByBaseWord, "wavy", "adjective", "having waves"},
         {"unguessable", meanings::kNone, "", "", ""},  // its base is in one dictionary only

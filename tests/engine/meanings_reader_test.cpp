@@ -45,7 +45,7 @@ TEST(MeaningsReader, ShippedFileAnswersEachKindOfWord) {
 
 // The short words a player meets most: of the 40 most frequent 2-4 letter words of the 100 levels over
 // several crosswords each, all have a meaning but those that neither dictionary holds in any form (an
-// abbreviation, an interjection, a word of a Latin phrase, a dialect spelling only named as such).
+// abbreviation, an interjection, a word of a Latin phrase).
 TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     engine_test::UseShippedWordList();
     ASSERT_TRUE(LoadLevelsFrom((fs::path(KORVANE_CONTENT_DIR) / "levels.dat").string()));
@@ -66,7 +66,7 @@ TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     std::sort(common.begin(), common.end());
     ASSERT_GE(common.size(), 40u);
     common.resize(40);
-    const std::vector<std::string> inNoDictionary = {"uni", "ssh", "dob", "psst", "quo"};
+    const std::vector<std::string> inNoDictionary = {"uni", "ssh", "psst", "quo"};
     MeaningsReader reader(kShipped);
     for (const auto& [count, word] : common) {
         const bool known =

@@ -125,28 +125,37 @@ std::string CleanMarkup(std::string_view text) {
 }
 
 bool EntryHeadedBy(std::string_view entry, std::string_view word) {
-    const std::size_t end = entry.find_first_of("\\\n");
-    std::string_view headword = entry.substr(0, end == std::string_view::npos ? entry.size() : end);
-    while (headword.ends_with(' ')) headword.remove_suffix(1);
-    if (headword.size() != word.size()) return false;
-    int capitals = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (IsUpper(headword[i])) ++capitals;
-        if (std::tolower(static_cast<unsigned char>(headword[i])) != word[i]) return false;
+    // "Mutic \Mu"tic\, Muticous \Mu"ti*cous\, a.": every headword of the first line stands before a
+    // pronunciation and after the line's start or a comma.
+    const std::string_view line = entry.substr(0, entry.find('\n'));
+    for (std::size_t slash = line.find(" \\"); slash != std::string_view::npos;
+         slash = line.find(" \\", slash + 2)) {
+        if (slash < word.size()) continue;
+        const std::size_t start = slash - word.size();
+        if (start != 0 && line.substr(0, start).find_last_not_of(' ') != line.substr(0, start).rfind(','))
+            continue;
+        const std::string_view headword = line.substr(start, word.size());
+        bool same = true, allCapitals = true;
+        for (std::size_t i = 0; i < word.size() && same; ++i) {
+            same = std::tolower(static_cast<unsigned char>(headword[i])) == word[i];
+            allCapitals = allCapitals && IsUpper(headword[i]);
+        }
+        if (same && (!allCapitals || word.size() == 1)) return true;  // all capitals: an abbreviation
     }
-    return capitals <= 1 || word.size() == 1;
+    return false;
 }
 
 bool ListsInflection(std::string_view entry, std::string_view word) {
-    static constexpr std::array<std::string_view, 7> kInflections = {"imp.",    "p. p.",   "p. pr.",  "pl.",
-                                                                     "compar.", "superl.", "3d pers."};
-    const std::string_view head = entry.substr(0, std::min(entry.find("\n\n"), entry.find("\n   1.")));
+    static constexpr std::array<std::string_view, 10> kForms = {
+        "imp.",    "p. p.",    "p. pr.",       "pl.",          "compar.",
+        "superl.", "3d pers.", "Written also", "Also written", "Spelled also"};
+    const std::string_view head = entry;
     const std::string wanted = "{" + std::string(word) + "}";
     for (std::size_t at = head.find('['); at != std::string_view::npos; at = head.find('[', at)) {
         const std::size_t end = SkipGroup(head, at);
         std::string group(head.substr(at + 1, end - at - 1));
         at = end;
-        if (std::none_of(kInflections.begin(), kInflections.end(),
+        if (std::none_of(kForms.begin(), kForms.end(),
                          [&](std::string_view tag) { return group.starts_with(tag); }))
             continue;
         for (char& c : group) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -174,6 +183,11 @@ std::optional<Definition> ParseEntry(std::string_view entry) {
         }
         if (c == '(' || c == '[') {
             at = SkipGroup(entry, at);
+            continue;
+        }
+        if (c == '{' && !newLine) {  // an inflection named on the headword line: "n.; pl. {Flocculi}."
+            const std::size_t close = entry.find('}', at);
+            at = close == std::string_view::npos ? entry.size() : close + 1;
             continue;
         }
         bool matched = false;

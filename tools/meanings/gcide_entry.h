@@ -12,9 +12,10 @@
 
 namespace meanings {
 
-// Whether the entry's first headword is the lower-case word (an all-capitals abbreviation is not).
+// Whether a headword of the entry's first line is the lower-case word (an all-capitals abbreviation is not).
 bool EntryHeadedBy(std::string_view entry, std::string_view word);
-// Whether the headword line lists the word among its inflections ("[imp. & p. p. {Quaffed}; ...]").
+// Whether the entry names the word as an inflection or a spelling of its headword ("[imp. & p. p.
+// {Quaffed}; ...]", "[Written also {sax}.]").
 bool ListsInflection(std::string_view entry, std::string_view word);
 // Part of speech and the first senses, cleaned of markup; nothing when no sense can be read.
 std::optional<Definition> ParseEntry(std::string_view entry);

@@ -52,11 +52,14 @@ WordNet::WordNet(const std::filesystem::path& dir) {
 }
 
 bool WordNet::Untagged(std::string_view lemma) const {
+    bool lemmaSomewhere = false;
     for (const auto& index : index_) {
         const auto it = index.find(lemma);
-        if (it != index.end() && it->second.TaggedSenses > 0) return false;
+        if (it == index.end()) continue;
+        if (it->second.TaggedSenses > 0) return false;
+        lemmaSomewhere = true;
     }
-    return true;
+    return lemmaSomewhere;
 }
 
 std::vector<std::string> WordNet::Lemmas(int pos, std::string_view word) const {

@@ -22,7 +22,7 @@ class WordNet {
     // The senses of the word or of the lemma its morphology leads to; a lemma as it stands comes before
     // one found through morphology, then the part of speech whose senses were seen most often in text.
     std::optional<Definition> Define(std::string_view word) const;
-    // Whether none of the word's senses, as it stands, was seen in WordNet's tagged texts.
+    // Whether the word is a lemma, as it stands, none of whose senses was seen in WordNet's tagged texts.
     bool Untagged(std::string_view lemma) const;
 
   private:
