@@ -1,5 +1,5 @@
-// Word meanings: one lookup in the shipped meanings.dat, and the resident memory the reader adds once it
-// has looked words up (the "rss_growth_mb" counter).
+// Word meanings: one lookup in the shipped meanings.dat, the resident memory the reader adds once it has
+// looked words up (the "rss_growth_mb" counter), and the bubble drawn and taken away again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,13 +10,19 @@
 #include "engine/meanings_reader.h"
 #include "engine/wordlist.h"
 #include "platform/paths.h"
+#include "render/graphics.h"
+#include "render/meaning_bubble_picture.h"
 
 namespace {
 
 // meanings.dat is built beside the game, one folder above this program in the build tree.
 std::filesystem::path FindMeanings() {
-    for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()})
-        if (std::filesystem::exists(dir / "meanings.dat")) return dir / "meanings.dat";
+    for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()}) {
+        if (std::filesystem::exists(dir / "meanings.dat")) {
+            platform::SetProgramDataDir(dir);
+            return dir / "meanings.dat";
+        }
+    }
     return {};
 }
 
@@ -60,6 +66,22 @@ void BM_MeaningFirstLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeaningFirstLookup)->Unit(benchmark::kMillisecond);
+
+// A three-line meaning laid out, framed, drawn over the play picture and taken off again.
+void BM_MeaningBubbleDraw(benchmark::State& state) {
+    const std::filesystem::path file = FindMeanings();
+    if (file.empty()) state.SkipWithError("meanings.dat not found");
+    LoadGameFonts();
+    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    BackBuffer.CreateAtSize(800, 600);
+    MeaningsReader reader(file);
+    const MeaningLookup lookup = reader.Lookup("cat");
+    for (auto _ : state) {
+        ShowMeaningBubble(MeaningBubbleText(lookup), 100, 100, 80, 20);
+        HideMeaningBubble();
+    }
+}
+BENCHMARK(BM_MeaningBubbleDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/saved_games.h"
 #include "engine/timing.h"
 #include "play/list_scrollbar.h"
+#include "play/meaning_bubble.h"
 #include "play/word_moves.h"
 #include "render/dialog_window.h"
 #include "shell/dialog_commands.h"
@@ -43,6 +44,7 @@ void ResetGame() {
     SavedGameValid = kFalse;
     ListScroll = ListScrollState{};
     DrawBufferOnly = false;
+    MeaningBubble_Reset();
 }
 
 void ResetScreens() {

@@ -9,10 +9,11 @@
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "render/meaning_bubble_picture.h"
 
 namespace {
 
-constexpr int kFrame = 27;       // frame pieces are 27 pixels thick
+constexpr int kFrame = kWindowFrame;
 constexpr int kTile = 256;       // the interior tile
 constexpr int kEdgePiece = 124;  // length of an edge piece
 constexpr int kOrnamentGap = 8;  // between a title's ink and its ornaments
@@ -84,7 +85,15 @@ void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, in
     }
     cBitmap& image = Image(slot);
     image.CreateAtSize(width, height);
-    platform::Canvas& dc = image.hDC();
+    DrawWindowFrame(image.hDC(), width, height);
+    cEasySprite& sprite = Sprite(slot);
+    sprite.SetSpriteData(&image);
+    sprite.Create();
+    sprite.SetX(x);
+    sprite.SetY(y);
+}
+
+void DrawWindowFrame(platform::Canvas& dc, int width, int height) {
     for (int tx = kFrame; tx <= width - kFrame - 1; tx += kTile) {
         for (int ty = kFrame; ty <= height - kFrame - 1; ty += kTile)
             WindowBackground.RenderBitmap(dc, tx, ty, platform::Rop::Copy);
@@ -101,11 +110,6 @@ void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, in
     CopyPiece(dc, width - kFrame, 0, 27, 23, kFrame, kFrame);
     CopyPiece(dc, 0, height - kFrame, 0, 50, kFrame, kFrame);
     CopyPiece(dc, width - kFrame, height - kFrame, 27, 50, kFrame, kFrame);
-    cEasySprite& sprite = Sprite(slot);
-    sprite.SetSpriteData(&image);
-    sprite.Create();
-    sprite.SetX(x);
-    sprite.SetY(y);
 }
 
 void CreateCentredDialogWindow(int slot, int width, int height) {
@@ -134,6 +138,7 @@ void DrawDialogTextCentred(int slot, std::string_view text, int y, int font) {
 }
 
 void ShowDialogWindow(int slot, bool animate) {
+    HideMeaningBubble();  // never under a window: it would come back when the window closes
     cEasySprite& sprite = Sprite(slot);
     platform::Canvas& stage = BackBuffer.hDC();
     if (!animate) sprite.RestoreBackground(stage);

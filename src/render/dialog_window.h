@@ -22,6 +22,7 @@ inline constexpr int kTextFieldsPerSlot = 6;
 inline constexpr int kCheckBoxesPerSlot = 5;
 inline constexpr int kSlidersPerSlot = 5;  // only 0 and 1 can be made: one knob sprite each
 inline constexpr int kFrameBand = 28;      // a press this close to a window's edge drags it
+inline constexpr int kWindowFrame = 27;    // frame pieces are 27 pixels thick
 
 struct TextFieldEntry {
     int32_t X = 0;
@@ -55,7 +56,7 @@ using PerSlot = std::array<std::array<T, N>, kWidgetSlots>;
 
 inline std::array<cBitmap, kDialogSlots> WindowBitmaps;
 inline std::array<cEasySprite, kDialogSlots> WindowSprites;  // active while the window is open
-inline PerSlot<ButtonEntry, kButtonKindCount> Buttons;           // entry = kind
+inline PerSlot<ButtonEntry, kButtonKindCount> Buttons;       // entry = kind
 inline PerSlot<ButtonEntry, kWideButtonKindCount> Buttons2;
 inline PerSlot<TextFieldEntry, kTextFieldsPerSlot> TextFields;
 inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot> CheckBoxes;
@@ -89,6 +90,8 @@ bool AnyDialogOpen();  // slot 0 or 1
 // shown yet.
 void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, int& y);
 void CreateCentredDialogWindow(int slot, int width, int height);
+// The window look on any picture: the interior tiles and the frame round the edge.
+void DrawWindowFrame(platform::Canvas& dc, int width, int height);
 // Title picture 1..14 with its ornaments, into the window image.
 void DrawDialogTitle(int slot, int title, int y);
 // Up to three buttons of the kinds in mask, highest kind on the left, at y of the window.

@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "play/dialog_input.h"
 #include "play/list_wheel.h"
+#include "play/meaning_bubble.h"
 #include "play/play_screen.h"
 #include "render/dialog_window.h"
 #include "shell/form_timers.h"
@@ -35,6 +36,7 @@ void RunClickedButton() {
 
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
+    MeaningBubble_Press();
     if (AnyDialogOpen()) {
         // Nothing outside the windows reacts; only the whole window's frame band still drags it.
         if (!DialogMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
@@ -48,6 +50,7 @@ void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
 void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (ContinueWindowDrag()) return;
     if (!TakesInput()) return;
+    MeaningBubble_PointerMoved(button, x, y);
     KeyboardFocus_PointerMoved();
     if (DialogMouseMove(button, x, y)) return;
     if (PlayScreen_MouseMove(button, shift, x, y)) return;
@@ -79,11 +82,13 @@ void frmStart::Form_DblClick() {
 
 void frmStart::Form_MouseWheel(int notches, float x, float y) {
     // The list lies under any open window: it does not scroll then.
+    if (TakesInput()) MeaningBubble_Press();
     if (TakesInput() && !AnyDialogOpen()) ListWheel_Scroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!TakesInput()) return;
+    MeaningBubble_KeyDown(keyCode);
     // Keys of the focus only where no window is open: a window's keys are its own.
     if (!AnyDialogOpen() && KeyboardFocus_KeyDown(keyCode, shift) && ScreenButtonClicked())
         RunClickedButton();

@@ -90,6 +90,7 @@ void LoadSettings() {
     SettingsState& s = Settings;
     s.InternetAlwaysConnected = ReadBoolean(store, kOptions, "Internet Always Connected", false);
     s.ShowHints = ReadBoolean(store, kOptions, "Show Hints", true);
+    s.ShowMeanings = ReadBoolean(store, kOptions, "Show Meanings", true);
     s.DefaultHofName = store.Get(kOptions, "Default Hall of Fame Name").value_or("");
     s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
     s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
@@ -132,6 +133,7 @@ bool SaveSettings() {
     store.Set(kOptions, "Music Volume", std::to_string(s.MusicVolume));
     store.Set(kOptions, "Internet Always Connected", BooleanText(s.InternetAlwaysConnected));
     store.Set(kOptions, "Show Hints", BooleanText(s.ShowHints));
+    store.Set(kOptions, "Show Meanings", BooleanText(s.ShowMeanings));
     store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
     store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
