@@ -12,6 +12,7 @@ packages=(
     desktop-file-utils appstream zlib1g-dev
     dpkg-dev debhelper lintian curl
     chromium
+    wordnet-base dict-gcide
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "dialogs/dialog_stack.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
+#include "play/meaning_bubble.h"
 #include "play/play_state.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
@@ -33,6 +34,7 @@ void ResetGameState() {
     Puzzle = PuzzleModel{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
+    MeaningBubble_Reset();
     Screens().Reset();
     Dialogs().Reset();
     Shell().Reset();

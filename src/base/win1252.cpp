@@ -35,7 +35,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string Utf8ToWin1252(std::string_view utf8) {
+std::string Utf8ToWin1252(std::string_view utf8, char replacement) {
     std::string out;
     std::size_t i = 0;
     while (i < utf8.size()) {
@@ -55,9 +55,13 @@ std::string Utf8ToWin1252(std::string_view utf8) {
             cp = lead & 0x07u;
         } else {
             ++i;  // stray continuation byte
+            if (replacement != 0) out += replacement;
             continue;
         }
-        if (i + static_cast<std::size_t>(extra) >= utf8.size()) break;  // truncated sequence
+        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {  // truncated sequence
+            if (replacement != 0) out += replacement;
+            break;
+        }
         bool valid = true;
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<std::uint8_t>(utf8[i + static_cast<std::size_t>(k)]);
@@ -65,8 +69,12 @@ std::string Utf8ToWin1252(std::string_view utf8) {
             cp = (cp << 6) | (next & 0x3Fu);
         }
         i += static_cast<std::size_t>(extra) + 1;
-        if (!valid) continue;
-        if (const int code = ToWin1252(cp); code >= 0) out += static_cast<char>(code);
+        const int code = valid ? ToWin1252(cp) : -1;
+        if (code >= 0) {
+            out += static_cast<char>(code);
+        } else if (replacement != 0) {
+            out += replacement;
+        }
     }
     return out;
 }

@@ -9,20 +9,15 @@
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/timing.h"
+#include "dialogs/meaning_bubble_picture.h"
 
 namespace {
 
-constexpr int kFrame = 27;       // frame pieces are 27 pixels thick
-constexpr int kTile = 256;       // the interior tile
-constexpr int kEdgePiece = 124;  // length of an edge piece
+constexpr int kFrame = kWindowFrame;
 constexpr int kOrnamentGap = 8;  // between a title's ink and its ornaments
 
 cEasySprite& Sprite(int slot) { return WindowSprites[static_cast<std::size_t>(slot)]; }
 cBitmap& Image(int slot) { return WindowBitmaps[static_cast<std::size_t>(slot)]; }
-
-void CopyPiece(platform::Canvas& dest, int dx, int dy, int sx, int sy, int w, int h) {
-    dest.Blit(dx, dy, w, h, MiscBitmap.hDC(), sx, sy);
-}
 
 // An opening window goes to the persistent image whole at once (a repaint shows it open) while the screen
 // opens it row by row.
@@ -80,23 +75,7 @@ void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, in
     if (slot < kWidgetSlots) Dialogs().Focus[static_cast<std::size_t>(slot)] = {};
     cBitmap& image = Image(slot);
     image.CreateAtSize(width, height);
-    platform::Canvas& dc = image.hDC();
-    for (int tx = kFrame; tx <= width - kFrame - 1; tx += kTile) {
-        for (int ty = kFrame; ty <= height - kFrame - 1; ty += kTile)
-            WindowBackground.RenderBitmap(dc, tx, ty, platform::Rop::Copy);
-    }
-    for (int ex = kFrame; ex <= width - kFrame - 1; ex += kEdgePiece) {
-        CopyPiece(dc, ex, 0, 111, 0, kEdgePiece, kFrame);
-        CopyPiece(dc, ex, height - kFrame, 111, 27, kEdgePiece, kFrame);
-    }
-    for (int ey = kFrame; ey <= height - kFrame - 1; ey += kEdgePiece) {
-        CopyPiece(dc, 0, ey, 57, 0, kFrame, kEdgePiece);
-        CopyPiece(dc, width - kFrame, ey, 84, 0, kFrame, kEdgePiece);
-    }
-    CopyPiece(dc, 0, 0, 0, 23, kFrame, kFrame);
-    CopyPiece(dc, width - kFrame, 0, 27, 23, kFrame, kFrame);
-    CopyPiece(dc, 0, height - kFrame, 0, 50, kFrame, kFrame);
-    CopyPiece(dc, width - kFrame, height - kFrame, 27, 50, kFrame, kFrame);
+    DrawWindowFrame(image.hDC(), width, height);
     cEasySprite& sprite = Sprite(slot);
     sprite.SetSpriteData(&image);
     sprite.Create();
@@ -132,6 +111,7 @@ void DrawDialogTextCentred(int slot, std::string_view text, int y, int font) {
 }
 
 void ShowDialogWindow(int slot, bool animate) {
+    HideMeaningBubble();  // never under a window: it would come back when the window closes
     cEasySprite& sprite = Sprite(slot);
     platform::Canvas& stage = BackBuffer.hDC();
     if (!animate) sprite.RestoreBackground(stage);

@@ -11,6 +11,7 @@
 
 #include "dialogs/dialog_kinds.h"
 #include "dialogs/dialog_stack.h"
+#include "dialogs/window_frame.h"
 #include "dialogs/title_pictures.h"
 #include "engine/slider_entry.h"
 #include "render/bitmap.h"
@@ -18,8 +19,7 @@
 #include "render/sprite.h"
 #include "render/sprite_bitmaps.h"
 
-// The art: the window interior tile, titles and their ornaments, the two button sheets, the slider knob.
-inline cBitmap WindowBackground;
+// The art: the titles and their ornaments, the two button sheets, the slider knob.
 inline cSpriteBitmaps HeaderSheet;
 inline cSpriteBitmaps HeaderDecoSheet;
 inline cSpriteBitmaps ButtonSheet;
@@ -38,6 +38,8 @@ bool AnyDialogOpen();  // slot 0 or 1
 // shown yet.
 void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, int& y);
 void CreateCentredDialogWindow(int slot, int width, int height);
+// The window look on any picture: the interior tiles and the frame round the edge.
+void DrawWindowFrame(platform::Canvas& dc, int width, int height);
 // The title picture with its ornaments, into the window image.
 void DrawDialogTitle(int slot, TitlePicture title, int y);
 // Up to three buttons of the kinds in mask, highest kind on the left, at y of the window.

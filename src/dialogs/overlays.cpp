@@ -3,6 +3,7 @@
 #include "dialogs/dialog_window.h"
 #include "engine/puzzle.h"
 #include "render/graphics.h"
+#include "dialogs/meaning_bubble_picture.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ void PutBack(cEasySprite& sprite) {
 }  // namespace
 
 OverlayLift::OverlayLift() : carried_(IsSet(Puzzle.Dragging)) {
+    if (MeaningBubble.Shown) MeaningBubble.Sprite.RestoreBackground(BackBuffer.hDC());  // the topmost
     for (int slot = kDialogSlots - 1; slot >= 0; --slot) {
         if (DialogOpen(slot))
             WindowSprites[static_cast<std::size_t>(slot)].RestoreBackground(BackBuffer.hDC());
@@ -28,4 +30,5 @@ OverlayLift::~OverlayLift() {
     for (int slot = 0; slot < kDialogSlots; ++slot) {
         if (DialogOpen(slot)) PutBack(WindowSprites[static_cast<std::size_t>(slot)]);
     }
+    if (MeaningBubble.Shown) PutBack(MeaningBubble.Sprite);
 }

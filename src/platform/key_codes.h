@@ -24,6 +24,7 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kKeyP = 'P';
+constexpr int kKeyM = 'M';
 constexpr int kKeyF1 = 112;
 constexpr int kKeyF11 = 122;
 

@@ -63,6 +63,7 @@ struct PlayScreenState {
     LevelSetupOptions LevelSetup;
     GeneratorSettings Generator;
     bool DrawBufferOnly = false;  // counters and list drawn into BackBuffer only (a screen built off-screen)
+    bool ShowMeanings = true;     // the player's "Show Meanings" setting; the shell copies it in
 
     void Reset() { *this = PlayScreenState{}; }
 };

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "korvane_version.h"
+#include "shell/define_word.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: korvane [--fullscreen | --windowed] [--scale N] [--help] [--version]\n";
+    "Usage: korvane [--fullscreen | --windowed] [--scale N] [--define WORD] [--help] [--version]\n";
 
 constexpr const char* kHelp =
     "Korvane, a crossword game.\n"
@@ -17,6 +18,7 @@ constexpr const char* kHelp =
     "  --fullscreen   play full screen this time\n"
     "  --windowed     play in a window this time\n"
     "  --scale N      enlarge the window N times this time (1 to 4; 0 picks the largest that fits)\n"
+    "  --define WORD  print what the word means and exit\n"
     "  --version      print the version and exit\n"
     "  --help         print this help and exit\n"
     "\n"
@@ -63,6 +65,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (!ParseScale(value, scale))
                 return Bad("--scale takes 0 to 4, not '" + std::string(value) + "'");
             result.Display.WindowScale = scale;
+        } else if (arg == "--define" || arg.starts_with("--define=")) {
+            if (arg == "--define" && i + 1 == args.size()) return Bad("--define needs a word");
+            result.Word = arg == "--define" ? args[++i] : arg.substr(9);
+            if (result.Word.empty()) return Bad("--define needs a word");
         } else {
             return Bad("unknown option '" + std::string(arg) + "'");
         }
@@ -71,6 +77,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         result.Action = CommandLineAction::ShowHelp;
     } else if (version) {
         result.Action = CommandLineAction::ShowVersion;
+    } else if (!result.Word.empty()) {
+        result.Action = CommandLineAction::Define;
     }
     return result;
 }
@@ -90,6 +98,8 @@ int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::os
         case CommandLineAction::ShowVersion:
             out << "Korvane " << KORVANE_VERSION << '\n';
             return 0;
+        case CommandLineAction::Define:
+            return PrintMeaning(commandLine.Word, out, err);
         case CommandLineAction::BadUsage:
             err << "korvane: " << commandLine.Problem << '\n' << kUsage << "Try 'korvane --help' for more.\n";
             return 2;

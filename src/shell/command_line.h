@@ -1,6 +1,6 @@
 #pragma once
 // The program's options: start the game (with display choices that hold for this run only, leaving the
-// stored settings alone), or only print the help or the version.
+// stored settings alone), or only print the help, the version or a word's meaning.
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -8,18 +8,20 @@
 
 #include "shell/display.h"
 
-enum class CommandLineAction { Start, ShowHelp, ShowVersion, BadUsage };
+enum class CommandLineAction { Start, ShowHelp, ShowVersion, Define, BadUsage };
 
 struct CommandLine {
     CommandLineAction Action = CommandLineAction::Start;
     DisplayOverrides Display;
     std::string Problem;  // what was wrong, for BadUsage
+    std::string Word;     // for Define
 };
 
 // The arguments after the program's name.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
-// Prints what the action asks for (help or version on out; the problem and a short usage on err) and
-// returns the exit status: 0, or 2 for bad usage. Nothing is printed for Start.
+// Prints what the action asks for (help, version or meaning on out; the problem and a short usage on err)
+// and returns the exit status: 0, 1 for a word without meaning, or 2 for bad usage. Nothing is printed for
+// Start.
 int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::ostream& err);

@@ -6,6 +6,7 @@
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/list_wheel.h"
+#include "play/meaning_bubble.h"
 #include "play/play_screen.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
@@ -26,6 +27,12 @@ bool frmStart::TakesInput() const { return FormEnabled && !AppInactive; }
 
 namespace {
 
+// The word the keyboard focus is on, 0 when none.
+int FocusedWord() {
+    const FocusStop focus = KeyboardFocus_Current();
+    return focus.part == FocusPart::ListWord || focus.part == FocusPart::BoardWord ? focus.index : 0;
+}
+
 // A clicked screen button's action runs at once, as the deferred-action timer would run it.
 void RunClickedButton() {
     Timers().tmrWait.SetEnabled(true);
@@ -36,6 +43,7 @@ void RunClickedButton() {
 
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
+    MeaningBubble_Press();
     if (AnyDialogOpen()) {
         // Nothing outside the windows reacts; only the whole window's frame band still drags it.
         if (!DialogMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
@@ -49,6 +57,7 @@ void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
 void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (ContinueWindowDrag()) return;
     if (!TakesInput()) return;
+    MeaningBubble_PointerMoved(button, x, y);
     KeyboardFocus_PointerMoved();
     if (DialogMouseMove(button, x, y)) return;
     if (PlayScreen_MouseMove(button, shift, x, y)) return;
@@ -80,11 +89,13 @@ void frmStart::Form_DblClick() {
 
 void frmStart::Form_MouseWheel(int notches, float x, float y) {
     // The list lies under any open window: it does not scroll then.
+    if (TakesInput()) MeaningBubble_Press();
     if (TakesInput() && !AnyDialogOpen()) ListWheel_Scroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!TakesInput()) return;
+    MeaningBubble_KeyDown(keyCode, FocusedWord());
     // Keys of the focus only where no window is open: a window's keys are its own.
     if (!AnyDialogOpen() && KeyboardFocus_KeyDown(keyCode, shift) && ScreenButtonClicked())
         RunClickedButton();

@@ -125,6 +125,7 @@ void LoadSettings() {
     // Cut to what the name field holds, so the name window never starts with more.
     s.DefaultHofName =
         store.Get(kOptions, "Default Hall of Fame Name").value_or("").substr(0, kHofNameMaxLength);
+    s.ShowMeanings = ReadBoolean(store, kOptions, "Show Meanings", true);
     s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
     s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
     s.SingleDefaults.Rows = ReadInteger(store, kSingleGameSection, "Default Rows", 8);
@@ -145,6 +146,7 @@ void ApplySettings() {
     Audio.SoundEnabled = ToFlag(Settings.SoundVolume > 9);
     Audio.MusicEnabled = ToFlag(Settings.MusicVolume > 9);
     LevelSetup.HintsOption = Settings.ShowHints;
+    PlayScreen().ShowMeanings = Settings.ShowMeanings;
     HofServerUrl = Settings.HallOfFameServer;
 }
 
@@ -168,6 +170,7 @@ bool SaveSettings() {
     store.Set(kOptions, "Music Volume", std::to_string(s.MusicVolume));
     store.Set(kOptions, "Internet Always Connected", BooleanText(s.InternetAlwaysConnected));
     store.Set(kOptions, "Show Hints", BooleanText(s.ShowHints));
+    store.Set(kOptions, "Show Meanings", BooleanText(s.ShowMeanings));
     store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
     store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));

@@ -25,6 +25,7 @@ struct SettingsState {
     bool FullScreen = false;
     bool InternetAlwaysConnected = false;
     bool ShowHints = true;
+    bool ShowMeanings = true;  // the pointer resting on a word shows its meaning
     std::string DefaultHofName;
     bool UploadResult = true;
     int32_t StartMessageCount = 0;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "korvane_version.h"
+#include "base/paths.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ TEST(CommandLine, OptionsTable) {
         {{"--scale", "2x"}, A::BadUsage, std::nullopt, std::nullopt},
         {{"--scale="}, A::BadUsage, std::nullopt, std::nullopt},
         {{"--fullscreen=yes"}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--define", "cat"}, A::Define, std::nullopt, std::nullopt},
+        {{"--define=cat", "--windowed"}, A::Define, false, std::nullopt},
+        {{"--define"}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--define="}, A::BadUsage, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -79,4 +86,38 @@ TEST(CommandLine, ReportsOnTheRightStreamWithTheRightStatus) {
     std::ostringstream out4, err4;
     EXPECT_EQ(ReportCommandLine(ParseCommandLine(1, none), out4, err4), 0);
     EXPECT_EQ(out4.str() + err4.str(), "") << "starting prints nothing";
+}
+
+// --define prints the bubble's lines with the source and exits 0; a word outside the list, a word without
+// meaning or a missing meanings file gives one line on standard error and status 1.
+TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
+    const std::filesystem::path saved = platform::ProgramDataDir();
+    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    const auto define = [](const char* word, std::string& out, std::string& err) {
+        const char* const argv[] = {"korvane", "--define", word};
+        std::ostringstream outStream, errStream;
+        const int status = ReportCommandLine(ParseCommandLine(3, argv), outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return status;
+    };
+    std::string out, err;
+    EXPECT_EQ(define("Braininess", out, err), 0);
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(out.starts_with("braininess (adjective)\n  from brainy: ")) << out;
+    EXPECT_TRUE(out.ends_with("\n  Source: WordNet 3.0\n")) << out;
+    const struct {
+        const char* Word;
+        const char* Reason;
+    } missing[] = {{"qwzx", "not in the word list"}, {"smartphone", "No meaning is known"}};
+    for (const auto& m : missing) {
+        EXPECT_EQ(define(m.Word, out, err), 1) << m.Word;
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(m.Reason), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    platform::SetProgramDataDir(std::filesystem::temp_directory_path() / "korvane-no-such-folder");
+    EXPECT_EQ(define("cat", out, err), 1);
+    EXPECT_NE(err.find("Meanings are not available."), std::string::npos) << err;
+    platform::SetProgramDataDir(saved);
 }

@@ -49,6 +49,7 @@ TEST_F(SettingsFile, FirstRunGivesTheDefaults) {
     EXPECT_TRUE(IsSet(Audio.SoundEnabled));
     EXPECT_TRUE(IsSet(Audio.MusicEnabled));
     EXPECT_TRUE(Settings.ShowHints);
+    EXPECT_TRUE(Settings.ShowMeanings);
     EXPECT_FALSE(Settings.InternetAlwaysConnected);
     EXPECT_TRUE(Settings.UploadResult);
     EXPECT_EQ(Settings.DefaultHofName, "");
@@ -94,7 +95,7 @@ TEST(SettingsConversions, BooleansAndIntegers) {
 
 TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     Write(
-        "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\n"
+        "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\nShow Meanings=0\n"
         "garbage line\n[Single Game]\nDefault Rows=abc\nDefault Columns=9.5\n");
     LoadSettings();
     EXPECT_EQ(Settings.SoundVolume, 1) << "clamped up";
@@ -102,6 +103,7 @@ TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     EXPECT_EQ(Settings.MusicVolume, 101) << "clamped down";
     EXPECT_TRUE(Settings.ShowHints) << "empty text reads as true";
     EXPECT_FALSE(Settings.UploadResult);
+    EXPECT_FALSE(Settings.ShowMeanings);
     EXPECT_EQ(Settings.SingleDefaults.Rows, 3) << "text that is no number reads as 0, then the least rows";
     EXPECT_EQ(Settings.SingleDefaults.Columns, 10) << "halves to even";
 
@@ -151,6 +153,7 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
               "Sound Volume=90\n"
               "Internet Always Connected=False\n"
               "Show Hints=True\n"
+              "Show Meanings=True\n"
               "Default Hall of Fame Name=Ann\xE9\n"
               "Upload result to Internet=True\n"
               "Show Start New Game Message=0\n"

@@ -30,7 +30,10 @@ for size in 48 64 128 256 512; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $icon is missing or wrong"
 done
-[ -s "$prefix/share/doc/korvane/LICENSE" ] && [ -s "$prefix/share/doc/korvane/words.LICENSE" ] || fail "licence files missing"
+for licence in LICENSE words.LICENSE wordnet.LICENSE gcide.LICENSE gcide.GPL-2; do
+    [ -s "$prefix/share/doc/korvane/$licence" ] || fail "licence file $licence missing"
+done
+[ -s "$prefix/share/korvane/meanings.dat" ] || fail "meanings.dat missing"
 
 korvane="$prefix/bin/korvane"
 version=$("$korvane" --version) || fail "--version failed"

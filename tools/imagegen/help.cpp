@@ -222,7 +222,7 @@ void Page5(const Env& env) {
         {"Space", "turns a carried word"},
         {"Enter", "puts the carried word down where it is"},
         {"Escape", "sends the carried word back; leaves the hall of fame"},
-        {"F1, P, F11", "how to play, pause, full screen on or off"},
+        {"F1, M, P, F11", "how to play, the focused word's meaning, pause, full screen"},
     };
     p.Table(rows, 40, 130,
             "In a window, Tab and the arrows go from button to box to slider; Space clicks a button or ticks "

@@ -1,0 +1,73 @@
+#include "play/meaning_bubble.h"
+
+#include "engine/puzzle.h"
+#include "platform/key_codes.h"
+#include "platform/timer.h"
+#include "play/word_moves.h"
+#include "dialogs/dialog_window.h"
+#include "dialogs/meaning_bubble_picture.h"
+#include "play/play_state.h"
+#include "session/screen_state.h"
+
+namespace {
+
+WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
+
+bool MayShow() { return InGame && !IsSet(Puzzle.Dragging) && !AnyDialogOpen(); }
+
+void Show(int index) {
+    if (!MeaningHover.Meanings) MeaningHover.Meanings = std::make_unique<MeaningsReader>(MeaningsFilePath());
+    const WordEntry& word = Word(index);
+    ShowMeaningBubble(MeaningBubbleText(MeaningHover.Meanings->Lookup(word.Text)), word.X, word.Y, word.Width,
+                      word.Height);
+    MeaningHover.Word = index;
+}
+
+platform::Timer& RestTimer();
+
+void Rested() {
+    RestTimer().SetEnabled(false);
+    if (!MayShow() || MeaningBubble.Shown) return;
+    for (int i = 1; i <= Puzzle.WordCount; ++i) {
+        if (IsSet(Word(i).Hovered) && IsSet(Word(i).Shown)) {
+            Show(i);
+            return;
+        }
+    }
+}
+
+// Made after the window's timer list exists, so that it leaves the list before the list goes at exit.
+platform::Timer& RestTimer() {
+    static platform::Timer rest(Rested, kMeaningRestMs);
+    return rest;
+}
+
+}  // namespace
+
+void MeaningBubble_PointerMoved(int button, float x, float y) {
+    const int word = MeaningHover.Word;
+    const bool onWord = word >= 1 && word <= Puzzle.WordCount && PointerInWord(Word(word), x, y);
+    if (button != 0 || !onWord) HideMeaningBubble();
+    platform::Timer& rest = RestTimer();
+    rest.SetEnabled(false);
+    rest.SetEnabled(button == 0 && PlayScreen().ShowMeanings && MayShow());
+}
+
+void MeaningBubble_Press() {
+    HideMeaningBubble();
+    RestTimer().SetEnabled(false);
+}
+
+void MeaningBubble_Reset() {
+    RestTimer().SetEnabled(false);
+    MeaningBubble.Shown = false;
+    MeaningHover = MeaningHoverState{};
+}
+
+void MeaningBubble_KeyDown(int& keyCode, int focusedWord) {
+    MeaningBubble_Press();
+    if (keyCode != platform::kKeyM || !MayShow()) return;
+    if (focusedWord < 1 || focusedWord > Puzzle.WordCount || !IsSet(Word(focusedWord).Shown)) return;
+    Show(focusedWord);
+    keyCode = 0;
+}
