@@ -222,10 +222,11 @@ void AudioMixer::Render(int16_t* out, int frames) {
         const int decoded = MixTunes(n);
         std::fill(mix_.begin() + 2 * decoded, mix_.begin() + 2 * n, 0.0f);
         MixSamples(n);
-        // Rounded half away from zero, no library call per sample; fmin and fmax also turn a NaN into a
-        // limit rather than into an undefined conversion.
+        // Clamped (a NaN becomes -1, never an undefined conversion) and rounded half away from zero, with
+        // plain comparisons: no library call per sample.
         for (int i = 0; i < 2 * n; ++i) {
-            const float v = std::fmax(-1.0f, std::fmin(mix_[i], 1.0f)) * 32767.0f;
+            const float m = mix_[i];
+            const float v = (!(m > -1.0f) ? -1.0f : m > 1.0f ? 1.0f : m) * 32767.0f;
             out[i] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
         }
         out += 2 * n;
