@@ -27,9 +27,10 @@ bool Window::Open(const std::string& title, bool fullScreen) {
         Close();
         return false;
     }
+    // Displays that report no rate (virtual ones) are taken to refresh 60 times a second.
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
-        refreshMs_ = 1000.0 / mode.refresh_rate;
+    const bool rateKnown = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    refreshMs_ = 1000.0 / (rateKnown ? mode.refresh_rate : 60);
     screen_.Create(kWidth, kHeight);
     persistent_.Create(kWidth, kHeight);
     screen_.TrackChanges(true);
