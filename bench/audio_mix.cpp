@@ -1,12 +1,24 @@
-// Cost of the audio layer: CPU of mixing one tune and three effects, memory of the five loaded tunes.
+// Cost of the audio layer: CPU of mixing one tune (alone, and with three effects) next to its floor, the
+// same library decoding the same tune in the same blocks with nothing else; the same two live, through an
+// SDL audio device (the dummy driver unless SDL_AUDIODRIVER names another) over ten seconds of real time;
+// memory of the five loaded tunes.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <libopenmpt/libopenmpt.hpp>
 #include <string>
+#include <thread>
 
 #include "base/paths.h"
 #include "cpu_share.h"
+#include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
+#include "base/paths.h"
+#include "base/read_file.h"
 
 namespace {
 
@@ -37,6 +49,113 @@ std::unique_ptr<platform::Sample> Effect(int frames) {
     return s;
 }
 
+constexpr int kBlock = 1024;  // the device's buffer
+
+// Share of one core that producing `blocks` blocks took since cpuStart, were they played in real time.
+void ReportShare(benchmark::State& state, int64_t blocks, double cpuStart) {
+    const double audioSeconds = static_cast<double>(blocks) * kBlock / platform::kMixRate;
+    state.counters["audio_s"] = audioSeconds;
+    state.counters["core_percent"] = 100.0 * (CpuSeconds() - cpuStart) / audioSeconds;
+}
+
+// The floor: libopenmpt alone, as the mixer calls it.
+void BM_DecodeTuneAlone(benchmark::State& state) {
+    const std::optional<std::string> file = platform::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
+    if (!file) {
+        state.SkipWithError("bgmusic1.xm not found");
+        return;
+    }
+    std::ostream log(nullptr);
+    openmpt::module module(std::vector<char>(file->begin(), file->end()), log);
+    module.set_repeat_count(-1);
+    std::vector<float> out(2 * kBlock);
+    int64_t blocks = 0;
+    const double cpuStart = CpuSeconds();
+    for (auto _ : state) {
+        module.read_interleaved_stereo(platform::kMixRate, kBlock, out.data());
+        benchmark::DoNotOptimize(out.data());
+        ++blocks;
+    }
+    ReportShare(state, blocks, cpuStart);
+}
+BENCHMARK(BM_DecodeTuneAlone)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_MixOneTune(benchmark::State& state) {
+    platform::AudioMixer mixer;
+    const uint32_t tune = mixer.AddTune(platform::LoadTuneFile(MusicDir() / "bgmusic1.xm"));
+    if (!tune) {
+        state.SkipWithError("bgmusic1.xm not found");
+        return;
+    }
+    mixer.SetMusicVolume(80);  // a volume other than full, as players set it
+    mixer.PlayTune(tune, 0, 0, true);
+    std::vector<int16_t> out(2 * kBlock);
+    int64_t blocks = 0;
+    const double cpuStart = CpuSeconds();
+    for (auto _ : state) {
+        mixer.Render(out.data(), kBlock);
+        benchmark::DoNotOptimize(out.data());
+        ++blocks;
+    }
+    ReportShare(state, blocks, cpuStart);
+}
+BENCHMARK(BM_MixOneTune)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+constexpr auto kLiveTime = std::chrono::seconds(10);
+
+void DecodeInto(void* module, Uint8* stream, int len) {
+    auto* tune = static_cast<openmpt::module*>(module);
+    const auto frames = static_cast<std::size_t>(len) / 4;
+    const std::size_t got =
+        tune->read_interleaved_stereo(platform::kMixRate, frames, reinterpret_cast<std::int16_t*>(stream));
+    if (got < frames) std::memset(stream + got * 4, 0, (frames - got) * 4);
+}
+
+// The live floor: an SDL device whose callback is libopenmpt decoding the tune, nothing else.
+void BM_LiveDecodeAlone(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::optional<std::string> file = platform::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
+    if (!file || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        state.SkipWithError("no tune or no audio device");
+        return;
+    }
+    openmpt::module module(std::vector<char>(file->begin(), file->end()));
+    module.set_repeat_count(-1);
+    SDL_AudioSpec want{};
+    want.freq = platform::kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kBlock;
+    want.callback = DecodeInto;
+    want.userdata = &module;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    for (auto _ : state) {
+        SDL_PauseAudioDevice(device, 0);
+        state.counters["core_percent"] = CpuSharePercent([] { std::this_thread::sleep_for(kLiveTime); });
+    }
+    SDL_CloseAudioDevice(device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+BENCHMARK(BM_LiveDecodeAlone)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game's audio layer playing the same tune through the same kind of device.
+void BM_LiveGameTune(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!platform::AudioOpen()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    platform::AudioSetMusicVolume(80);
+    const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
+    if (!tune) state.SkipWithError("bgmusic1.xm not found");
+    for (auto _ : state) {
+        platform::AudioPlayTune(tune, 0, 0, true);
+        state.counters["core_percent"] = CpuSharePercent([] { std::this_thread::sleep_for(kLiveTime); });
+    }
+    platform::AudioClose();
+}
+BENCHMARK(BM_LiveGameTune)->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     platform::AudioMixer mixer;
     const uint32_t tune = mixer.AddTune(platform::LoadTuneFile(MusicDir() / "bgmusic1.xm"));
@@ -46,7 +165,6 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     }
     const uint32_t effect = mixer.AddSample(Effect(50000));  // 2.3 s, like the longest effect
     mixer.PlayTune(tune, 0, 0, true);
-    constexpr int kBlock = 1024;  // the device's buffer
     std::vector<int16_t> out(2 * kBlock);
     int64_t blocks = 0;
     const double cpuStart = CpuSeconds();
@@ -57,10 +175,7 @@ void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         ++blocks;
     }
-    // Share of one core the mixing takes while the sound plays in real time.
-    const double audioSeconds = static_cast<double>(blocks) * kBlock / platform::kMixRate;
-    state.counters["audio_s"] = audioSeconds;
-    state.counters["core_percent"] = 100.0 * (CpuSeconds() - cpuStart) / audioSeconds;
+    ReportShare(state, blocks, cpuStart);
 }
 BENCHMARK(BM_MixOneTuneAndThreeEffects)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

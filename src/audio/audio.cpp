@@ -80,10 +80,18 @@ platform::Timer& tmrMusic() {
     return timer;
 }
 
+platform::Timer& tmrMenuMusic() {
+    static platform::Timer timer(tmrMenuMusic_Timer, 1000);
+    return timer;
+}
+
 void InitAudio() {
     Audio.AudioAvailable = -1;
-    // Without any usable output device the game says so once and runs silent.
-    if (!platform::AudioOpen()) Audio.AudioAvailable = 0;
+    // A device that fails to open says why (its error code), then the game says it runs silent.
+    if (!platform::AudioOpen()) {
+        ShowAudioError("Can't initialize sound device");
+        Audio.AudioAvailable = 0;
+    }
     if (!Audio.AudioAvailable) {
         Audio.SoundEnabled = 0;
         Audio.MusicEnabled = 0;
@@ -123,6 +131,7 @@ void LoadAudio(int soundVolume, int musicVolume) {
 
 void ShutdownAudio() {
     tmrMusic().SetEnabled(false);
+    tmrMenuMusic().SetEnabled(false);
     platform::AudioStopOutput();
     platform::AudioClose();
     const AudioGlobals flags = Audio;
@@ -187,10 +196,25 @@ void Start_Menu_Music(bool fromHallOfFame, bool fromLongGame) {
         (!gameMusicPlays && MusicState(Audio.MusicIntro) != kAudioPlaying)) {
         StopMusic(Audio.CurrentGameMusic);
         PlayMusic(Audio.MusicIntro, 2, 0, true);
+    } else if (gameMusicPlays) {
+        tmrMenuMusic().SetEnabled(true);
     }
 }
 
+void tmrMenuMusic_Timer() {
+    // Music switched off meanwhile leaves nothing to hand over, now or later in a game.
+    if (!MusicOn() || !IsGameMusic(Audio.CurrentGameMusic)) {
+        tmrMenuMusic().SetEnabled(false);
+        return;
+    }
+    // Paused (the window is in the background) is not ended.
+    if (MusicState(Audio.CurrentGameMusic) != kAudioStopped) return;
+    tmrMenuMusic().SetEnabled(false);
+    PlayMusic(Audio.MusicIntro, 2, 0, true);
+}
+
 void Start_Game_Music() {
+    tmrMenuMusic().SetEnabled(false);  // in play the game music rotates instead
     if (!MusicOn() || MusicState(Audio.MusicIntro) != kAudioPlaying) return;
     StopMusic(Audio.MusicIntro);
     SetMusicChannelVolume(Audio.MusicGame1, 100);
@@ -200,6 +224,7 @@ void Start_Game_Music() {
 }
 
 void Start_HoF_Music() {
+    tmrMenuMusic().SetEnabled(false);
     if (!MusicOn()) return;
     StopMusic(Audio.MusicIntro);
     StopMusic(Audio.MusicGame1);

@@ -79,6 +79,10 @@ void PlayCompletionMusic(bool singleGame, int level);  // a solved level, crossw
 void EnableMusicFade(int level);                       // after the "level completed" window is open
 void tmrMusic_Timer();
 platform::Timer& tmrMusic();  // 50 ms, owned here, created disabled
+// On the menu after a short game the game music plays on, once: when it ends, the menu's own tune comes
+// back looped instead of silence for the rest of the session.
+void tmrMenuMusic_Timer();
+platform::Timer& tmrMenuMusic();  // 1 s, owned here, enabled while game music plays on on the menu
 
 // Deactivation and the pause button.
 void PauseAllMusic();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ extern const std::array<int32_t, 26> kLetterStart;
 
 // Loading. The span must outlive the program's use of the list (the embedded resource does).
 void LoadWordList();
-void LoadWordListFrom(std::span<const unsigned char> resource);
+// knownHash: the list's WordListHash when it is known already (the embedded list's is made at build time).
+void LoadWordListFrom(std::span<const unsigned char> resource, std::optional<uint64_t> knownHash = {});
 void LoadPatternCache();                                       // plcache.dat in the program's data folder
 void LoadPatternCacheFrom(const std::filesystem::path& file);  // refused: an empty cache
 // FNV-1a 64 over the words, each followed by '*', as the game and tools/plcache load them.

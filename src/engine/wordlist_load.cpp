@@ -8,10 +8,13 @@
 #include "base/read_file.h"
 #include "engine/loading_status.h"
 #include "engine/text_trim.h"
+#include "engine/word_list_hash.h"
 #include "engine/wordlist.h"
 
 extern "C" const unsigned char word_list_data[];
 extern "C" const unsigned long long word_list_size;
+// WordListHash of the embedded list, computed when it was built (8 bytes, little-endian).
+extern "C" const unsigned char word_list_hash_data[];
 
 WordListState WordList;
 
@@ -60,9 +63,13 @@ void FindBucketEnds() {
 
 }  // namespace
 
-void LoadWordList() { LoadWordListFrom({word_list_data, static_cast<size_t>(word_list_size)}); }
+void LoadWordList() {
+    const uint64_t hash = platform::ReadLe32(word_list_hash_data) |
+                          static_cast<uint64_t>(platform::ReadLe32(word_list_hash_data + 4)) << 32;
+    LoadWordListFrom({word_list_data, static_cast<size_t>(word_list_size)}, hash);
+}
 
-void LoadWordListFrom(std::span<const unsigned char> resource) {
+void LoadWordListFrom(std::span<const unsigned char> resource, std::optional<uint64_t> knownHash) {
     Update_Loading_Game_Status(false);
     WordList.Dictionary.fill({});
     const char* text = reinterpret_cast<const char*>(resource.data());
@@ -81,7 +88,9 @@ void LoadWordListFrom(std::span<const unsigned char> resource) {
         start = stop + 1;
     }
     WordList.DictionaryCount = count;
-    WordList.Hash = WordListHash(std::span(WordList.Dictionary.data(), static_cast<size_t>(count)));
+    WordList.Hash = knownHash
+                        ? *knownHash
+                        : WordListHash(std::span(WordList.Dictionary.data(), static_cast<size_t>(count)));
     WordList.LetterStart = kLetterStart;
     GroupByLength();
     FindBucketEnds();
@@ -122,12 +131,8 @@ uint32_t MaskOf(std::string_view letters) {
 }  // namespace
 
 uint64_t WordListHash(std::span<const std::string_view> words) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    auto add = [&hash](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull; };
-    for (std::string_view word : words) {
-        for (char c : word) add(c);
-        add('*');
-    }
+    uint64_t hash = kFnvOffsetBasis;
+    for (std::string_view word : words) hash = Fnv1a64("*", Fnv1a64(word, hash));
     return hash;
 }
 

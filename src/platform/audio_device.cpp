@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/audio_mixer.h"
@@ -33,7 +35,18 @@ class AudioLock {
 };
 
 void Callback(void*, Uint8* stream, int len) {
-    Device.mixer->Render(reinterpret_cast<int16_t*>(stream), len / 4);
+    if (Device.mixer) {
+        Device.mixer->Render(reinterpret_cast<int16_t*>(stream), len / 4);
+    } else {
+        std::memset(stream, 0, static_cast<size_t>(len));
+    }
+}
+
+// The device's thread must be gone before the mixer it calls is destroyed with the other statics: a
+// program that exits with sound still open closes it first.
+void CloseBeforeStaticDestruction() {
+    static const bool registered = std::atexit([] { AudioClose(); }) == 0;
+    (void)registered;
 }
 
 bool Fail(int code) {
@@ -77,6 +90,7 @@ bool AudioOpen() {
         AudioClose();
         return Fail(kAudioErrorDevice);
     }
+    CloseBeforeStaticDestruction();
     SDL_PauseAudioDevice(Device.device, 0);
     return Succeed();
 }

@@ -165,15 +165,28 @@ int AudioMixer::ActivePlaybacks(uint32_t handle) const {
         std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
 }
 
-void AudioMixer::MixTunes(int frames) {
+int AudioMixer::MixTunes(int frames) {
     const auto count = static_cast<std::size_t>(frames);
+    // The first playing tune is decoded straight into the mix; only a second one needs a buffer of its own.
+    std::size_t filled = 0;
     for (auto& tune : tunes_) {
         if (!tune || tune->state != ChannelState::Playing) continue;
-        const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, tuneBuffer_.data());
         const float gain = musicVolume_ * PercentGain(tune->volume);
-        for (std::size_t i = 0; i < 2 * got; ++i) mix_[i] += tuneBuffer_[i] * gain;
+        float* into = filled == 0 ? mix_.data() : tuneBuffer_.data();
+        const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, into);
         if (got < count) tune->state = ChannelState::Stopped;
+        if (into == mix_.data()) {
+            if (gain != 1.0f)
+                for (std::size_t i = 0; i < 2 * got; ++i) mix_[i] *= gain;
+            filled = got;
+        } else {
+            const std::size_t both = std::min(got, filled);
+            for (std::size_t i = 0; i < 2 * both; ++i) mix_[i] += tuneBuffer_[i] * gain;
+            for (std::size_t i = 2 * both; i < 2 * got; ++i) mix_[i] = tuneBuffer_[i] * gain;
+            filled = std::max(filled, got);
+        }
     }
+    return static_cast<int>(filled);
 }
 
 void AudioMixer::MixSamples(int frames) {
@@ -206,12 +219,15 @@ void AudioMixer::MixSamples(int frames) {
 void AudioMixer::Render(int16_t* out, int frames) {
     while (frames > 0) {
         const int n = std::min(frames, kChunk);
-        std::fill_n(mix_.begin(), 2 * n, 0.0f);
-        MixTunes(n);
+        const int decoded = MixTunes(n);
+        std::fill(mix_.begin() + 2 * decoded, mix_.begin() + 2 * n, 0.0f);
         MixSamples(n);
+        // Clamped (a NaN becomes -1, never an undefined conversion) and rounded half away from zero, with
+        // plain comparisons: no library call per sample.
         for (int i = 0; i < 2 * n; ++i) {
-            const float v = std::clamp(mix_[i], -1.0f, 1.0f);
-            out[i] = static_cast<int16_t>(std::lrint(v * 32767.0f));
+            const float m = mix_[i];
+            const float v = (!(m > -1.0f) ? -1.0f : m > 1.0f ? 1.0f : m) * 32767.0f;
+            out[i] = static_cast<int16_t>(v < 0.0f ? v - 0.5f : v + 0.5f);
         }
         out += 2 * n;
         frames -= n;

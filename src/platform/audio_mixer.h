@@ -83,10 +83,11 @@ class AudioMixer {
     void Render(int16_t* out, int frames);
 
   private:
-    static constexpr int kChunk = 512;
+    static constexpr int kChunk = 1024;  // the device's buffer: one decoding call per callback
     Tune* FindTune(uint32_t handle) const;
     Sample* FindSample(uint32_t handle) const;
-    void MixTunes(int frames);
+    // Returns how many frames of the mix the tunes wrote; the rest of it is left as it was.
+    int MixTunes(int frames);
     void MixSamples(int frames);
 
     std::array<std::unique_ptr<Tune>, kMaxTunes> tunes_{};

@@ -39,14 +39,28 @@ Rect Rect::Intersect(const Rect& other) const {
     return {left, top, Span(left, right), Span(top, bottom)};
 }
 
-bool Canvas::Create(int width, int height, bool monochrome) {
+bool Canvas::Allocate(int width, int height, bool monochrome) {
     Free();
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return false;
     width_ = width;
     height_ = height;
     monochrome_ = monochrome;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlack);
+    pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     MarkChanged({0, 0, width_, height_});
+    return true;
+}
+
+bool Canvas::Create(int width, int height, bool monochrome, Pixel fill) {
+    if (!Allocate(width, height, monochrome)) return false;
+    if (monochrome) fill = fill == kBlack ? kBlack : kWhite;
+    std::fill(pixels_.begin(), pixels_.end(), fill & 0xFFFFFFu);
+    return true;
+}
+
+bool Canvas::CopyPixels(const Canvas& picture) {
+    if (&picture == this) return !IsEmpty();
+    if (!Allocate(picture.width_, picture.height_, picture.monochrome_)) return false;
+    std::copy(picture.pixels_.begin(), picture.pixels_.end(), pixels_.begin());
     return true;
 }
 
@@ -100,7 +114,7 @@ bool Canvas::LoadBmp(const std::filesystem::path& path, int expectedWidth, int e
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(loaded);
     if (!rgb) return false;
-    bool ok = Create(rgb->w, rgb->h);
+    bool ok = Allocate(rgb->w, rgb->h, false);
     if (ok && SDL_LockSurface(rgb) == 0) {
         for (int y = 0; y < height_; ++y) {
             const auto* src = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(rgb->pixels) +
@@ -266,14 +280,57 @@ void Canvas::StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int 
     MarkChanged(target);
 }
 
-void Canvas::MarkChanged(const Rect& area) {
-    if (tracking_) changed_ = changed_.Union(area);
+namespace {
+
+std::int64_t AreaOf(const Rect& r) { return r.Empty() ? 0 : std::int64_t{r.w} * r.h; }
+
+// Overlapping or edge to edge: one rectangle covers both with nothing more.
+bool Touch(const Rect& a, const Rect& b) {
+    return End(a.x, a.w) >= b.x && End(b.x, b.w) >= a.x && End(a.y, a.h) >= b.y && End(b.y, b.h) >= a.y;
 }
 
-Rect Canvas::TakeChanges() {
-    const Rect r = changed_.Intersect({0, 0, width_, height_});
+}  // namespace
+
+void ChangedAreas::Add(const Rect& area) {
+    if (area.Empty()) return;
+    Rect merged = area;
+    // Whatever the new area touches joins it; the grown area may then touch more.
+    for (int i = 0; i < count;) {
+        if (Touch(areas[i], merged)) {
+            merged = merged.Union(areas[i]);
+            areas[i] = areas[--count];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (count < kMax) {
+        areas[count++] = merged;
+        return;
+    }
+    int best = 0;
+    std::int64_t bestGrowth = std::numeric_limits<std::int64_t>::max();
+    for (int i = 0; i < count; ++i) {
+        const std::int64_t growth = AreaOf(areas[i].Union(merged)) - AreaOf(areas[i]);
+        if (growth < bestGrowth) {
+            bestGrowth = growth;
+            best = i;
+        }
+    }
+    const Rect grown = areas[best].Union(merged);
+    areas[best] = areas[--count];
+    Add(grown);
+}
+
+void Canvas::MarkChanged(const Rect& area) {
+    if (tracking_) changed_.Add(area);
+}
+
+ChangedAreas Canvas::TakeChanges() {
+    ChangedAreas inside;
+    for (const Rect& r : changed_) inside.Add(r.Intersect({0, 0, width_, height_}));
     changed_ = {};
-    return r;
+    return inside;
 }
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 // stored the same way so that blits between the two kinds follow one rule:
 //   colour -> mono: a pixel equal to the source's back colour becomes 1 (white), any other 0;
 //   mono -> colour: 1 becomes the destination's back colour (white), 0 its text colour (black).
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -39,12 +41,28 @@ struct Rect {
     Rect Intersect(const Rect& other) const;
 };
 
+// The separate areas drawn since they were last taken: a few rectangles, so two strips far apart (a
+// transition's two edges) are shown without everything between them. One more is merged into the area
+// it grows least.
+struct ChangedAreas {
+    static constexpr int kMax = 4;
+    std::array<Rect, kMax> areas{};
+    int count = 0;
+
+    void Add(const Rect& area);
+    bool Empty() const { return count == 0; }
+    const Rect* begin() const { return areas.data(); }
+    const Rect* end() const { return areas.data() + count; }
+};
+
 class Canvas {
   public:
     // Largest side a canvas or a loaded picture may have.
     static constexpr int kMaxSide = 8192;
 
-    bool Create(int width, int height, bool monochrome = false);
+    bool Create(int width, int height, bool monochrome = false, Pixel fill = kBlack);
+    // Becomes a copy of picture's pixels and kind (with default colours, untracked).
+    bool CopyPixels(const Canvas& picture);
     // Loads a .bmp file into a colour canvas. A missing, damaged or oversized file, one with fewer bytes
     // than its pixels need, or one of another size than an expected side (0: any) leaves the canvas empty.
     bool LoadBmp(const std::filesystem::path& path, int expectedWidth = 0, int expectedHeight = 0);
@@ -74,22 +92,41 @@ class Canvas {
     void StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int sx, int sy, int sw, int sh,
                      Rop rop = Rop::Copy);
 
-    // The window's canvases collect the area drawn since the last TakeChanges.
+    // The window's canvases collect the areas drawn since the last TakeChanges.
     void TrackChanges(bool on) { tracking_ = on; }
-    Rect TakeChanges();
+    bool HasChanges() const { return !changed_.Empty(); }
+    ChangedAreas TakeChanges();
 
   private:
+    // Pixels that are written before they are read need no clearing first.
+    struct NoClear : std::allocator<Pixel> {
+        template <class U>
+        struct rebind {
+            using other = NoClear;
+        };
+        template <class U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
+    // Sizes the canvas without writing any pixel.
+    bool Allocate(int width, int height, bool monochrome);
     Pixel Convert(Pixel source, const Canvas& src) const;
     void MarkChanged(const Rect& area);
 
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, NoClear> pixels_;
     int width_ = 0;
     int height_ = 0;
     bool monochrome_ = false;
     Pixel backColor_ = kWhite;
     Pixel textColor_ = kBlack;
     bool tracking_ = false;
-    Rect changed_;
+    ChangedAreas changed_;
 };
 
 }  // namespace platform

@@ -180,11 +180,14 @@ bool EventsQueued() {
     return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) || SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT);
 }
 
-// Milliseconds until the next timer is due; negative when none is enabled.
-double MsUntilNextTimer() {
+// Milliseconds until the next timer is due or the window's pending changes are to be shown; negative
+// when neither will happen.
+double MsUntilNextDue() {
     const double due = NextTimerDueMs();
-    if (due < 0) return -1.0;
-    return std::max(0.0, due - CurrentClock().NowMs());
+    const double untilTimer = due < 0 ? -1.0 : std::max(0.0, due - CurrentClock().NowMs());
+    const double untilPresent = MainWindow().MsUntilPresentDue();
+    if (untilTimer < 0) return untilPresent;
+    return untilPresent < 0 ? untilTimer : std::min(untilTimer, untilPresent);
 }
 
 void PumpWhileOpen() {
@@ -223,15 +226,15 @@ void RunEventLoop() {
     while (!s.quit) {
         DoEvents();
         if (s.quit) break;
-        const double untilTimer = MsUntilNextTimer();
+        const double untilDue = MsUntilNextDue();
         if (clock.IsVirtual()) {
             if (EventsQueued()) continue;
-            if (untilTimer < 0) break;  // nothing can ever happen again
-            clock.SleepMs(untilTimer);
+            if (untilDue < 0) break;  // nothing can ever happen again
+            clock.SleepMs(untilDue);
             continue;
         }
         SDL_Event e;
-        const int timeout = untilTimer < 0 ? -1 : static_cast<int>(std::ceil(untilTimer));
+        const int timeout = untilDue < 0 ? -1 : static_cast<int>(std::ceil(untilDue));
         const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
         if (got) Dispatch(e);
     }
@@ -245,9 +248,9 @@ void RunFor(double ms) {
         const double now = clock.NowMs();
         if (now >= end) break;
         if (EventsQueued()) continue;
-        const double untilTimer = MsUntilNextTimer();
+        const double untilDue = MsUntilNextDue();
         double step = end - now;
-        if (untilTimer >= 0) step = std::min(step, untilTimer);
+        if (untilDue >= 0) step = std::min(step, untilDue);
         if (clock.IsVirtual()) {
             clock.SleepMs(step);
         } else {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "base/win1252.h"
+#include "platform/present_kinds.h"
+#include "base/clock.h"
 
 namespace platform {
 
@@ -17,16 +19,17 @@ bool Window::Open(const std::string& title, bool fullScreen) {
     window_ = SDL_CreateWindow(Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kWidth * scale_, kHeight * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth,
-                                     kHeight);
-    }
-    if (!renderer_ || !texture_) {
+    presenter_ = MakePresenter(window_);
+    lastPresentMs_ = -1e9;
+    presents_ = 0;
+    if (!presenter_) {
         Close();
         return false;
     }
+    // Displays that report no rate (virtual ones) are taken to refresh 60 times a second.
+    SDL_DisplayMode mode{};
+    const bool rateKnown = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0;
+    refreshMs_ = 1000.0 / (rateKnown ? mode.refresh_rate : 60);
     screen_.Create(kWidth, kHeight);
     persistent_.Create(kWidth, kHeight);
     screen_.TrackChanges(true);
@@ -45,11 +48,8 @@ void Window::Close() {
         if (cursor) SDL_FreeCursor(cursor);
         cursor = nullptr;
     }
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     screen_.Free();
     persistent_.Free();
@@ -75,8 +75,6 @@ void Window::SetFullScreen(bool on) {
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect bounds{0, 0, kWidth, kHeight};
     SDL_GetDisplayBounds(display, &bounds);
-    // Whole-number enlargements stay sharp; the fitted full-screen picture is smoothed.
-    SDL_SetTextureScaleMode(texture_, on ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // A plain borderless window covering the desktop works with and without a window manager.
     if (on) {
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
@@ -96,49 +94,41 @@ void Window::SetScale(int scale) {
     if (window_) SetFullScreen(fullScreen_);
 }
 
-Window::Viewport Window::CurrentViewport() const {
-    int w = kWidth;
-    int h = kHeight;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w <= 0 || h <= 0) return {0, 0, kWidth, kHeight};
-    // Largest 4:3 area that fits, centred.
-    const double scale = std::min(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
-    const int vw = static_cast<int>(std::lround(kWidth * scale));
-    const int vh = static_cast<int>(std::lround(kHeight * scale));
-    return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+Placement Window::CurrentViewport() const {
+    int w = kWidth, h = kHeight;
+    if (presenter_) presenter_->OutputSize(w, h);
+    return FitPicture(w, h);
 }
 
-void Window::UploadAndShow(const Rect& area) {
-    if (!renderer_ || !texture_) return;
-    if (!area.Empty()) {
-        const SDL_Rect rect{area.x, area.y, area.w, area.h};
-        SDL_UpdateTexture(texture_, &rect, screen_.Row(area.y) + area.x,
-                          static_cast<int>(sizeof(Pixel)) * screen_.Width());
-    }
-    const Viewport v = CurrentViewport();
-    const SDL_Rect dest{v.x, v.y, v.w, v.h};
-    // Only a picture that leaves bars needs them blackened; a window is covered by the picture alone.
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    if (v.w < outputWidth || v.h < outputHeight) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-    SDL_RenderPresent(renderer_);
+void Window::Show(const ChangedAreas& changed, bool whole) {
+    if (!presenter_) return;
+    // Whole-number enlargements stay sharp; the fitted full-screen picture is smoothed.
+    presenter_->Show(screen_, changed, whole, fullScreen_);
+    lastPresentMs_ = CurrentClock().NowMs();
+    ++presents_;
+}
+
+double Window::MsUntilPresentDue() const {
+    if (!presenter_ || !screen_.HasChanges()) return -1.0;
+    const double now = CurrentClock().NowMs();
+    if (now < lastPresentMs_) return 0.0;  // another clock took over (tests)
+    return std::max(0.0, lastPresentMs_ + refreshMs_ - now);
 }
 
 void Window::Present() {
-    const Rect changed = screen_.TakeChanges();
-    if (!changed.Empty()) UploadAndShow(changed);
+    // The display shows no more than one picture per refresh; the changes wait for the next one.
+    if (MsUntilPresentDue() != 0.0) return;
+    Show(screen_.TakeChanges(), false);
 }
 
 void Window::Repaint() {
     if (!window_) return;
     screen_.Blit(0, 0, kWidth, kHeight, persistent_, 0, 0);
     screen_.TakeChanges();
-    UploadAndShow({0, 0, kWidth, kHeight});
+    Show({}, true);
 }
+
+bool Window::ReadShown(Canvas& out) { return presenter_ && presenter_->ReadBack(out); }
 
 void Window::SetTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, Win1252ToUtf8(title).c_str());
@@ -166,11 +156,11 @@ void Window::SetCursor(Cursor shape) {
 }
 
 void Window::MapToPicture(float wx, float wy, float& x, float& y) const {
-    const Viewport v = CurrentViewport();
-    // Window coordinates are in points; the renderer may have more pixels (high-density screens).
+    const Placement v = CurrentViewport();
+    // Window coordinates are in points; the output may have more pixels (high-density screens).
     int ww = kWidth, wh = kHeight, rw = kWidth, rh = kHeight;
     if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &rw, &rh);
+    if (presenter_) presenter_->OutputSize(rw, rh);
     const float px = ww > 0 ? wx * static_cast<float>(rw) / static_cast<float>(ww) : wx;
     const float py = wh > 0 ? wy * static_cast<float>(rh) / static_cast<float>(wh) : wy;
     x = v.w > 0 ? (px - static_cast<float>(v.x)) * kWidth / static_cast<float>(v.w) : px;

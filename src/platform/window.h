@@ -1,17 +1,17 @@
 #pragma once
 // The game's one borderless window. The game draws an 800 x 600 picture into two canvases: Screen (what is
-// shown) and Persistent (what an expose repaints from). Changed areas of Screen are presented at the next
-// poll of the event loop. The window may be a whole-number enlargement of the picture, every picture pixel
-// a square of window pixels (nearest neighbour, so the pixel art stays sharp). Full screen is a borderless
-// window the size of the desktop with the picture scaled, aspect kept, on black bars; no display mode is
-// ever changed.
+// shown) and Persistent (what an expose repaints from). Changed areas of Screen are presented at a poll of
+// the event loop, at most once per display refresh. The window may be a whole-number enlargement of the
+// picture, every picture pixel a square of window pixels (nearest neighbour, so the pixel art stays sharp).
+// Full screen is a borderless window the size of the desktop with the picture scaled, aspect kept and
+// smoothed, on black bars; no display mode is ever changed.
+#include <memory>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/window_presenter.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 
 namespace platform {
@@ -38,8 +38,15 @@ class Window {
     Canvas& Screen() { return screen_; }
     Canvas& Persistent() { return persistent_; }
 
-    // Shows the area of Screen changed since the last present (nothing when nothing changed).
+    // Shows the areas of Screen changed since the last present (nothing when nothing changed, and nothing
+    // yet when the display has not refreshed since the last one).
     void Present();
+    // Milliseconds until Present would show the pending changes; negative when nothing is pending.
+    double MsUntilPresentDue() const;
+    // What the window shows now, in window pixels, bars included (tests).
+    bool ReadShown(Canvas& out);
+    // Pictures shown since the window opened.
+    long Presents() const { return presents_; }
     // Copies the whole persistent image to the screen and shows it.
     void Repaint();
 
@@ -73,15 +80,14 @@ class Window {
     unsigned Id() const;
 
   private:
-    struct Viewport {
-        int x, y, w, h;
-    };
-    Viewport CurrentViewport() const;
-    void UploadAndShow(const Rect& area);
+    Placement CurrentViewport() const;
+    void Show(const ChangedAreas& changed, bool whole);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<Presenter> presenter_;
+    double refreshMs_ = 1000.0 / 60.0;
+    double lastPresentMs_ = -1e9;
+    long presents_ = 0;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
     Canvas screen_;
     Canvas persistent_;

@@ -11,9 +11,7 @@ bool CopyPictureToBitmap(const Canvas& picture, Canvas& out) {
         out.Free();
         return false;
     }
-    if (!out.Create(picture.Width(), picture.Height(), picture.IsMonochrome())) return false;
-    out.Blit(0, 0, picture.Width(), picture.Height(), picture, 0, 0);
-    return true;
+    return out.CopyPixels(picture);
 }
 
 void FreeWorkBitmap(Canvas& canvas) { canvas.Free(); }

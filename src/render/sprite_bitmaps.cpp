@@ -53,8 +53,7 @@ void cSpriteBitmaps::TransparentStretchDraw(Canvas& dest, int x, int y, int cell
 }
 
 bool cSpriteBitmaps::BuildMask(int width, int height, Pixel keyColor) {
-    if (!CreateWorkBitmap(true, mask_, width, height)) return false;
-    mask_.FillAll(platform::kWhite);
+    if (!mask_.Create(width, height, true, platform::kWhite)) return false;
     if (keyColor == platform::kWhite) {
         // Colour to mono turns pixels equal to the back colour (white) into 1: XOR leaves 0 there.
         mask_.Blit(0, 0, width, height, sprite_, 0, 0, Rop::Invert);

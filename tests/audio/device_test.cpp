@@ -10,6 +10,7 @@
 
 #include "audio/audio.h"
 #include "base/paths.h"
+#include "engine/flags.h"
 #include "platform/audio_device.h"
 #include "platform/message_box.h"
 
@@ -44,7 +45,7 @@ class AudioDevice : public ::testing::Test {
     std::vector<platform::MessageIcon> icons;
 };
 
-TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
+TEST_F(AudioDevice, NoDeviceShowsItsErrorThenRunsSilent) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     Audio.SoundEnabled = -1;
     Audio.MusicEnabled = -1;
@@ -52,11 +53,14 @@ TEST_F(AudioDevice, NoDeviceMeansSilentGameAndOneMessage) {
     EXPECT_EQ(Audio.AudioAvailable, 0);
     EXPECT_EQ(Audio.SoundEnabled, 0);
     EXPECT_EQ(Audio.MusicEnabled, 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Error|Can't initialize sound device\n\nError Code : 3");
+    EXPECT_EQ(messages[1],
               "Korvane|Didn't find any sound card on this computer.\n"
               "Korvane won't be able to play any music and sounds.");
-    EXPECT_EQ(icons[0], platform::MessageIcon::Error);
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0], platform::MessageIcon::Warning);
+    EXPECT_EQ(icons[1], platform::MessageIcon::Error);
     EXPECT_FALSE(platform::AudioIsOpen());
     EXPECT_EQ(platform::AudioLastError(), platform::kAudioErrorDevice);
 }
@@ -95,6 +99,27 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
     }
     EXPECT_GT(loud, 100);
     std::filesystem::remove(file);
+}
+
+// A program that exits with sound open: the device is closed once exit begins, before any static
+// destructor (the mixer's among them) runs, so the device's thread never calls a destroyed mixer. The
+// check runs at exit in a child process, registered before the device opened so that it runs after
+// whatever the audio layer registered.
+TEST_F(AudioDevice, ExitWithSoundOpenClosesTheDeviceBeforeStaticDestruction) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::atexit([] {
+                if (platform::AudioIsOpen()) _exit(3);
+            });
+            InitAudio();
+            if (!IsSet(Audio.AudioAvailable)) _exit(4);
+            Audio.SoundEnabled = -1;
+            PlaySample(kSoundBonusFound);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "base/paths.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
+#include "base/clock.h"
+#include "platform/event_loop.h"
+#include "base/paths.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ class AudioFacade : public ::testing::Test {
         Start(KORVANE_CONTENT_DIR);
     }
     void TearDown() override {
+        platform::UseRealClock();
         ShutdownAudio();
         platform::SetProgramDataDir(savedDataDir);
         AudioHost = {};
@@ -173,6 +177,28 @@ TEST_F(AudioFacade, MusicPerScreen) {
     EXPECT_EQ(MusicState(Audio.MusicHallOfFame), kAudioStopped);
     EXPECT_EQ(MusicState(Audio.MusicIntro), kAudioPlaying);
     EXPECT_EQ(Position(Audio.MusicIntro), std::make_pair(2, 0));
+}
+
+// Left on the menu after a short game, for several minutes: the game music plays on to its end and the
+// menu's own tune takes over; there is never more than a moment of silence. The timers run as the event
+// loop runs them, on the virtual clock, in step with the mixed sound.
+TEST_F(AudioFacade, MenuAfterAShortGameNeverFallsSilent) {
+    platform::UseVirtualClock(0.0);
+    Start_Game_Music();
+    Advance(20000);
+    platform::RunFor(20000);
+    Start_Menu_Music(false, false);
+    int silentSeconds = 0;
+    for (int second = 0; second < 300; ++second) {
+        const auto loudness = audio_test::Measure(Advance(1000));
+        platform::RunFor(1000);
+        silentSeconds = loudness.left + loudness.right < 0.002 ? silentSeconds + 1 : 0;
+        ASSERT_LT(silentSeconds, 3) << "silent from second " << second - 2 << " on the menu";
+    }
+    EXPECT_EQ(MusicState(Audio.MusicIntro), kAudioPlaying);
+    // From the menu a new game finds the menu's tune and starts its music.
+    Start_Game_Music();
+    EXPECT_EQ(MusicState(Audio.MusicGame1), kAudioPlaying);
 }
 
 TEST_F(AudioFacade, DeactivationPausesAndActivationResumesFromTheSamePlace) {

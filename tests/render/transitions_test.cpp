@@ -63,3 +63,35 @@ TEST(Transitions, AbortDrawsEveryStepWithoutWaiting) {
     EXPECT_TRUE(WindowShows(source));
     WaitAbort = kFalse;
 }
+
+// A transition keeps its 400 steps and its pace, but the display gets no more pictures than it can show
+// (one per refresh, 60 a second, where the dummy display reports no rate), and the last step's picture is
+// shown too.
+TEST(Transitions, PresentAtMostOncePerDisplayRefresh) {
+    testing_support::GameWindow window;
+    const platform::Canvas source = StripedSource();
+    CurtainColumn.CreateAtSize(1, 600);
+    CurtainColumn.hDC().FillAll(platform::Rgb(1, 2, 3));
+    platform::Window& main = platform::MainWindow();
+    struct Case {
+        bool reveal;
+        int msPerStep;
+    };
+    for (const Case c : {Case{true, 9}, Case{false, 4}, Case{true, 3}}) {
+        const long before = main.Presents();
+        const double start = NowMs();
+        if (c.reveal) {
+            RevealScreen(source, c.msPerStep);
+        } else {
+            CoverScreen(source, c.msPerStep);
+        }
+        const double took = NowMs() - start;
+        EXPECT_GE(took, 400.0 * c.msPerStep);
+        EXPECT_LT(took, 400.0 * c.msPerStep + 5);
+        window.Advance(20);
+        EXPECT_LE(main.Presents() - before, static_cast<long>(took / (1000.0 / 60.0)) + 2) << c.msPerStep;
+        // Waits poll each millisecond, so a refresh may come up to one late: still over 50 a second.
+        EXPECT_GE(main.Presents() - before, static_cast<long>(took / (1000.0 / 50.0))) << c.msPerStep;
+        EXPECT_FALSE(main.Screen().HasChanges()) << "the last picture waits for nothing";
+    }
+}

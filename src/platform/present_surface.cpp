@@ -1,0 +1,145 @@
+// The default presenter: the picture's pixels go straight into the window's surface (shared memory with
+// the X server), scaled on the way, and only the rectangles that changed are sent on.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/present_kinds.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 600;
+
+// The picture's pixels seen as an SDL surface, without a copy.
+SDL_Surface* WrapPicture(const Canvas& picture) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
+        picture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+}
+
+class SurfacePresenter final : public Presenter {
+  public:
+    explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+    ~SurfacePresenter() override {
+        if (stretched_) SDL_FreeSurface(stretched_);
+    }
+
+    void OutputSize(int& width, int& height) const override {
+        SDL_GetWindowSizeInPixels(window_, &width, &height);
+    }
+
+    void Show(const Canvas& picture, const ChangedAreas& changed, bool whole, bool smooth) override {
+        SDL_Surface* out = SDL_GetWindowSurface(window_);
+        if (!out || picture.Width() != kPictureWidth || picture.Height() != kPictureHeight) return;
+        const Placement place = FitPicture(out->w, out->h);
+        const int factor = place.w / kPictureWidth;
+        const bool wholeFactor =
+            !smooth && place.w == factor * kPictureWidth && place.h == factor * kPictureHeight;
+        rects_.clear();
+        if (whole) {
+            const SDL_Rect all{0, 0, out->w, out->h};
+            SDL_FillRect(out, &all, SDL_MapRGB(out->format, 0, 0, 0));
+            rects_.push_back(all);
+        }
+        if (wholeFactor) {
+            ChangedAreas areas = changed;
+            if (whole) areas.Add({0, 0, kPictureWidth, kPictureHeight});
+            for (const Rect& area : areas) CopyEnlarged(picture, area, *out, place, factor, !whole);
+        } else if (whole || !changed.Empty()) {
+            // A fitted picture blends neighbouring pixels: the whole of it is scaled again.
+            Stretch(picture, *out, place, smooth);
+            if (!whole) rects_.push_back({place.x, place.y, place.w, place.h});
+        }
+        if (!rects_.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    }
+
+    bool ReadBack(Canvas& out) override {
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        if (!shown || !out.Create(shown->w, shown->h)) return false;
+        for (int y = 0; y < shown->h; ++y) {
+            std::vector<Pixel> row(static_cast<size_t>(shown->w));
+            SDL_ConvertPixels(
+                shown->w, 1, shown->format->format,
+                static_cast<const Uint8*>(shown->pixels) + static_cast<ptrdiff_t>(y) * shown->pitch,
+                shown->pitch, SDL_PIXELFORMAT_RGB888, row.data(), shown->w * 4);
+            for (int x = 0; x < shown->w; ++x) out.SetPixel(x, y, row[static_cast<size_t>(x)]);
+        }
+        return true;
+    }
+
+  private:
+    // Every picture pixel of area becomes a factor x factor square of the output.
+    void CopyEnlarged(const Canvas& picture, const Rect& area, SDL_Surface& out, const Placement& place,
+                      int factor, bool note) {
+        const int width = area.w * factor;
+        row_.resize(static_cast<size_t>(width));
+        const int bytesPerPixel = out.format->BytesPerPixel;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const Pixel* source = picture.Row(y) + area.x;
+            if (factor > 1) {
+                for (int x = 0; x < area.w; ++x)
+                    std::fill_n(row_.begin() + static_cast<ptrdiff_t>(x) * factor, factor, source[x]);
+                source = row_.data();
+            }
+            for (int k = 0; k < factor; ++k) {
+                auto* dest = static_cast<Uint8*>(out.pixels) +
+                             static_cast<ptrdiff_t>(place.y + y * factor + k) * out.pitch +
+                             static_cast<ptrdiff_t>(place.x + area.x * factor) * bytesPerPixel;
+                SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, source, width * 4, out.format->format,
+                                  dest, out.pitch);
+            }
+        }
+        if (note)
+            rects_.push_back({place.x + area.x * factor, place.y + area.y * factor, width, area.h * factor});
+    }
+
+    // The whole picture scaled into place, through a surface of the picture's format when the output
+    // has another.
+    void Stretch(const Canvas& picture, SDL_Surface& out, const Placement& place, bool smooth) {
+        SDL_Surface* source = WrapPicture(picture);
+        if (!source) return;
+        const bool sameFormat = out.format->format == SDL_PIXELFORMAT_RGB888;
+        SDL_Surface* target = &out;
+        SDL_Rect dest{place.x, place.y, place.w, place.h};
+        if (!sameFormat) {
+            if (!stretched_ || stretched_->w != place.w || stretched_->h != place.h) {
+                if (stretched_) SDL_FreeSurface(stretched_);
+                stretched_ = SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, SDL_PIXELFORMAT_RGB888);
+            }
+            target = stretched_;
+            dest = {0, 0, place.w, place.h};
+        }
+        if (target) {
+            if (smooth) {
+                SDL_SoftStretchLinear(source, nullptr, target, &dest);
+            } else {
+                SDL_SoftStretch(source, nullptr, target, &dest);
+            }
+            if (!sameFormat) {
+                SDL_Rect at{place.x, place.y, place.w, place.h};
+                SDL_BlitSurface(stretched_, nullptr, &out, &at);
+            }
+        }
+        SDL_FreeSurface(source);
+    }
+
+    SDL_Window* window_;
+    SDL_Surface* stretched_ = nullptr;
+    std::vector<Pixel> row_;
+    std::vector<SDL_Rect> rects_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> MakeSurfacePresenter(SDL_Window* window) {
+    // Without this SDL would back the surface with an OpenGL texture on X11.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(window)) return nullptr;
+    return std::make_unique<SurfacePresenter>(window);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real binary on a virtual X display, once through the default window surface and once through SDL's
+# accelerated renderer (KORVANE_RENDERER=accelerated, the presenter the game had before): screenshots of
+# the menu and of the how-to-play window over it must be equal pixel for pixel at 1x and at 2x. Full
+# screen (the picture fitted and smoothed) is compared too and its difference reported: SDL's linear
+# stretch and the OpenGL filter round differently, so all but 500 of its pixels must stay within 2% of
+# each colour channel.
+# Usage: compare_presenters.sh build/korvane OUTDIR   (on a 1600 x 1200 screen, so that 2x fits)
+set -euo pipefail
+binary="$1"
+out="$2"
+content="$(dirname "$binary")"
+rm -rf "$out"
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/common.sh"
+pid=""
+
+fail() {
+    echo "compare_presenters: $*" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Pixels that differ by more than fuzz between two screenshots.
+differing() {
+    { compare -metric AE -fuzz "$3" "$1" "$2" null: 2>&1 || true; } | cut -d" " -f1
+}
+
+# Captures the window into FILE once two captures a second apart are the same (animations over).
+capture_settled() {
+    local previous="$out/settle-previous.png"
+    capture_window "$previous"
+    for _ in $(seq 1 20); do
+        sleep 1
+        capture_window "$1"
+        [ "$(differing "$1" "$previous" 0)" = 0 ] && return 0
+        cp "$1" "$previous"
+    done
+    fail "the window kept changing: $1"
+}
+
+# Runs the game with the given presenter and options; keeps NAME-menu.png and NAME-help.png.
+shoot() {
+    local name="$1" renderer="$2" scale="$3"
+    shift 3
+    export XDG_CONFIG_HOME="$out/$name/config" XDG_DATA_HOME="$out/$name/data"
+    if [ "$renderer" = accelerated ]; then export KORVANE_RENDERER=accelerated; else unset KORVANE_RENDERER; fi
+    "$binary" "$@" &
+    pid=$!
+    find_window
+    # A fitted full-screen picture is smoothed, so it cannot be matched against the backdrop file: it is
+    # given the start-up's time instead.
+    if [ "$scale" = full ]; then sleep 15; else wait_for_screen "$content/images/forms/menu.bmp" "$name-menu-up" 40; fi
+    xdotool mousemove 0 0
+    capture_settled "$out/$name-menu.png"
+    click 144 421 "$([ "$scale" = full ] && echo 2 || echo "$scale")"  # how to play
+    xdotool mousemove 0 0
+    capture_settled "$out/$name-help.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=""
+}
+
+
+for scale in 1 2; do
+    shoot "default-${scale}x" default "$scale" --windowed --scale "$scale"
+    shoot "accelerated-${scale}x" accelerated "$scale" --windowed --scale "$scale"
+    for shot in menu help; do
+        n=$(differing "$out/default-${scale}x-$shot.png" "$out/accelerated-${scale}x-$shot.png" 0)
+        echo "${scale}x $shot: $n pixels differ"
+        [ "$n" = 0 ] || fail "the ${scale}x $shot differs between the presenters in $n pixels"
+    done
+done
+
+shoot default-full default full --fullscreen
+shoot accelerated-full accelerated full --fullscreen
+for shot in menu help; do
+    exact=$(differing "$out/default-full-$shot.png" "$out/accelerated-full-$shot.png" 0)
+    beyond=$(differing "$out/default-full-$shot.png" "$out/accelerated-full-$shot.png" 2%)
+    echo "full screen $shot: $exact pixels differ, $beyond by more than 2% of a channel"
+    [ "$beyond" -le 500 ] || fail "the full-screen $shot differs between the presenters in $beyond pixels"
+done
+echo "compare_presenters: passed"
