@@ -33,7 +33,7 @@ void SetUpPlayScreen() {
     OpenBenchWindow();
     LoadGameGraphics();
     BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp"));
-    PlayScreen_Build();
+    PlayScreenBuild();
     Puzzle.GridColumns = 15;
     Puzzle.GridRows = 15;
     Puzzle.WordCount = 1;
@@ -54,14 +54,14 @@ void CarryOneMove(benchmark::State& state) {
     SetUpPlayScreen();
     WordEntry& word = Puzzle.Words[1];
     UpdateHighlight(static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
-    PlayScreen_MouseDown(1, 0, static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
+    PlayScreenMouseDown(1, 0, static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
     if (!IsSet(Puzzle.Dragging)) state.SkipWithError("no word picked");
     int i = 0;
     for (auto _ : state) {
         // A small circle of moves over the board, as a hand carries a word.
         const float x = 260.0f + static_cast<float>((i * 7) % 40);
         const float y = 260.0f + static_cast<float>((i * 3) % 30);
-        PlayScreen_MouseMove(0, 0, x, y);
+        PlayScreenMouseMove(0, 0, x, y);
         platform::PresentPending();
         ++i;
     }

@@ -34,7 +34,7 @@ void ResetGameState() {
     Puzzle = PuzzleModel{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
-    MeaningBubble_Reset();
+    MeaningBubbleReset();
     Screens().Reset();
     Dialogs().Reset();
     Shell().Reset();

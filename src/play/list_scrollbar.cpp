@@ -89,7 +89,7 @@ bool PressAt(float x, float y, bool dblClick) {
 
 }  // namespace
 
-void ListScrollbar_SetUp() {
+void ListScrollbarSetUp() {
     ArrowButtonSheet.CreateFromFile(platform::DataFile("images/game/buttons1.bmp"), 4, 2, {},
                                     platform::kWhite);
     ListKnob.SetSpriteData(&ListBulletSheet);
@@ -176,11 +176,11 @@ void tmrScrollbar_Timer() {
     Timers().tmrScrollbar.SetInterval(50);
 }
 
-bool ListScrollbar_Press(float x, float y) { return PressAt(x, y, false); }
+bool ListScrollbarPress(float x, float y) { return PressAt(x, y, false); }
 
-void ListScrollbar_DblClick(float x, float y) { PressAt(x, y, true); }
+void ListScrollbarDblClick(float x, float y) { PressAt(x, y, true); }
 
-bool ListScrollbar_Move(bool buttonDown, float x, float y) {
+bool ListScrollbarMove(bool buttonDown, float x, float y) {
     SliderEntry& bar = Bar();
     if (!buttonDown) {
         const bool over = IsSet(bar.InUse) && InKnob(x, y);
@@ -235,7 +235,7 @@ bool ListScrollbar_Move(bool buttonDown, float x, float y) {
     return false;
 }
 
-bool ListScrollbar_Release(float x, float y) {
+bool ListScrollbarRelease(float x, float y) {
     SliderEntry& bar = Bar();
     if (IsSet(bar.InUse)) {
         bar.Held = kFalse;

@@ -4,7 +4,7 @@
 #include "play/play_state.h"
 
 // Play screen set-up: the bar at the top, out of use, knob sprite made on BackBuffer, arrows drawn inactive.
-void ListScrollbar_SetUp();
+void ListScrollbarSetUp();
 
 // Recomputes the bar from the words in the list and draws the arrows active or inactive.
 void Scrollbar_Reinit();
@@ -17,8 +17,8 @@ void Scrollbar_StepBy(int steps);
 void tmrScrollbar_Timer();
 
 // Pointer events for the bar and its arrows; each returns true when it ends the caller's handler.
-bool ListScrollbar_Press(float x, float y);
-bool ListScrollbar_Move(bool buttonDown, float x, float y);
-bool ListScrollbar_Release(float x, float y);
+bool ListScrollbarPress(float x, float y);
+bool ListScrollbarMove(bool buttonDown, float x, float y);
+bool ListScrollbarRelease(float x, float y);
 // A double click's second press: the press rules again, the grab taken from the stored pointer position.
-void ListScrollbar_DblClick(float x, float y);
+void ListScrollbarDblClick(float x, float y);

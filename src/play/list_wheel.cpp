@@ -17,7 +17,7 @@ bool OverList(float x, float y) {
 
 }  // namespace
 
-void ListWheel_Scroll(int notches, float x, float y) {
+void ListWheelScroll(int notches, float x, float y) {
     // A carried word stays on top of the list: the list moves only while nothing is carried.
     if (!InGame || IsSet(Puzzle.Dragging) || !IsSet(ListScroll.Bar.InUse) || !OverList(x, y)) return;
     Scrollbar_StepBy(-notches);

@@ -3,4 +3,4 @@
 
 // Scrolls when the pointer (x, y) is over the list or its scrollbar on the play screen and the bar is in
 // use, and no word is carried; notches > 0 scroll up.
-void ListWheel_Scroll(int notches, float x, float y);
+void ListWheelScroll(int notches, float x, float y);

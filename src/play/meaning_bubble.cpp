@@ -1,12 +1,12 @@
 #include "play/meaning_bubble.h"
 
+#include "dialogs/dialog_window.h"
+#include "dialogs/meaning_bubble_picture.h"
 #include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "platform/timer.h"
-#include "play/word_moves.h"
-#include "dialogs/dialog_window.h"
-#include "dialogs/meaning_bubble_picture.h"
 #include "play/play_state.h"
+#include "play/word_moves.h"
 #include "session/screen_state.h"
 
 namespace {
@@ -44,7 +44,7 @@ platform::Timer& RestTimer() {
 
 }  // namespace
 
-void MeaningBubble_PointerMoved(int button, float x, float y) {
+void MeaningBubblePointerMoved(int button, float x, float y) {
     const int word = MeaningHover.Word;
     const bool onWord = word >= 1 && word <= Puzzle.WordCount && PointerInWord(Word(word), x, y);
     if (button != 0 || !onWord) HideMeaningBubble();
@@ -53,19 +53,19 @@ void MeaningBubble_PointerMoved(int button, float x, float y) {
     rest.SetEnabled(button == 0 && PlayScreen().ShowMeanings && MayShow());
 }
 
-void MeaningBubble_Press() {
+void MeaningBubblePress() {
     HideMeaningBubble();
     RestTimer().SetEnabled(false);
 }
 
-void MeaningBubble_Reset() {
+void MeaningBubbleReset() {
     RestTimer().SetEnabled(false);
     MeaningBubble.Shown = false;
     MeaningHover = MeaningHoverState{};
 }
 
-void MeaningBubble_KeyDown(int& keyCode, int focusedWord) {
-    MeaningBubble_Press();
+void MeaningBubbleKeyDown(int& keyCode, int focusedWord) {
+    MeaningBubblePress();
     if (keyCode != platform::kKeyM || !MayShow()) return;
     if (focusedWord < 1 || focusedWord > Puzzle.WordCount || !IsSet(Word(focusedWord).Shown)) return;
     Show(focusedWord);

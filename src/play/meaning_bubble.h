@@ -18,11 +18,11 @@ inline MeaningHoverState MeaningHover;
 
 // Before the window's own handling of a pointer move: a bubble whose word the pointer left goes, and the
 // rest is counted anew.
-void MeaningBubble_PointerMoved(int button, float x, float y);
+void MeaningBubblePointerMoved(int button, float x, float y);
 // Before a press or a wheel turn: the bubble goes and a rest being counted is forgotten.
-void MeaningBubble_Press();
+void MeaningBubblePress();
 // Before a key's own handling: the bubble goes; M on the keyboard-focused word (0: none) shows that word's
 // meaning and is used up (keyCode becomes 0).
-void MeaningBubble_KeyDown(int& keyCode, int focusedWord);
+void MeaningBubbleKeyDown(int& keyCode, int focusedWord);
 // A new game or a test: no bubble, no rest counted; the bubble's picture is forgotten, not put back.
-void MeaningBubble_Reset();
+void MeaningBubbleReset();

@@ -8,53 +8,53 @@
 #include "render/graphics.h"
 #include "session/screen_state.h"
 
-void PlayScreen_Build() {
+void PlayScreenBuild() {
     BoardBackground.hDC().Blit(0, 0, kBoardAreaSize, kBoardAreaSize, BackBuffer.hDC(), kBoardAreaX,
                                kBoardAreaY);
     ListBackground.hDC().Blit(0, 0, 204, 259, BackBuffer.hDC(), 480, 165);
-    ListScrollbar_SetUp();
+    ListScrollbarSetUp();
 }
 
-bool PlayScreen_MouseDown(int button, int /*shift*/, float x, float y) {
+bool PlayScreenMouseDown(int button, int /*shift*/, float x, float y) {
     if (InGame) {
         // A solved level waits for the screen flow: no word leaves the board any more.
         if (LevelCompletedPending && !IsSet(Puzzle.Dragging)) return false;
         if (PickUpOrTurn(button, x, y)) return true;
     }
-    return ListScrollbar_Press(x, y);
+    return ListScrollbarPress(x, y);
 }
 
-bool PlayScreen_MouseMove(int button, int /*shift*/, float x, float y) {
+bool PlayScreenMouseMove(int button, int /*shift*/, float x, float y) {
     if (InGame && IsSet(Puzzle.Dragging)) {
         CarryWord(x, y);
         return true;
     }
     if (InGame && button == 0) UpdateHighlight(x, y);
-    return ListScrollbar_Move(button != 0, x, y);
+    return ListScrollbarMove(button != 0, x, y);
 }
 
-bool PlayScreen_MouseUp(int button, int /*shift*/, float x, float y) {
+bool PlayScreenMouseUp(int button, int /*shift*/, float x, float y) {
     if (InGame && IsSet(Puzzle.Dragging)) {
         DropWord(button, x, y);
         return true;
     }
-    return ListScrollbar_Release(x, y);
+    return ListScrollbarRelease(x, y);
 }
 
-bool PlayScreen_Click() {
+bool PlayScreenClick() {
     if (!InGame) return false;
     PlayClicks += 1;
     return IsSet(Puzzle.Dragging);
 }
 
-void PlayScreen_DblClick() {
+void PlayScreenDblClick() {
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);
-    ListScrollbar_DblClick(x, y);
+    ListScrollbarDblClick(x, y);
 }
 
-void PlayScreen_KeyDown(int& keyCode, int /*shift*/) {
+void PlayScreenKeyDown(int& keyCode, int /*shift*/) {
     if (keyCode != platform::kKeySpace || !IsSet(Puzzle.Dragging)) return;
     float x = 0;
     float y = 0;

@@ -6,20 +6,20 @@
 
 // Play screen set-up, from Start_Game after BackBuffer holds the play-screen backdrop: saves the empty
 // board and list areas, loads the arrow buttons, makes the knob sprite and puts the scrollbar out of use.
-void PlayScreen_Build();
+void PlayScreenBuild();
 
 // Press: with InGame, the word scan (pick up the highlighted word; right button turns a carried one);
 // while a word is carried nothing else reacts. Then the word-list scrollbar and its arrows.
-bool PlayScreen_MouseDown(int button, int shift, float x, float y);
+bool PlayScreenMouseDown(int button, int shift, float x, float y);
 // Move: carries the word (used up); with nothing carried and no button held, the highlight under the
 // pointer; then the scrollbar (used up while its knob is dragged or its track held).
-bool PlayScreen_MouseMove(int button, int shift, float x, float y);
+bool PlayScreenMouseMove(int button, int shift, float x, float y);
 // Release: drops the carried word (used up); else the scrollbar release (used up when an arrow was held).
-bool PlayScreen_MouseUp(int button, int shift, float x, float y);
+bool PlayScreenMouseUp(int button, int shift, float x, float y);
 // Click: counts PlayClicks while InGame; true while a word is carried (the click does nothing more).
-bool PlayScreen_Click();
+bool PlayScreenClick();
 // Double click (replaces the second press; the pointer is read from the window): the scrollbar's press
 // rules. The window ignores double clicks while a word is carried.
-void PlayScreen_DblClick();
+void PlayScreenDblClick();
 // Space while a word is carried turns it and sets keyCode to 0; call it whether or not a dialog is open.
-void PlayScreen_KeyDown(int& keyCode, int shift);
+void PlayScreenKeyDown(int& keyCode, int shift);

@@ -29,7 +29,7 @@ namespace {
 
 // The word the keyboard focus is on, 0 when none.
 int FocusedWord() {
-    const FocusStop focus = KeyboardFocus_Current();
+    const FocusStop focus = KeyboardFocusCurrent();
     return focus.part == FocusPart::ListWord || focus.part == FocusPart::BoardWord ? focus.index : 0;
 }
 
@@ -43,13 +43,13 @@ void RunClickedButton() {
 
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
-    MeaningBubble_Press();
+    MeaningBubblePress();
     if (AnyDialogOpen()) {
         // Nothing outside the windows reacts; only the whole window's frame band still drags it.
         if (!DialogMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
         return;
     }
-    if (PlayScreen_MouseDown(button, shift, x, y)) return;
+    if (PlayScreenMouseDown(button, shift, x, y)) return;
     if (PressScreenButton(x, y)) return;
     if (!Settings.FullScreen) BeginWindowDrag(x, y);
 }
@@ -57,10 +57,10 @@ void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
 void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (ContinueWindowDrag()) return;
     if (!TakesInput()) return;
-    MeaningBubble_PointerMoved(button, x, y);
-    KeyboardFocus_PointerMoved();
+    MeaningBubblePointerMoved(button, x, y);
+    KeyboardFocusPointerMoved();
     if (DialogMouseMove(button, x, y)) return;
-    if (PlayScreen_MouseMove(button, shift, x, y)) return;
+    if (PlayScreenMouseMove(button, shift, x, y)) return;
     HoverScreenButtons(x, y, button != 0);
 }
 
@@ -68,13 +68,13 @@ void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
     if (EndWindowDrag()) return;
     if (!TakesInput()) return;
     if (DialogMouseUp(button, x, y)) return;
-    if (PlayScreen_MouseUp(button, shift, x, y)) return;
+    if (PlayScreenMouseUp(button, shift, x, y)) return;
     ReleaseScreenButton(x, y, button == platform::kMouseLeft);
 }
 
 void frmStart::Form_Click() {
     if (!TakesInput()) return;
-    if (PlayScreen_Click()) return;
+    if (PlayScreenClick()) return;
     if (DialogClick()) return;
     if (ScreenButtonClicked()) RunClickedButton();
 }
@@ -84,27 +84,26 @@ void frmStart::Form_DblClick() {
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);
-    if (!DialogDblClick(x, y)) PlayScreen_DblClick();
+    if (!DialogDblClick(x, y)) PlayScreenDblClick();
 }
 
 void frmStart::Form_MouseWheel(int notches, float x, float y) {
     // The list lies under any open window: it does not scroll then.
-    if (TakesInput()) MeaningBubble_Press();
-    if (TakesInput() && !AnyDialogOpen()) ListWheel_Scroll(notches, x, y);
+    if (TakesInput()) MeaningBubblePress();
+    if (TakesInput() && !AnyDialogOpen()) ListWheelScroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!TakesInput()) return;
-    MeaningBubble_KeyDown(keyCode, FocusedWord());
+    MeaningBubbleKeyDown(keyCode, FocusedWord());
     // Keys of the focus only where no window is open: a window's keys are its own.
-    if (!AnyDialogOpen() && KeyboardFocus_KeyDown(keyCode, shift) && ScreenButtonClicked())
-        RunClickedButton();
-    PlayScreen_KeyDown(keyCode, shift);
+    if (!AnyDialogOpen() && KeyboardFocusKeyDown(keyCode, shift) && ScreenButtonClicked()) RunClickedButton();
+    PlayScreenKeyDown(keyCode, shift);
     DialogKeyDown(keyCode, shift);
 }
 
 void frmStart::Form_KeyPress(int& keyAscii) {
-    if (TakesInput() && !KeyboardFocus_TakesCharacter(keyAscii)) DialogKeyPress(keyAscii);
+    if (TakesInput() && !KeyboardFocusTakesCharacter(keyAscii)) DialogKeyPress(keyAscii);
 }
 
 void frmStart::FocusGained() { ActivationHookProc(true); }

@@ -177,7 +177,7 @@ bool DesktopKey(int keyCode, bool& clicked) {
 
 }  // namespace
 
-bool KeyboardFocus_KeyDown(int& keyCode, int shift) {
+bool KeyboardFocusKeyDown(int& keyCode, int shift) {
     if (Focus.Screen != ScreenNow()) {
         Focus = KeyboardFocusState{};
         Focus.Screen = ScreenNow();
@@ -235,17 +235,17 @@ bool KeyboardFocus_KeyDown(int& keyCode, int shift) {
     return ClickButton(Focus.At.part, Focus.At.index);
 }
 
-void KeyboardFocus_PointerMoved() {
+void KeyboardFocusPointerMoved() {
     Focus.Shown = false;
     Focus.SpaceUsed = false;
 }
 
-bool KeyboardFocus_TakesCharacter(int keyAscii) {
+bool KeyboardFocusTakesCharacter(int keyAscii) {
     const bool used = Focus.SpaceUsed && keyAscii == platform::kKeySpace;
     Focus.SpaceUsed = false;
     return used;
 }
 
-FocusStop KeyboardFocus_Current() { return Focus.At; }
+FocusStop KeyboardFocusCurrent() { return Focus.At; }
 
-bool KeyboardFocus_Shown() { return Focus.Shown; }
+bool KeyboardFocusShown() { return Focus.Shown; }

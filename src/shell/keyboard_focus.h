@@ -8,10 +8,10 @@
 
 // A key for the focus; a key used is set to 0. Returns true when a button was clicked and waits for the
 // dispatcher, as after a pointer click.
-bool KeyboardFocus_KeyDown(int& keyCode, int shift);
+bool KeyboardFocusKeyDown(int& keyCode, int shift);
 // The pointer moved: the focus is no longer shown (the pointer's own hover redraws what it covered).
-void KeyboardFocus_PointerMoved();
+void KeyboardFocusPointerMoved();
 // The character of a Space key the focus used arrives too: true when keyAscii is that one (it is dropped).
-bool KeyboardFocus_TakesCharacter(int keyAscii);
-FocusStop KeyboardFocus_Current();
-bool KeyboardFocus_Shown();
+bool KeyboardFocusTakesCharacter(int keyAscii);
+FocusStop KeyboardFocusCurrent();
+bool KeyboardFocusShown();

@@ -84,7 +84,7 @@ void Start_Menu() {
 void BuildGameScreen() {
     BackBuffer.CreateFromPicture(imgGame.hDC());
     LoadSheet(ScreenButtonSheet, "images/game/buttons.bmp", 3, 4, platform::kWhite);
-    PlayScreen_Build();
+    PlayScreenBuild();
     LayOutScreenButtons(std::array<ButtonPlace, 4>{{{151, 481}, {151, 525}, {504, 481}, {504, 525}}}, 143,
                         32);
     Puzzle.Level = 1;

@@ -33,12 +33,11 @@ class KeyboardPlay : public PlayScreen {
     }
     // Tab until the focus is on the part, then Down until it is on the word.
     void FocusWord(FocusPart part, const std::string& text) {
-        if (!KeyboardFocus_Shown()) Key(SDLK_TAB);
-        for (int guard = 0; guard < 10 && KeyboardFocus_Current().part != part; ++guard) Key(SDLK_TAB);
-        for (int guard = 0; guard < 20 && KeyboardFocus_Current().index != Find(text); ++guard)
-            Key(SDLK_DOWN);
-        ASSERT_EQ(KeyboardFocus_Current().part, part);
-        ASSERT_EQ(KeyboardFocus_Current().index, Find(text));
+        if (!KeyboardFocusShown()) Key(SDLK_TAB);
+        for (int guard = 0; guard < 10 && KeyboardFocusCurrent().part != part; ++guard) Key(SDLK_TAB);
+        for (int guard = 0; guard < 20 && KeyboardFocusCurrent().index != Find(text); ++guard) Key(SDLK_DOWN);
+        ASSERT_EQ(KeyboardFocusCurrent().part, part);
+        ASSERT_EQ(KeyboardFocusCurrent().index, Find(text));
         ASSERT_TRUE(IsSet(W(text).Hovered)) << "the focused word is drawn highlighted";
     }
     // The carried word steps to the cell by the arrow keys.
@@ -138,7 +137,7 @@ TEST_F(KeyboardPlay, AKeyDropThatDoesNotFitKeepsTheWordAndEscapeSendsItBack) {
     EXPECT_TRUE(IsSet(W("row").InList));
     EXPECT_FALSE(IsSet(Puzzle.Dragging));
     EXPECT_EQ(Puzzle.Score, score) << "a list word goes back for nothing";
-    EXPECT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord) << "the focus is back on the list";
+    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord) << "the focus is back on the list";
 
     // A board word sent back returns to the list at the price of a flight back.
     FocusWord(FocusPart::BoardWord, "cat");
@@ -171,17 +170,17 @@ TEST_F(KeyboardPlay, TheListFocusKeepsItsWordInView) {
     UsePuzzle(rows);
     ASSERT_TRUE(IsSet(ListScroll.Bar.InUse));
     Key(SDLK_DOWN);
-    EXPECT_EQ(KeyboardFocus_Current().index, 1) << "the first key shows the focus where it is";
+    EXPECT_EQ(KeyboardFocusCurrent().index, 1) << "the first key shows the focus where it is";
     EXPECT_EQ(ListScroll.Bar.Value, 1);
     for (int k = 0; k < 15; ++k) {
         Key(SDLK_DOWN);
-        const int last = KeyboardFocus_Current().index;
+        const int last = KeyboardFocusCurrent().index;
         EXPECT_EQ(last, k + 2);
         EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(last)].Shown)) << k;
     }
     EXPECT_GT(ListScroll.Bar.Value, 1) << "the list scrolled down";
     Key(SDLK_DOWN);
-    EXPECT_EQ(KeyboardFocus_Current().index, 1) << "past the end it wraps to the top";
+    EXPECT_EQ(KeyboardFocusCurrent().index, 1) << "past the end it wraps to the top";
     EXPECT_EQ(ListScroll.Bar.Value, 1);
 }
 

@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "play/play_fixture.h"
 #include "dialogs/dialog_window.h"
-#include "render/graphics.h"
 #include "dialogs/meaning_bubble_picture.h"
 #include "dialogs/overlays.h"
+#include "play/play_fixture.h"
+#include "render/graphics.h"
 #include "shell/keyboard_focus.h"
 #include "shell/settings.h"
 
@@ -107,16 +107,16 @@ TEST_F(MeaningBubbleTest, TheSettingTurnsRestingOffAndAPressTakesTheBubbleAway) 
 TEST_F(MeaningBubbleTest, KeyMShowsTheFocusedWordAndAnyKeyOrWindowTakesItAway) {
     window->Key(SDLK_TAB);
     Step(100);
-    for (int guard = 0; guard < 10 && KeyboardFocus_Current().part != FocusPart::ListWord; ++guard) {
+    for (int guard = 0; guard < 10 && KeyboardFocusCurrent().part != FocusPart::ListWord; ++guard) {
         window->Key(SDLK_TAB);
         Step(100);
     }
-    ASSERT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord);
+    ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord);
     const std::vector<platform::Pixel> focused = Screen();
     window->Key(SDLK_m);
     Step(50);
     ASSERT_TRUE(MeaningBubble.Shown);
-    EXPECT_EQ(MeaningHover.Word, KeyboardFocus_Current().index);
+    EXPECT_EQ(MeaningHover.Word, KeyboardFocusCurrent().index);
     window->Key(SDLK_LSHIFT);
     Step(50);
     EXPECT_FALSE(MeaningBubble.Shown);

@@ -39,7 +39,7 @@ void PlayScreen::SetUp() {
     LoadGameGraphics();
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
     ASSERT_TRUE(BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp")));
-    PlayScreen_Build();
+    PlayScreenBuild();
     CopyToWindow(0, 0, 800, 600);
     InGame = true;
     AppInactive = false;

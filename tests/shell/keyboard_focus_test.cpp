@@ -38,7 +38,7 @@ class KeyboardFocus : public ShellTest {
         std::vector<FocusStop> stops;
         for (int k = 0; k < count; ++k) {
             Key(SDLK_TAB, modifiers);
-            stops.push_back(KeyboardFocus_Current());
+            stops.push_back(KeyboardFocusCurrent());
         }
         return stops;
     }
@@ -63,7 +63,7 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheScreenButtonsThenTheGameModesAndWraps) {
     StartGame();
     ASSERT_TRUE(InMenu);
     Key(SDLK_TAB);
-    EXPECT_TRUE(KeyboardFocus_Shown());
+    EXPECT_TRUE(KeyboardFocusShown());
     std::vector<FocusStop> expected = Stops(FocusPart::ScreenButton, {1, 2, 3, 4});
     for (const FocusStop& s : Stops(FocusPart::ModeButton, {0, 1, 2})) expected.push_back(s);
     expected.push_back({FocusPart::ScreenButton, kMenuHowToPlay});
@@ -71,8 +71,8 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheScreenButtonsThenTheGameModesAndWraps) {
     EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ModeButton, {2, 1}))) << "Shift+Tab goes back";
     Key(SDLK_LEFT);
     Key(SDLK_UP);
-    EXPECT_EQ(KeyboardFocus_Current().part, FocusPart::ScreenButton);
-    EXPECT_EQ(KeyboardFocus_Current().index, kMenuExit) << "the arrows walk the same ring";
+    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ScreenButton);
+    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuExit) << "the arrows walk the same ring";
 }
 
 TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {
@@ -89,15 +89,15 @@ TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {
 
     Key(SDLK_TAB);
     Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocus_Current().index, kMenuOptions);
+    ASSERT_EQ(KeyboardFocusCurrent().index, kMenuOptions);
     EXPECT_EQ(Centre(options), hover);
     EXPECT_EQ(window_->PersistentPixel(options.X + options.Width / 2, options.Y + options.Height / 3), hover);
     window_->Move(6, 6);
     window_->Advance(100);
-    EXPECT_FALSE(KeyboardFocus_Shown());
+    EXPECT_FALSE(KeyboardFocusShown());
     EXPECT_EQ(Centre(options), normal) << "the pointer's hover takes the focus away";
     Key(SDLK_TAB);
-    EXPECT_EQ(KeyboardFocus_Current().index, kMenuOptions) << "a focus key shows it where it was";
+    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuOptions) << "a focus key shows it where it was";
     EXPECT_EQ(Centre(options), hover);
 }
 
@@ -110,10 +110,29 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     EXPECT_EQ(CurrentDialog, WindowKey::Options);
     for (int key : {SDLK_TAB, SDLK_DOWN, SDLK_RIGHT, SDLK_F1, SDLK_p}) Key(key);
     EXPECT_EQ(CurrentDialog, WindowKey::Options);
-    EXPECT_EQ(KeyboardFocus_Current().index, kMenuOptions) << "the screen's focus did not move";
+    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuOptions) << "the screen's focus did not move";
     Key(SDLK_ESCAPE, 0, 800);
     EXPECT_FALSE(AnyDialogOpen()) << "Escape keeps its rule in the window";
     EXPECT_TRUE(InMenu);
+}
+
+// A window opened again starts its focus at the top, wherever the keys left it the last time.
+TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
+    StartGame();
+    ClickAt(144, 486, kOpening);  // options
+    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    window_->Move(5, 5);
+    ASSERT_TRUE(IsSet(Audio.AudioAvailable));
+    const SliderEntry& sound = Sliders[0][0];
+    for (int key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) Key(key);
+    ASSERT_FALSE(IsSet(sound.KnobHighlighted)) << "the focus left the first slider";
+    Key(SDLK_ESCAPE, 0, 800);
+    ASSERT_FALSE(AnyDialogOpen());
+    ClickAt(144, 486, kOpening);
+    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    window_->Move(5, 5);
+    Key(SDLK_DOWN);
+    EXPECT_TRUE(IsSet(sound.KnobHighlighted)) << "the first key shows the window's first control";
 }
 
 // In a window the keys walk its widgets from the top: the volume sliders with their knobs lit (Left / Right
@@ -211,16 +230,16 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     ASSERT_FALSE(AnyDialogOpen());
     Key(SDLK_TAB);
     Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocus_Current().index, kMenuOptions);
+    ASSERT_EQ(KeyboardFocusCurrent().index, kMenuOptions);
 
     StartNewGame();
     ASSERT_TRUE(InGame);
     Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocus_Current().part, FocusPart::ListWord) << "a new screen starts at its first stop";
-    EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocus_Current().index)].Hovered));
+    ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord) << "a new screen starts at its first stop";
+    EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Hovered));
     std::vector<FocusStop> expected =
         Stops(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
-    expected.push_back({FocusPart::ListWord, KeyboardFocus_Current().index});
+    expected.push_back({FocusPart::ListWord, KeyboardFocusCurrent().index});
     EXPECT_TRUE(Same(Walk(5), expected)) << "the list, then the buttons (no word is placed yet)";
 
     Key(SDLK_p, 0, kOpening);
