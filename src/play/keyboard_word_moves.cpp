@@ -20,6 +20,10 @@ bool OnGridCell(const WordEntry& word) {
            (word.Y - CellY(0)) % kCellSize == 0;
 }
 
+// A move by keys counts the left click the pointer would have made for it, so keyboard players reach the
+// hall of fame's offer as pointer players do.
+void CountClick() { PlayClicks += 1; }
+
 void HoldByFirstLetter(WordEntry& word) {
     word.GrabX = kFirstLetterGrab;
     word.GrabY = kFirstLetterGrab;
@@ -30,6 +34,8 @@ void HoldByFirstLetter(WordEntry& word) {
 void KeyPickUpWord(int index, bool turned) {
     const WordMoveResult picked = ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::PickUp(index, turned));
     if (!picked.applied) return;
+    // The pointer picks a word turned with the right button, which is no counted click.
+    if (!turned) CountClick();
     WordEntry& word = Word(index);
     HoldByFirstLetter(word);
     // No release follows a key: the next click (or Enter) puts the word down.
@@ -62,6 +68,10 @@ void KeyTurnCarriedWord() {
     MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
 }
 
-void KeyDropCarriedWord() { MakeWordMove(WordMove::Drop()); }
+void KeyDropCarriedWord() {
+    if (MakeWordMove(WordMove::Drop()).applied) CountClick();
+}
 
-void KeySendCarriedWordBack() { MakeWordMove(WordMove::SendBack()); }
+void KeySendCarriedWordBack() {
+    if (MakeWordMove(WordMove::SendBack()).applied) CountClick();
+}

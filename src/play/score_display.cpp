@@ -17,7 +17,8 @@ void Draw_Score() {
     int pen = 656;
     for (std::size_t i = 0; i < text.size(); ++i)
         pen = DrawCounterGlyph(ScoreSprites[i], pen, 125, static_cast<unsigned char>(text[i]), 1);
-    for (std::size_t i = 0; i < text.size(); ++i) ShowCounterSprite(ScoreSprites[i]);
+    // Every position goes to the window, drawn or put back, so no digit of a longer score stays there.
+    for (cSprite& sprite : ScoreSprites) ShowCounterSprite(sprite);
 }
 
 bool Check_Level_Completed() {

@@ -64,6 +64,7 @@ class KeyboardPlay : public PlayScreen {
         Dialogs().Reset();
         FormEnabled = true;
         Puzzle = PuzzleModel{};
+        PlayClicks = 0;
         LevelCompletedPending = false;
         Shell().Focus = {};
         UsePuzzle(kSmall);
@@ -75,9 +76,12 @@ struct Outcome {
     int32_t levelScore;
     bool solved;
     std::array<int32_t, kGridStride * kGridStride> letters;
+    int32_t clicks;  // what the hall of fame's offer counts
 };
 
-Outcome Now() { return {Puzzle.Score, Puzzle.LevelScore, Puzzle.WordsLeft == 0, Puzzle.Board.Letters.Cells}; }
+Outcome Now() {
+    return {Puzzle.Score, Puzzle.LevelScore, Puzzle.WordsLeft == 0, Puzzle.Board.Letters.Cells, PlayClicks};
+}
 
 // The same moves, one run by keys and one by the pointer: a wrong slot, a board word moved (charged), then
 // the rest, the level solved.
@@ -111,6 +115,7 @@ TEST_F(KeyboardPlay, ALevelSolvedByKeysScoresAsThePointer) {
     EXPECT_EQ(keys.levelScore, pointer.levelScore);
     EXPECT_EQ(keys.solved, pointer.solved);
     EXPECT_EQ(keys.letters, pointer.letters);
+    EXPECT_EQ(keys.clicks, pointer.clicks) << "a word moved by keys counts the clicks the pointer makes";
     EXPECT_EQ(pointer.score, 5 * 10 - 10) << "five placements, one board word moved";
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "play/score_display.h"
 #include "play/game_clock.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
@@ -221,6 +222,19 @@ TEST_F(ListScreen, ClicksOnAnEnlargedWindowLandWhereTheyWouldUnscaled) {
         }
     }
     platform::MainWindow().SetScale(1);
+}
+
+// The window shows every digit position again: a shorter score leaves nothing of a longer one.
+TEST_F(PlayScreen, AShorterScoreLeavesNoDigitOfTheLongerOne) {
+    Puzzle.Score = 630;
+    Draw_Score();
+    Puzzle.Score = 0;
+    Draw_Score();
+    Step();
+    for (int y = 120; y < 150; ++y) {
+        for (int x = 640; x < 780; ++x)
+            ASSERT_EQ(window->ScreenPixel(x, y), BackBuffer.hDC().GetPixel(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {

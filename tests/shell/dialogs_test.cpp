@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "base/read_file.h"
 #include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "engine/puzzle.h"
@@ -97,6 +98,9 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_FALSE(LevelSetup.HintsOption) << "the next level reads the new setting";
     EXPECT_TRUE(Settings.InternetAlwaysConnected);
     EXPECT_EQ(platform::AudioMusicVolume(), 70);
+    const std::optional<std::string> written = platform::ReadWholeFile(SettingsFile(), 1 << 16);
+    ASSERT_TRUE(written.has_value()) << "OK writes the settings at once";
+    EXPECT_NE(written->find("Music Volume=71"), std::string::npos);
 
     ClickAt(kExitX, kExitY, 3000);
     const std::string text = SettingsText();

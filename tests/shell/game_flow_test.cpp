@@ -254,8 +254,8 @@ TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     EXPECT_EQ(TextFields[0][5].Text, "7|");
     Key(SDLK_RETURN, 20000);  // Enter in the last field confirms
     EXPECT_FALSE(AnyDialogOpen());
-    EXPECT_EQ(Puzzle.GridColumns, 15) << "field 0 gives the columns";
-    EXPECT_EQ(Puzzle.GridRows, 3);
+    EXPECT_EQ(Puzzle.GridRows, 15) << "the field labelled rows gives the rows";
+    EXPECT_EQ(Puzzle.GridColumns, 3);
     EXPECT_EQ(Puzzle.MinWordLength, 4);
     EXPECT_EQ(Puzzle.MaxWordLength, 4);
     EXPECT_LE(Puzzle.BonusWords, 6);

@@ -31,7 +31,7 @@ int32_t FieldNumber(int field) {
 }
 
 // The custom crossword confirmed: the six fields, limited, become the level's parameters and the new
-// defaults. Field 0 (labelled rows) gives the columns and field 1 the rows, as the defaults are kept.
+// defaults. The field labelled rows gives the rows and the one labelled columns the columns.
 void StartCustomCrossword() {
     SingleGameDefaults d{FieldNumber(0), FieldNumber(1), FieldNumber(2),
                          FieldNumber(3), FieldNumber(4), FieldNumber(5)};
@@ -39,8 +39,8 @@ void StartCustomCrossword() {
     Settings.SingleDefaults = d;
     CloseDialogWindow(0);
     LevelRecord level;
-    level.GridColumns = d.Rows;
-    level.GridRows = d.Columns;
+    level.GridColumns = d.Columns;
+    level.GridRows = d.Rows;
     level.MinWordLength = d.Minimum;
     level.MaxWordLength = d.Maximum;
     level.BonusWords = d.Bonus;

@@ -86,6 +86,11 @@ void OptionsCommand(int32_t command) {
         Settings.InternetAlwaysConnected = IsSet(CheckBoxes[0][2].Checked);
         ApplySettings();
         SwitchFullScreen(IsSet(CheckBoxes[0][0].Checked));
+        // Kept at once, so a crash or a killed session does not lose them (the exit writes them again).
+        const bool fullScreenNow = Settings.FullScreen;
+        Settings.FullScreen = FullScreenToStore();
+        SaveSettings();
+        Settings.FullScreen = fullScreenNow;
     }
     if (InGame) ResumePlay();
 }
