@@ -155,3 +155,12 @@ void DialogFocusPointerMoved(int slot) {
     for (int i = 0; i < kCheckBoxesPerSlot; ++i)
         if (IsSet(Box(slot, i).InUse) && IsSet(Box(slot, i).FocusShown)) ShowCheckBoxFocus(slot, i, false);
 }
+
+bool DialogFocusEnter(int slot) {
+    const DialogStop& focused = Dialogs().Focus[At(slot)];
+    const bool onButton =
+        focused.widget == DialogWidget::Button || focused.widget == DialogWidget::WideButton;
+    if (focused.index < 0 || !onButton || !Shown(slot, focused)) return false;
+    Activate(slot, focused);
+    return true;
+}

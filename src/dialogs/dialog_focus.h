@@ -13,6 +13,9 @@ ButtonTable DialogButtonTable(int slot, bool wide);
 // Returns whether the key was used. fieldFocused: a text field of the window has the focus (Tab and Space
 // are then the field's).
 bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused);
+// Enter with the keyboard focus shown on a button clicks it, as Space does; false when the focus is not on
+// a button.
+bool DialogFocusEnter(int slot);
 // The pointer moved over the window of slot: the box's focus mark goes (buttons and knobs follow the
 // pointer's hover themselves).
 void DialogFocusPointerMoved(int slot);

@@ -16,7 +16,7 @@
 
 namespace {
 
-// A one-button window acts on any command; the keys give it the cancel value.
+// A one-button window acts on any command; Enter gives it the cancel value.
 constexpr int32_t kAnyButtonCommand = kCommandCancel;
 constexpr int kGrabMargin = 10;  // the grab point never comes closer than this to a window's edge
 
@@ -150,7 +150,9 @@ void EnterOrTab(int slot, bool enter) {
     const int f = FocusedField(slot);
     if (f < 0) {
         if (!enter) return;
-        if (KindInUse(slot, kButtonOk)) {
+        if (DialogFocusEnter(slot)) {
+            DialogClick();
+        } else if (KindInUse(slot, kButtonOk)) {
             DialogCommand = kCommandOk;
         } else if (KindInUse(slot, kButtonStart)) {
             DialogCommand = kCommandStart;
@@ -175,8 +177,9 @@ void Escape(int slot) {
         DialogCommand = kCommandNo;
     } else if (KindInUse(slot, kButtonClose)) {
         DialogCommand = kCommandClose;
-    } else if (ButtonsInUse(slot) == 1) {
-        DialogCommand = kAnyButtonCommand;
+    } else if (ButtonsInUse(slot) >= 1) {
+        // A window without a cancelling button hears Escape as cancel too: its command decides.
+        DialogCommand = kCommandCancel;
     }
 }
 

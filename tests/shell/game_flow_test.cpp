@@ -114,6 +114,34 @@ class GameFlow : public ShellTest {
     }
 };
 
+// The question whether to continue hears the keys as every window does: Escape goes back to the menu with
+// the saved game kept, Enter clicks the button the keys moved to.
+TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
+    StartGame();
+    StartNewGame();
+    PlaceFirstWord();
+    LeaveWithClicks(5);
+    ASSERT_TRUE(InMenu);
+    const int32_t saved = Puzzle.Score;
+    ClickAt(279 + 119, 280 + 27, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    Key(SDLK_ESCAPE, 3000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(InMenu) << "Escape goes back to the menu";
+    EXPECT_TRUE(std::filesystem::exists(SavedGamePath(kClassicGame)));
+
+    ClickAt(279 + 119, 280 + 27, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    window_->Move(5, 5);
+    Key(SDLK_RIGHT);  // shows the focus on the first button, New Game
+    Key(SDLK_RIGHT);  // Continue
+    ASSERT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted));
+    Key(SDLK_RETURN, 15000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(InGame);
+    EXPECT_EQ(Puzzle.Score, saved) << "Enter clicked Continue";
+}
+
 TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
     StartGame();
     StartNewGame();

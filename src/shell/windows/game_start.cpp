@@ -133,7 +133,9 @@ void OpenContinueGameWindow() {
 void ContinueGameCommand(int32_t command) {
     DialogCommand = 0;
     CloseDialogWindow(0);
-    if (command == kCommandNewGame) {
+    if (command == kCommandCancel) {  // Escape: back to the menu, the saved game kept
+        BackToMenu(false);
+    } else if (command == kCommandNewGame) {
         Start_New_Game();
     } else {
         Continue_on_Level();
