@@ -1,5 +1,6 @@
 #include "play/level_hints.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,13 +35,18 @@ bool TypeLine(const std::string& line, int y) {
     return true;
 }
 
+// The lowest line's glyph cells end here; below them the strip holds the grid's frame on a tall grid.
+constexpr int kLowestBaseline = 400;
+
+// Only the rows the lines were typed in go back to the board's backdrop.
 void WipeHints() {
+    const int height = std::min(kHintStripHeight, kLowestBaseline + Fonts[0].CellHeight() - kHintStripY);
     {
         const OverlayLift lift;
-        BackBuffer.hDC().Blit(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight,
-                              BoardBackground.hDC(), kHintStripX - kBoardAreaX, kHintStripY - kBoardAreaY);
+        BackBuffer.hDC().Blit(kHintStripX, kHintStripY, kHintStripWidth, height, BoardBackground.hDC(),
+                              kHintStripX - kBoardAreaX, kHintStripY - kBoardAreaY);
     }
-    CopyToWindow(kHintStripX, kHintStripY, kHintStripWidth, kHintStripHeight);
+    CopyToWindow(kHintStripX, kHintStripY, kHintStripWidth, height);
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ int HintDisplayMs() {
 void ShowLevelHints() {
     std::array<int, 3> baselines{380, 0, 0};
     if (!Puzzle.LevelHint3.empty()) {
-        baselines = {360, 380, 400};
+        baselines = {360, 380, kLowestBaseline};
     } else if (!Puzzle.LevelHint2.empty()) {
         baselines = {369, 389, 0};
     }

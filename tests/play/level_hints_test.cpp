@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/timer.h"
+#include "play/level_setup.h"
 #include "play/play_fixture.h"
 #include "play/word_moves.h"
 #include "render/fonts.h"
@@ -99,6 +100,25 @@ TEST_F(LevelHints, LinesTypedAtTheirRowsAndWipedAfterTheirTime) {
         EXPECT_EQ(Differences(), 0) << "wiped";
         EXPECT_FALSE(Timers().tmrGame_Hints.Enabled());
     }
+}
+
+// On a tall grid the frame's bottom edge lies in the hint strip, below the lines: the wipe leaves it.
+TEST_F(LevelHints, TheWipeLeavesTheGridsFrame) {
+    Puzzle.GridColumns = 15;
+    Puzzle.GridRows = 15;
+    DrawEmptyBoard();
+    const int frameY = CellY(15);
+    ASSERT_LT(frameY, kHintStripY + kHintStripHeight);
+    std::vector<platform::Pixel> frame;
+    for (int y = frameY; y < frameY + 7; ++y)
+        for (int x = CellX(0); x < CellX(15); ++x) frame.push_back(window->ScreenPixel(x, y));
+    Puzzle.LevelHint1 = "Drop words in the grid.";
+    Step(1000 + 30 * 23 + 6000 + 200);
+    ASSERT_FALSE(Timers().tmrGame_Hints.Enabled()) << "typed and wiped";
+    std::vector<platform::Pixel> after;
+    for (int y = frameY; y < frameY + 7; ++y)
+        for (int x = CellX(0); x < CellX(15); ++x) after.push_back(window->ScreenPixel(x, y));
+    EXPECT_EQ(after, frame);
 }
 
 TEST_F(LevelHints, AbortStopsAfterTheCurrentCharacterAndTheWipeStillFollows) {
