@@ -22,6 +22,9 @@ struct ScreenState {
     // The game timers as they ran before a window or a suspension stopped them.
     SavedTimers DialogSavedTimers;
     SavedTimers PauseSavedTimers;
+    // The dispatcher stopped the game timers for an action still waiting for its turn (DialogSavedTimers
+    // holds them as they were).
+    bool TimersHeldForAction = false;
 
     void Reset() { *this = ScreenState{}; }
 };

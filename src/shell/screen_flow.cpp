@@ -41,6 +41,7 @@ bool Freeze() {
     if (FormEnabled) {
         FormEnabled = false;
         DialogSavedTimers = SaveAndStopGameTimers();
+        Screens().TimersHeldForAction = true;
         WaitAbort = kTrue;
     }
     return true;
@@ -186,6 +187,7 @@ void tmrWait_Timer() {
         SuspendGame();
         return;
     }
+    Screens().TimersHeldForAction = false;
     if (InGame) {
         PlayScreenAction();
     } else if (InMenu) {
@@ -198,11 +200,13 @@ void tmrWait_Timer() {
 
 void SuspendGame() {
     if (InGame && !UserPaused) {
-        PauseSavedTimers = SaveAndStopGameTimers();
+        // An action waiting for its turn already stopped the timers: the ones in force before it come back.
+        PauseSavedTimers = Screens().TimersHeldForAction ? DialogSavedTimers : SaveAndStopGameTimers();
         if (!DialogOpen(0)) DrawEmptyBoard();  // hides the letters
         OpenSuspensionWindow();
     }
     DeactivatePending = false;
+    Screens().TimersHeldForAction = false;
     FormEnabled = true;
     InstallActivationHook();
 }

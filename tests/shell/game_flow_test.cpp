@@ -14,6 +14,7 @@
 #include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "play/score_display.h"
 #include "play/word_moves.h"
@@ -140,6 +141,36 @@ TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_TRUE(InGame);
     EXPECT_EQ(Puzzle.Score, saved) << "Enter clicked Continue";
+}
+
+// A play-screen button clicked while a hint is typing waits for the typing to stop; a focus loss in that
+// moment must not take the timers the button's freeze stopped for the game's own.
+TEST_F(GameFlow, AFocusLossWhileAButtonWaitsKeepsTheClockRunning) {
+    StartGame();
+    StartNewGame();
+    ASSERT_TRUE(InGame);
+    ASSERT_TRUE(Timers().tmrTime.Enabled());
+    Puzzle.LevelHint1 = "A long hint that takes its time to type.";
+    Timers().tmrGame_Hints.SetInterval(1000);
+    Timers().tmrGame_Hints.SetEnabled(true);
+    // The player's hand, inside the typing: the pause button, then the desktop takes the focus.
+    platform::Timer hand(
+        [&] {
+            window_->Move(504 + 71, 525 + 16);
+            window_->Click(504 + 71, 525 + 16);
+            window_->Focus(false);
+        },
+        1200);
+    hand.SetEnabled(true);
+    window_->Advance(1250);
+    hand.SetEnabled(false);
+    window_->Advance(500);
+    window_->Focus(true);
+    window_->Advance(3000);
+    ASSERT_EQ(CurrentDialog, WindowKey::GamePaused);
+    ClickDialogButton(kButtonOk, 3000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(Timers().tmrTime.Enabled()) << "the clock runs again";
 }
 
 TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
