@@ -7,6 +7,7 @@
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/score_display.h"
+#include "play/word_pictures.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "session/timing.h"
@@ -21,13 +22,6 @@ void SlotRect(const WordEntry& word, const DropDecision& slot, int& x, int& y, i
     h = slot.vertical ? kCellSize * length : kCellSize;
 }
 
-void MoveDragSprite(int x, int y) {
-    DragSprite.RestoreBackground(BackBuffer.hDC());
-    DragSprite.StoreBackground(BackBuffer.hDC(), x, y);
-    DragSprite.DirectBltSprite(BackBuffer.hDC(), x, y);
-    PresentSprite(DragSprite);
-}
-
 // The word now lies in its slot (model already changed): the put-down sound, the list when it came from
 // there, the picture in its cell, the score, and a solved crossword noticed.
 void ShowPlaced(const WordEntry& word, bool fromList, bool bonus) {
@@ -37,7 +31,7 @@ void ShowPlaced(const WordEntry& word, bool fromList, bool bonus) {
         Draw_List();
         Draw_Scrollbar();
     }
-    MoveDragSprite(word.X, word.Y);
+    MoveCarriedPicture(word.X, word.Y);
     if (bonus) PlaySample(kSoundBonusFound);
     Draw_Score();
     Check_Level_Completed();
@@ -58,7 +52,7 @@ void FlyBack(bool fromList, bool refusedBonus, int sx, int sy, int sw, int sh) {
     for (int step = 1; step <= 9; ++step) {
         x += dx;
         y += dy;
-        MoveDragSprite(x, y);
+        MoveCarriedPicture(x, y);
         Wait(10, false);
         if ((step == 1 && !refusedBonus) || (step == 8 && refusedBonus)) PlaySample(kSoundFlyBack);
     }

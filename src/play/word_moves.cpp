@@ -153,10 +153,7 @@ void MoveCarriedWordTo(int x, int y) {
     WordEntry& word = Word(index);
     word.X = x;
     word.Y = y;
-    DragSprite.RestoreBackground(BackBuffer.hDC());
-    DragSprite.StoreBackground(BackBuffer.hDC(), word.X, word.Y);
-    DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
-    PresentSprite(DragSprite);
+    MoveCarriedPicture(x, y);
 }
 
 void CarryWord(float x, float y) {

@@ -31,3 +31,10 @@ void BuildWordPicture(const WordEntry& word, bool highlighted) {
         }
     }
 }
+
+void MoveCarriedPicture(int x, int y) {
+    DragSprite.RestoreBackground(BackBuffer.hDC());
+    DragSprite.StoreBackground(BackBuffer.hDC(), x, y);
+    DragSprite.DirectBltSprite(BackBuffer.hDC(), x, y);
+    PresentSprite(DragSprite);
+}

@@ -5,3 +5,5 @@
 // Draws the word's letters into DragBitmap (sized Width x Height): board tiles, or list tiles for an
 // across list word; highlighted or plain.
 void BuildWordPicture(const WordEntry& word, bool highlighted);
+// The carried picture (DragSprite) to (x, y): what it covered put back, what it covers now kept, shown.
+void MoveCarriedPicture(int x, int y);
