@@ -1,17 +1,25 @@
 // Word meanings: one lookup in the shipped meanings.dat, the resident memory the reader adds once it has
-// looked words up (the "rss_growth_mb" counter), and the bubble drawn and taken away again.
+// looked words up (the "rss_growth_mb" counter), the bubble drawn and taken away again, and how many of the
+// words players meet in the 100 levels have a meaning.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/meanings_reader.h"
-#include "engine/wordlist.h"
 #include "base/paths.h"
-#include "render/graphics.h"
 #include "dialogs/meaning_bubble_picture.h"
+#include "engine/generator.h"
+#include "engine/levels.h"
+#include "engine/meanings_reader.h"
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/wordlist.h"
+#include "render/graphics.h"
 
 namespace {
 
@@ -82,6 +90,53 @@ void BM_MeaningBubbleDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeaningBubbleDraw)->Unit(benchmark::kMicrosecond);
+
+// Every level generated with a few seeds: the share of its words with a meaning, and of the forty
+// shortest-word shapes (2 to 4 letters) seen most often, how many have one; those without are printed.
+void BM_LevelWordsWithMeaning(benchmark::State& state) {
+    const std::filesystem::path file = FindMeanings();
+    if (file.empty() || !LoadLevels()) state.SkipWithError("meanings.dat or levels.dat not found");
+    LoadWordList();
+    LoadPatternCache();
+    MeaningsReader reader(file);
+    constexpr int kSeeds = 5;
+    constexpr std::size_t kCommonShort = 40;
+    for (auto _ : state) {
+        std::map<std::string, int> seen;
+        for (int level = 1; level <= kLevelCount; ++level) {
+            for (int seed = 1; seed <= kSeeds; ++seed) {
+                UseLevelParameters(Levels[static_cast<std::size_t>(level)]);
+                Randomize(static_cast<uint64_t>(level * 1000 + seed));
+                GenerateLevelCrossword();
+                for (int word = 1; word <= Puzzle.WordCount; ++word)
+                    ++seen[Puzzle.Words[static_cast<std::size_t>(word)].Text];
+            }
+        }
+        long words = 0, withMeaning = 0;
+        std::vector<std::pair<int, std::string>> shortWords;
+        for (const auto& [word, count] : seen) {
+            const bool found = reader.Lookup(word).Status == MeaningStatus::Found;
+            words += count;
+            withMeaning += found ? count : 0;
+            if (word.size() <= 4) shortWords.emplace_back(-count, word);
+        }
+        std::sort(shortWords.begin(), shortWords.end());
+        shortWords.resize(std::min(shortWords.size(), kCommonShort));
+        int commonWithMeaning = 0;
+        for (const auto& [count, word] : shortWords) {
+            if (reader.Lookup(word).Status == MeaningStatus::Found)
+                ++commonWithMeaning;
+            else
+                std::fprintf(stderr, "no meaning for the common level word \"%s\" (%d times)\n", word.c_str(),
+                             -count);
+        }
+        state.counters["level_words_with_meaning_pct"] =
+            100.0 * static_cast<double>(withMeaning) / static_cast<double>(words);
+        state.counters["common_short_with_meaning"] = commonWithMeaning;
+        state.counters["common_short"] = static_cast<double>(shortWords.size());
+    }
+}
+BENCHMARK(BM_LevelWordsWithMeaning)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

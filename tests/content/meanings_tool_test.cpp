@@ -78,10 +78,18 @@ class MeaningsToolTest : public ::testing::Test {
         WriteWordNetPart(dir, "noun", 'n',
                          {{"beveling", {"the act of cutting a bevel"}},
                           {"cat", {"feline mammal; \"my cat\"", "a spiteful woman"}},
-                          {"an", {"an associate degree in nursing"}}},
+                          {"an", {"an associate degree in nursing"}},
+                          {"water_bed", {"a bed with a mattress filled with water"}},
+                          {"narcosis", {"a state of unconsciousness"}},
+                          {"alderman", {"a member of a municipal legislative body"}},
+                          {"cub", {"the young of certain carnivorous mammals"}},
+                          {"cube", {"a solid with six equal square faces"}}},
                          "");
         WriteWordNetPart(dir, "verb", 'v',
-                         {{"run", {"move fast on foot"}}, {"smarten", {"make neat, smart, or trim"}}},
+                         {{"run", {"move fast on foot"}},
+                          {"smarten", {"make neat, smart, or trim"}},
+                          {"hang_up", {"cause to be hanging or suspended"}},
+                          {"prep", {"prepare for an examination"}}},
                          "ran run\n");
         WriteWordNetPart(dir, "adj", 'a',
                          {{"brainy", {"having unusual intelligence"}}, {"wavy", {"having waves"}}}, "");
@@ -105,6 +113,21 @@ class MeaningsToolTest : public ::testing::Test {
              {{"Flocculus"}, "Flocculus \\Floc\"cu*lus\\, n.; pl. {Flocculi}. [NL.]\n   A small lobe.\n"},
              {{"Wavy"}, "Wavy \\Wav\"y\\, a.\n   Rising or swelling in waves.\n   [1913 Webster]\n"},
              {{"Guess"}, "Guess \\Guess\\, v. t.\n   To form an opinion of.\n   [1913 Webster]\n"},
+             {{"Upon"},
+              "Upon \\Up*on\"\\, prep.[AS. uppan.]\n   On; -- used in all the senses of that word. \"Upon an "
+              "hill.\" --Chaucer.\n   [1913 Webster]\n"},
+             {{"Ligamental", "Ligamentous"},
+              "Ligamental \\Lig`a*men\"tal\\ (l[i^]g), Ligamentous\n\\Lig`a*men\"tous\\, a. [Cf. F.\n"
+              "   ligamenteux.]\n   Composing a ligament.\n   [1913 Webster]\n"},
+             {{"Yourself", "Yourselves"},
+              "Yourself \\Your*self\"\\, pron.; pl. {Yourselves}. [Your + self.]\n   A reflexive form of "
+              "the pronoun of the second person.\n"},
+             {{"Saith"},
+              "Saith \\Saith\\,\n   3d pers. sing. pres. of {Say}. [Archaic]\n   [1913 Webster]\n"},
+             {{"Alderman"}, "Alderman \\Al\"der*man\\, n.\n   A magistrate of a town.\n"},
+             {{"Cub"}, "Cub \\Cub\\, n.\n   The young of certain animals.\n"},
+             {{"Cube"}, "Cube \\Cube\\, n.\n   A regular solid body, with six equal square sides.\n"},
+             {{"Cat"}, "Cat \\Cat\\, n.\n   A domesticated carnivore.\n"},
              {{"An"},
               "An \\An\\ ([a^]n). [AS. [=a]n one.]\n   Properly an adjective, commonly called the indefinite"
               " article.\n   [1913 Webster]\n"}});
@@ -139,6 +162,18 @@ TEST_F(MeaningsToolTest, FindsEachWordInTheRightDictionaryCleanedAndLabelled) {
         {"flocculus", meanings::kByGcide, "", "noun", "A small lobe."},
         {"braininess", meanings::kByBaseWord, "brainy", "adjective", "having unusual intelligence"},
         {"wavily", meanings::kByBaseWord, "wavy", "adjective", "having waves"},
+        {"upon", meanings::kByGcide, "", "preposition", "On; used in all the senses of that word."},
+        {"ligamentous", meanings::kByGcide, "", "adjective", "Composing a ligament."},  // on the next line
+        {"yourselves", meanings::kByGcide, "", "pronoun",
+         "A reflexive form of the pronoun of the second person."},
+        {"saith", meanings::kByGcide, "", "", "3d pers. sing. pres. of Say."},
+        {"waterbeds", meanings::kByWordNet, "", "noun", "a bed with a mattress filled with water"},
+        {"narcoses", meanings::kByWordNet, "", "noun", "a state of unconsciousness"},  // a learned plural
+        {"prepped", meanings::kByWordNet, "", "verb", "prepare for an examination"},
+        {"alderwoman", meanings::kByBaseWord, "alderman", "noun", "a member of a municipal legislative body"},
+        {"cubers", meanings::kByBaseWord, "cube", "noun", "a solid with six equal square faces"},
+        {"hangup", meanings::kNone, "", "", ""},       // the verb "hang up" does not define the noun
+        {"hydrocat", meanings::kNone, "", "", ""},     // too little is left after the prefix
         {"unguessable", meanings::kNone, "", "", ""},  // its base is in one dictionary only
         {"qwzx", meanings::kNone, "", "", ""},
     };

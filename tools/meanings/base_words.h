@@ -10,8 +10,10 @@
 namespace meanings {
 
 // The bases reachable by taking off at most two affixes, those with one affix first; `isKnown` says
-// whether a base is certain.
+// whether a base is certain, `isWord` whether a form is a word at all, as the form left between two affixes
+// must be.
 std::vector<std::string> BaseWords(std::string_view word,
-                                   const std::function<bool(std::string_view)>& isKnown);
+                                   const std::function<bool(std::string_view)>& isKnown,
+                                   const std::function<bool(std::string_view)>& isWord);
 
 }  // namespace meanings

@@ -96,13 +96,41 @@ std::optional<std::string> SenseOf(std::string_view paragraph) {
     }
     std::string sense = CleanMarkup(text);
     // Examples and quotations follow the definition.
-    for (std::string_view tail : {"; as, ", " as, ", " \"", " --", ": as, "}) {
+    for (std::string_view tail : {"; as, ", " as, ", " \"", ": as, "}) {
         const std::size_t cut = sense.find(tail);
         if (cut != std::string::npos) sense.erase(cut);
     }
+    // "--Chaucer." names a quotation's author; "; -- used as" is a dash within the sense, which the bubble
+    // writes with the punctuation round it.
+    for (std::size_t dash = sense.find(" --"); dash != std::string::npos;
+         dash = sense.find(" --", dash + 3)) {
+        if (dash + 3 < sense.size() && sense[dash + 3] != ' ') {
+            sense.erase(dash);
+            break;
+        }
+    }
+    for (std::size_t dash = sense.find(" -- "); dash != std::string::npos; dash = sense.find(" -- ", dash))
+        sense.replace(dash, 4, dash > 0 && sense[dash - 1] == ';' ? " " : ", ");
     sense = ShortSense(sense);
-    if (sense.size() < 3 || !IsLetter(sense.front())) return std::nullopt;
+    // An inflection's own entry may begin with an ordinal: "3d pers. sing. pres. of Say".
+    const std::size_t digits = sense.find_first_not_of("0123456789");
+    if (sense.size() < 2 || digits == std::string::npos || !IsLetter(sense[digits])) return std::nullopt;
     return sense;
+}
+
+// Where the headword lines end: an entry may name further headwords on the next lines ("Squamose \\...\\,\n
+// Squamous \\...\\, a."), or break one before its pronunciation.
+std::size_t HeadwordLinesEnd(std::string_view entry) {
+    std::size_t end = entry.find('\n');
+    while (end != std::string_view::npos) {
+        const std::string_view line = entry.substr(0, end);
+        const std::size_t next = entry.find_first_not_of(' ', end + 1);
+        const bool moreHeadwords =
+            line.ends_with(',') || (next != std::string_view::npos && entry[next] == '\\');
+        if (!moreHeadwords) break;
+        end = entry.find('\n', end + 1);
+    }
+    return end == std::string_view::npos ? entry.size() : end;
 }
 
 }  // namespace
@@ -125,9 +153,10 @@ std::string CleanMarkup(std::string_view text) {
 }
 
 bool EntryHeadedBy(std::string_view entry, std::string_view word) {
-    // "Mutic \Mu"tic\, Muticous \Mu"ti*cous\, a.": every headword of the first line stands before a
-    // pronunciation and after the line's start or a comma.
-    const std::string_view line = entry.substr(0, entry.find('\n'));
+    // "Mutic \Mu"tic\, Muticous \Mu"ti*cous\, a.": every headword stands before a pronunciation and after
+    // the start or a comma.
+    std::string line(entry.substr(0, HeadwordLinesEnd(entry)));
+    std::replace(line.begin(), line.end(), '\n', ' ');
     for (std::size_t slash = line.find(" \\"); slash != std::string_view::npos;
          slash = line.find(" \\", slash + 2)) {
         if (slash < word.size()) continue;
@@ -147,10 +176,15 @@ bool EntryHeadedBy(std::string_view entry, std::string_view word) {
 
 bool ListsInflection(std::string_view entry, std::string_view word) {
     static constexpr std::array<std::string_view, 10> kForms = {
-        "imp.",    "p. p.",    "p. pr.",       "pl.",          "compar.",
-        "superl.", "3d pers.", "Written also", "Also written", "Spelled also"};
+        "imp.",    "p. p.",    "p. pr.",       "pl.",  "compar.",
+        "superl.", "3d pers.", "Written also", "Also", "Spelled also"};
     const std::string_view head = entry;
     const std::string wanted = "{" + std::string(word) + "}";
+    // Named on the headword lines after its form: "Yourself \Your*self"\, pron.; pl. {Yourselves}."
+    std::string headwordLines(entry.substr(0, HeadwordLinesEnd(entry)));
+    for (char& c : headwordLines) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t named = headwordLines.find(wanted);
+    if (named != std::string::npos && headwordLines.substr(0, named).ends_with("pl. ")) return true;
     for (std::size_t at = head.find('['); at != std::string_view::npos; at = head.find('[', at)) {
         const std::size_t end = SkipGroup(head, at);
         std::string group(head.substr(at + 1, end - at - 1));
@@ -173,10 +207,11 @@ std::optional<Definition> ParseEntry(std::string_view entry) {
     if (at == std::string_view::npos) return std::nullopt;
     ++at;
     Definition definition;
+    const std::size_t headwordLinesEnd = HeadwordLinesEnd(entry);
     bool newLine = false;
     while (at < entry.size()) {
         const char c = entry[at];
-        if (c == '\n') newLine = true;
+        if (c == '\n' && at >= headwordLinesEnd) newLine = true;
         if (c == ' ' || c == ',' || c == ';' || c == '.' || c == '\n' || c == '&') {
             ++at;
             continue;
@@ -202,8 +237,7 @@ std::optional<Definition> ParseEntry(std::string_view entry) {
         if (matched) continue;
         // Another headword of the same entry: "Axe \Axe\".
         const std::size_t slash = entry.find('\\', at);
-        const std::size_t lineEnd = entry.find('\n', at);
-        if (!newLine && slash != std::string_view::npos && slash < lineEnd) {
+        if (!newLine && slash != std::string_view::npos && slash < headwordLinesEnd) {
             const std::size_t close = entry.find('\\', slash + 1);
             if (close != std::string_view::npos) {
                 at = close + 1;

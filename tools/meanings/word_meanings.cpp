@@ -1,6 +1,7 @@
 #include "word_meanings.h"
 
 #include "base_words.h"
+#include "compound_spellings.h"
 
 namespace meanings {
 
@@ -28,6 +29,25 @@ std::optional<std::pair<Definition, MeaningSource>> Dictionaries::Define(std::st
     if (auto definition = wordNet_.Define(word))
         return std::pair{std::move(*definition), MeaningSource::WordNet};
     if (auto definition = gcide_.Define(word)) return std::pair{std::move(*definition), MeaningSource::Gcide};
+    return DefineSpelledApart(word);
+}
+
+std::optional<std::pair<Definition, MeaningSource>> Dictionaries::DefineSpelledApart(
+    std::string_view word) const {
+    const auto usable = [](const std::optional<Definition>& definition, const std::string& form,
+                           char separator) {
+        return definition && !(definition->PartOfSpeech == "verb" && EndsInParticle(form, separator));
+    };
+    for (char separator : {'_', '-'}) {  // WordNet writes a space as an underscore
+        for (const std::string& form : SpelledApart(word, separator))
+            if (auto definition = wordNet_.Define(form); usable(definition, form, separator))
+                return std::pair{std::move(*definition), MeaningSource::WordNet};
+    }
+    for (char separator : {' ', '-'}) {
+        for (const std::string& form : SpelledApart(word, separator))
+            if (auto definition = gcide_.Define(form); usable(definition, form, separator))
+                return std::pair{std::move(*definition), MeaningSource::Gcide};
+    }
     return std::nullopt;
 }
 
@@ -39,7 +59,10 @@ WordMeaning Dictionaries::Meaning(const std::string& word, Coverage& coverage) c
         const auto certain = [&](std::string_view base) {
             return wordNet_.Define(base).has_value() && gcide_.Define(base).has_value();
         };
-        for (const std::string& base : BaseWords(word, certain)) {
+        const auto known = [&](std::string_view form) {
+            return wordNet_.Define(form).has_value() || gcide_.Define(form).has_value();
+        };
+        for (const std::string& base : BaseWords(word, certain, known)) {
             found = Define(base);
             if (!found) continue;
             meaning.BaseWord = base;

@@ -25,6 +25,7 @@ class Dictionaries {
     const Gcide& gcide_;
 
     std::optional<std::pair<Definition, MeaningSource>> Define(std::string_view word) const;
+    std::optional<std::pair<Definition, MeaningSource>> DefineSpelledApart(std::string_view word) const;
 };
 
 }  // namespace meanings
