@@ -72,25 +72,35 @@ class SurfacePresenter final : public Presenter {
     }
 
   private:
-    // Every picture pixel of area becomes a factor x factor square of the output.
+    // Every picture pixel of area becomes a factor x factor square of the output. An output of the
+    // picture's own format (the usual case) is written directly: the transitions send hundreds of narrow
+    // columns, where a conversion call per row would cost more than the pixels.
     void CopyEnlarged(const Canvas& picture, const Rect& area, SDL_Surface& out, const Placement& place,
                       int factor, bool note) {
         const int width = area.w * factor;
-        row_.resize(static_cast<size_t>(width));
+        const bool sameFormat = out.format->format == SDL_PIXELFORMAT_RGB888;
+        if (!sameFormat) row_.resize(static_cast<size_t>(width));
         const int bytesPerPixel = out.format->BytesPerPixel;
+        const auto outputRow = [&](int y) {
+            return static_cast<Uint8*>(out.pixels) + static_cast<ptrdiff_t>(place.y + y) * out.pitch +
+                   static_cast<ptrdiff_t>(place.x + area.x * factor) * bytesPerPixel;
+        };
         for (int y = area.y; y < area.y + area.h; ++y) {
             const Pixel* source = picture.Row(y) + area.x;
-            if (factor > 1) {
+            auto* first = sameFormat ? reinterpret_cast<Pixel*>(outputRow(y * factor)) : row_.data();
+            if (factor == 1) {
+                std::copy_n(source, area.w, first);
+            } else {
                 for (int x = 0; x < area.w; ++x)
-                    std::fill_n(row_.begin() + static_cast<ptrdiff_t>(x) * factor, factor, source[x]);
-                source = row_.data();
+                    std::fill_n(first + static_cast<ptrdiff_t>(x) * factor, factor, source[x]);
             }
-            for (int k = 0; k < factor; ++k) {
-                auto* dest = static_cast<Uint8*>(out.pixels) +
-                             static_cast<ptrdiff_t>(place.y + y * factor + k) * out.pitch +
-                             static_cast<ptrdiff_t>(place.x + area.x * factor) * bytesPerPixel;
-                SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, source, width * 4, out.format->format,
-                                  dest, out.pitch);
+            for (int k = sameFormat ? 1 : 0; k < factor; ++k) {
+                if (sameFormat) {
+                    std::copy_n(first, width, reinterpret_cast<Pixel*>(outputRow(y * factor + k)));
+                } else {
+                    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, first, width * 4, out.format->format,
+                                      outputRow(y * factor + k), out.pitch);
+                }
             }
         }
         if (note)

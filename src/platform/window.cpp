@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/clock.h"
 #include "base/win1252.h"
 #include "platform/present_kinds.h"
-#include "base/clock.h"
 
 namespace platform {
 
@@ -110,6 +110,10 @@ void Window::Show(const ChangedAreas& changed, bool whole) {
 
 double Window::MsUntilPresentDue() const {
     if (!presenter_ || !screen_.HasChanges()) return -1.0;
+    return MsUntilRefresh();
+}
+
+double Window::MsUntilRefresh() const {
     const double now = CurrentClock().NowMs();
     if (now < lastPresentMs_) return 0.0;  // another clock took over (tests)
     return std::max(0.0, lastPresentMs_ + refreshMs_ - now);

@@ -43,6 +43,8 @@ class Window {
     void Present();
     // Milliseconds until Present would show the pending changes; negative when nothing is pending.
     double MsUntilPresentDue() const;
+    // Milliseconds until the display can show another picture; 0 when it can now.
+    double MsUntilRefresh() const;
     // What the window shows now, in window pixels, bars included (tests).
     bool ReadShown(Canvas& out);
     // Pictures shown since the window opened.

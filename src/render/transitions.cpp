@@ -1,5 +1,8 @@
 #include "render/transitions.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "session/timing.h"
@@ -19,27 +22,68 @@ void Columns(platform::Canvas& dest, int x, int width, const platform::Canvas& s
     dest.Blit(x, 0, width, kHeight, source, sourceX, 0);
 }
 
+constexpr int kSteps = 400;
+constexpr int kLastOpeningStep = kBorder - 1;  // the edge strips come out of the middle until here
+constexpr int kLastStripStep = 372;            // the cover's strips ride whole on the curtain until here
+
+// Runs the steps at their pace; each draw brings the window up to the step due, drawing the steps
+// skipped since the last draw at once, when the display can show a picture or at the end.
+void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, int)>& drawSteps) {
+    platform::Window& window = platform::MainWindow();
+    const double start = NowMs();
+    int drawn = -1;
+    for (int i = 0; i < kSteps; ++i) {
+        if (i == kSteps - 1 || window.MsUntilRefresh() <= 0.0) {
+            PaintWindow([&](platform::Canvas& dest) { drawSteps(dest, drawn + 1, i); });
+            drawn = i;
+        }
+        WaitForStep(start, i, msPerStep);
+    }
+}
+
 }  // namespace
+
+void DrawRevealSteps(platform::Canvas& dest, const platform::Canvas& source, int first, int last) {
+    // While opening, each step's two strips cover the last step's.
+    if (first <= kLastOpeningStep) {
+        const int i = std::min(last, kLastOpeningStep);
+        Columns(dest, 399 - i, i + 1, source, 0);
+        Columns(dest, 400, i + 1, source, 799 - i);
+        first = kLastOpeningStep + 1;
+    }
+    if (first > last) return;
+    // Each later step uncovers one column on either side and moves the strips out by one.
+    Columns(dest, 426 - last, last - first + 1, source, 426 - last);
+    Columns(dest, first + 373, last - first + 1, source, first + 373);
+    Columns(dest, 399 - last, kBorder, source, 0);
+    Columns(dest, last + 374, kBorder, source, 800 - kBorder);
+}
+
+void DrawCoverSteps(platform::Canvas& dest, const platform::Canvas& source, const platform::Canvas& curtain,
+                    int first, int last) {
+    // The strips ride on the curtain's edges, squeezed at the middle at the end; the left side goes first,
+    // as the right curtain's last column covers the left strip's.
+    for (int i = first; i <= last; ++i) Columns(dest, i, 1, curtain, 0);
+    if (last <= kLastStripStep) {
+        Columns(dest, last + 1, kBorder, source, 0);
+    } else {
+        Columns(dest, last + 1, 400 - last, source, 0);
+    }
+    for (int i = first; i <= last; ++i) Columns(dest, 799 - i, 1, curtain, 0);
+    if (last <= kLastStripStep) {
+        Columns(dest, 772 - last, kBorder, source, 800 - kBorder);
+    } else {
+        Columns(dest, 400, 399 - last, source, last + 401);
+    }
+}
 
 void RevealScreen(const platform::Canvas& source, int msPerStep) {
     platform::Window& window = platform::MainWindow();
     window.SetCursor(platform::Cursor::Wait);
     window.Persistent().FillAll(platform::kBlack);
-    const double start = NowMs();
-    for (int i = 0; i < 400; ++i) {
-        PaintWindow([&](platform::Canvas& dest) {
-            if (i <= 26) {
-                Columns(dest, 399 - i, i + 1, source, 0);
-                Columns(dest, 400, i + 1, source, 799 - i);
-            } else {
-                Columns(dest, 426 - i, 1, source, 426 - i);
-                Columns(dest, 399 - i, kBorder, source, 0);
-                Columns(dest, i + 373, 1, source, i + 373);
-                Columns(dest, i + 374, kBorder, source, 800 - kBorder);
-            }
-        });
-        WaitForStep(start, i, msPerStep);
-    }
+    RunSteps(msPerStep, [&](platform::Canvas& dest, int first, int last) {
+        DrawRevealSteps(dest, source, first, last);
+    });
     window.SetCursor(platform::Cursor::Arrow);
 }
 
@@ -47,22 +91,7 @@ void CoverScreen(const platform::Canvas& source, int msPerStep) {
     platform::Window& window = platform::MainWindow();
     window.SetCursor(platform::Cursor::Wait);
     const platform::Canvas& curtain = CurtainColumn.hDC();
-    const double start = NowMs();
-    for (int i = 0; i < 400; ++i) {
-        PaintWindow([&](platform::Canvas& dest) {
-            Columns(dest, i, 1, curtain, 0);
-            if (i < 373) {
-                Columns(dest, i + 1, kBorder, source, 0);
-            } else {
-                Columns(dest, i + 1, 400 - i, source, 0);
-            }
-            Columns(dest, 799 - i, 1, curtain, 0);
-            if (i < 373) {
-                Columns(dest, 772 - i, kBorder, source, 800 - kBorder);
-            } else {
-                Columns(dest, 400, 399 - i, source, i + 401);
-            }
-        });
-        WaitForStep(start, i, msPerStep);
-    }
+    RunSteps(msPerStep, [&](platform::Canvas& dest, int first, int last) {
+        DrawCoverSteps(dest, source, curtain, first, last);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "platform/event_loop.h"
+#include "platform/window.h"
 
 void InitClock() {
     // steady_clock is always there; its resolution is far below a microsecond.
@@ -20,17 +21,26 @@ double NowMs() {
 
 namespace {
 
+// Input is looked at every millisecond. A wait without input has only the next picture to show and the
+// system to answer, so it sleeps until either is due instead: a transition's steps then cost a few
+// wake-ups each rather than one per millisecond.
+constexpr double kInputPollMs = 1.0;
+constexpr double kAnswerSystemMs = 10.0;
+
 void WaitLoop(double endMs, bool allowEvents) {
     platform::Clock& clock = platform::CurrentClock();
     while (true) {
         const double now = NowMs();
         if (now >= endMs || IsSet(WaitAbort)) break;
+        double sleepMs = kInputPollMs;
         if (allowEvents) {
             platform::DoEvents();
         } else {
             platform::PresentPending();
+            const double presentDue = platform::MainWindow().MsUntilPresentDue();
+            sleepMs = presentDue > 0.0 ? std::min(presentDue, kAnswerSystemMs) : kAnswerSystemMs;
         }
-        clock.SleepMs(std::min(1.0, std::max(0.0, endMs - NowMs())));
+        clock.SleepMs(std::min(sleepMs, std::max(0.0, endMs - NowMs())));
     }
 }
 

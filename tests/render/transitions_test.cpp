@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/window.h"
 #include "session/timing.h"
 #include "support/game_window.h"
@@ -53,7 +55,48 @@ TEST(Transitions, RevealTakes400StepsAndCoverClosesFully) {
     EXPECT_TRUE(WindowShows(source)) << "cover then reveal leaves the picture whole";
 }
 
-TEST(Transitions, AbortDrawsEveryStepWithoutWaiting) {
+// Drawing a run of steps at once, as a transition does between two pictures the display can show, leaves
+// the same picture as drawing each of them in turn.
+TEST(Transitions, StepsDrawnTogetherLeaveThePictureOfEachInTurn) {
+    const platform::Canvas source = StripedSource();
+    platform::Canvas curtain;
+    curtain.Create(1, 600);
+    curtain.FillAll(platform::Rgb(1, 2, 3));
+    const auto drawInRuns = [&](bool reveal, int run) {
+        platform::Canvas dest;
+        dest.Create(800, 600);
+        dest.FillAll(platform::Rgb(200, 100, 50));
+        for (int first = 0; first < 400; first += run) {
+            const int last = std::min(399, first + run - 1);
+            if (reveal) {
+                DrawRevealSteps(dest, source, first, last);
+            } else {
+                DrawCoverSteps(dest, source, curtain, first, last);
+            }
+            // Each picture the display could show is the one of its last step.
+            platform::Canvas single;
+            single.Create(800, 600);
+            single.FillAll(platform::Rgb(200, 100, 50));
+            for (int step = 0; step <= last; ++step) {
+                if (reveal) {
+                    DrawRevealSteps(single, source, step, step);
+                } else {
+                    DrawCoverSteps(single, source, curtain, step, step);
+                }
+            }
+            for (int x = 0; x < 800; ++x)
+                if (dest.GetPixel(x, 300) != single.GetPixel(x, 300)) return last * 1000 + x;
+        }
+        return -1;
+    };
+    for (bool reveal : {true, false}) {
+        for (int run : {2, 3, 5, 26, 28, 400}) {
+            EXPECT_EQ(drawInRuns(reveal, run), -1) << (reveal ? "reveal" : "cover") << " in runs of " << run;
+        }
+    }
+}
+
+TEST(Transitions, AbortShowsTheWholePictureWithoutWaiting) {
     testing_support::GameWindow window;
     const platform::Canvas source = StripedSource();
     WaitAbort = kTrue;
