@@ -23,9 +23,10 @@ MeaningText MeaningBubbleText(const MeaningLookup& lookup) {
 void ShowMeaningBubble(const MeaningText& text, int wordX, int wordY, int wordWidth, int wordHeight) {
     HideMeaningBubble();
     const int line = Fonts[0].CellHeight();
-    const int lines = static_cast<int>(text.Lines.size()) + (text.Source.empty() ? 0 : 1);
+    const int sourceLine = text.Source.empty() ? 0 : Fonts[kSmallTextFont].CellHeight() + kHeadingGap;
+    const int lines = static_cast<int>(text.Lines.size());
     const int width = kMeaningBubbleTextWidth + 2 * kInset;
-    const int height = 2 * kInset + line * (1 + lines) + kHeadingGap * (text.Source.empty() ? 1 : 2);
+    const int height = 2 * kInset + line * (1 + lines) + kHeadingGap + sourceLine;
     cBitmap& picture = MeaningBubble.Picture;
     picture.CreateAtSize(width, height);
     platform::Canvas& dc = picture.hDC();
@@ -39,7 +40,7 @@ void ShowMeaningBubble(const MeaningText& text, int wordX, int wordY, int wordWi
         DrawText(meaning, kInset, y, dc, 0);
         y += line;
     }
-    if (!text.Source.empty()) DrawText("Source: " + text.Source, kInset, y + kHeadingGap, dc, 0);
+    if (!text.Source.empty()) DrawText("Source: " + text.Source, kInset, y + kHeadingGap, dc, kSmallTextFont);
 
     const int x =
         std::clamp(wordX + (wordWidth - width) / 2, 0, std::max(0, platform::Window::kWidth - width));

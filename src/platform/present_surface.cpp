@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/present_kinds.h"
+#include "platform/smooth_stretch.h"
 
 namespace platform {
 namespace {
@@ -110,8 +111,6 @@ class SurfacePresenter final : public Presenter {
     // The whole picture scaled into place, through a surface of the picture's format when the output
     // has another.
     void Stretch(const Canvas& picture, SDL_Surface& out, const Placement& place, bool smooth) {
-        SDL_Surface* source = WrapPicture(picture);
-        if (!source) return;
         const bool sameFormat = out.format->format == SDL_PIXELFORMAT_RGB888;
         SDL_Surface* target = &out;
         SDL_Rect dest{place.x, place.y, place.w, place.h};
@@ -123,18 +122,22 @@ class SurfacePresenter final : public Presenter {
             target = stretched_;
             dest = {0, 0, place.w, place.h};
         }
-        if (target) {
-            if (smooth) {
-                SDL_SoftStretchLinear(source, nullptr, target, &dest);
-            } else {
-                SDL_SoftStretch(source, nullptr, target, &dest);
-            }
-            if (!sameFormat) {
-                SDL_Rect at{place.x, place.y, place.w, place.h};
-                SDL_BlitSurface(stretched_, nullptr, &out, &at);
-            }
+        if (!target) return;
+        if (smooth) {
+            auto* first = reinterpret_cast<Pixel*>(static_cast<Uint8*>(target->pixels) +
+                                                   static_cast<ptrdiff_t>(dest.y) * target->pitch) +
+                          dest.x;
+            SmoothStretch(picture, first, target->pitch / static_cast<int>(sizeof(Pixel)), dest.w, dest.h);
+        } else {
+            SDL_Surface* source = WrapPicture(picture);
+            if (!source) return;
+            SDL_SoftStretch(source, nullptr, target, &dest);
+            SDL_FreeSurface(source);
         }
-        SDL_FreeSurface(source);
+        if (!sameFormat) {
+            SDL_Rect at{place.x, place.y, place.w, place.h};
+            SDL_BlitSurface(stretched_, nullptr, &out, &at);
+        }
     }
 
     SDL_Window* window_;

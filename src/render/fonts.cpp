@@ -6,15 +6,20 @@
 #include "base/paths.h"
 #include "base/read_file.h"
 
-extern "C" const unsigned char font14_widths_data[], font12_widths_data[], font22_widths_data[];
-extern "C" const unsigned long long font14_widths_size, font12_widths_size, font22_widths_size;
+extern "C" const unsigned char font14_widths_data[], font12_widths_data[], font22_widths_data[],
+    font11_widths_data[];
+extern "C" const unsigned long long font14_widths_size, font12_widths_size, font22_widths_size,
+    font11_widths_size;
 
 namespace {
 
 // No glyph cell is wider; a larger advance would only push the pen off the screen (or overflow it).
 constexpr std::int32_t kMaxGlyphWidth = 255;
 
-int CellOf(unsigned char c, int f) { return f == 0 ? c + 1 : c - 47; }
+bool IsTextFont(int f) { return f == 0 || f == kSmallTextFont; }
+bool IsFont(int f) { return f >= 0 && f < kFontCount; }
+
+int CellOf(unsigned char c, int f) { return IsTextFont(f) ? c + 1 : c - 47; }
 
 std::int32_t WidthOf(unsigned char c, int f) {
     const int cell = CellOf(c, f);
@@ -49,8 +54,10 @@ bool ParseFontWidths(std::string_view text, int f) {
 }
 
 std::string_view BuiltInWidths(int f) {
-    const unsigned char* const data[3] = {font14_widths_data, font12_widths_data, font22_widths_data};
-    const unsigned long long sizes[3] = {font14_widths_size, font12_widths_size, font22_widths_size};
+    const unsigned char* const data[kFontCount] = {font14_widths_data, font12_widths_data, font22_widths_data,
+                                                    font11_widths_data};
+    const unsigned long long sizes[kFontCount] = {font14_widths_size, font12_widths_size, font22_widths_size,
+                                                  font11_widths_size};
     const auto i = static_cast<std::size_t>(f);
     return {reinterpret_cast<const char*>(data[i]), static_cast<std::size_t>(sizes[i])};
 }
@@ -58,7 +65,7 @@ std::string_view BuiltInWidths(int f) {
 }  // namespace
 
 bool LoadFontWidths(const std::string& file, int f) {
-    if (f < 0 || f > 2) return false;
+    if (!IsFont(f)) return false;
     // 256 numbers of a few digits each, with room for spaces and line ends.
     constexpr std::size_t kMaxFileBytes = 16384;
     const std::optional<std::string> read =
@@ -71,7 +78,7 @@ bool LoadFontWidths(const std::string& file, int f) {
 }
 
 void DrawText(std::string_view text, int x, int y, platform::Canvas& dc, int f) {
-    if (f == 1 || f < 0 || f > 2) return;
+    if (f == 1 || !IsFont(f)) return;
     cSpriteBitmaps& sheet = Fonts[static_cast<std::size_t>(f)];
     const int cellWidth = sheet.CellWidth();
     for (char ch : text) {
@@ -85,7 +92,7 @@ void DrawText(std::string_view text, int x, int y, platform::Canvas& dc, int f) 
 }
 
 std::int32_t MeasureText(std::string_view text, int f) {
-    if (f < 0 || f > 2) return 0;
+    if (!IsFont(f)) return 0;
     std::int32_t total = 0;
     for (char ch : text) total += WidthOf(static_cast<unsigned char>(ch), f);
     return total;

@@ -1,6 +1,7 @@
 #pragma once
-// The three bitmap fonts: 0 the text font (every Windows-1252 code), 1 and 2 the small and large digits
-// ("0"-"9" and ":"). Each is a sheet with a magenta key plus a table of advance widths.
+// The bitmap fonts: 0 the text font (every Windows-1252 code), 1 and 2 the small and large digits
+// ("0"-"9" and ":"), 3 a smaller text font for notes such as where a meaning comes from. Each is a sheet with
+// a magenta key plus a table of advance widths.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,11 @@
 #include "platform/canvas.h"
 #include "render/sprite_bitmaps.h"
 
-inline std::array<cSpriteBitmaps, 3> Fonts;
+constexpr int kFontCount = 4;
+constexpr int kSmallTextFont = 3;
+inline std::array<cSpriteBitmaps, kFontCount> Fonts;
 // FontWidths[k][f]: advance width of the glyph in cell k (1..256) of font f; row 0 stays 0.
-inline std::array<std::array<std::int32_t, 3>, 257> FontWidths{};
+inline std::array<std::array<std::int32_t, kFontCount>, 257> FontWidths{};
 
 // Reads images/fonts/<file> into column f. False for a missing file, a value that is not a number or not a
 // width of 0..255, or more than 256 numbers; column f then holds the widths built with font f.

@@ -15,10 +15,10 @@ void MakeSprite(cSprite& sprite, cSpriteBitmaps& sheet) {
 }  // namespace
 
 void LoadGameFonts() {
-    const char* names[3] = {"font14", "font12", "font22"};
-    const int columns[3] = {16, 11, 11};
-    const int rows[3] = {16, 1, 1};
-    for (int f = 0; f < 3; ++f) {
+    const char* names[kFontCount] = {"font14", "font12", "font22", "font11"};
+    const int columns[kFontCount] = {16, 11, 11, 16};
+    const int rows[kFontCount] = {16, 1, 1, 16};
+    for (int f = 0; f < kFontCount; ++f) {
         const std::string name = names[f];
         Fonts[static_cast<std::size_t>(f)].CreateFromFile(platform::DataFile("images/fonts/" + name + ".bmp"),
                                                           columns[f], rows[f], {}, platform::kMagenta);

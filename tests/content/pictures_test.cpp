@@ -109,6 +109,7 @@ TEST(Pictures, EveryFileHasItsSizeAndGrid) {
         {"fonts/font14.bmp", 0, 0, 16, 16},
         {"fonts/font12.bmp", 0, 0, 11, 1},
         {"fonts/font22.bmp", 0, 0, 11, 1},
+        {"fonts/font11.bmp", 0, 0, 16, 16},
     };
     for (const SheetSpec& s : specs) {
         SCOPED_TRACE(s.file);

@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ofstream(WidthFile(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     for (auto& row : FontWidths) row.fill(kUntouched);
-    const int font = static_cast<int>(size % 3);
+    const int font = static_cast<int>(size % kFontCount);
     LoadFontWidths("widths.txt", font);
     int widths = 0;
     for (std::size_t k = 0; k < FontWidths.size(); ++k) {
-        for (int f = 0; f < 3; ++f) {
+        for (int f = 0; f < kFontCount; ++f) {
             const int32_t width = FontWidths[k][static_cast<std::size_t>(f)];
             if (width == kUntouched) continue;
             if (f != font || k == 0 || width < 0 || width > 255) std::abort();

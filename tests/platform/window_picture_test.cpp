@@ -1,11 +1,15 @@
 // What the window shows, read back from its output: the picture pixel for pixel at 1x, every pixel a
-// square at 2x, and the same output from the window surface as from SDL's renderer (the presenter the
-// game used before) at 1x, 2x and full screen, for whole repaints and for changed areas alone.
+// square at 2x, the same output from the window surface as from SDL's renderer (the presenter the game
+// used before) at 1x and 2x, for whole repaints and for changed areas alone, and full screen the smoothed
+// picture on black bars. (That the smoothing is OpenGL's to the pixel is checked against the real OpenGL
+// path on a virtual display, in the smoke tests: here SDL's renderer has no OpenGL.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "base/clock.h"
+#include "platform/smooth_stretch.h"
 #include "platform/window.h"
 #include "support/game_window.h"
 
@@ -84,7 +88,7 @@ TEST(WindowPicture, WindowSurfaceShowsWhatTheRendererShowed) {
         int scale;
         bool fullScreen;
     };
-    for (const Mode mode : {Mode{1, false}, Mode{2, false}, Mode{1, true}}) {
+    for (const Mode mode : {Mode{1, false}, Mode{2, false}}) {
         const Shown surface = ShowWith(nullptr, mode.scale, mode.fullScreen);
         const Shown renderer = ShowWith("accelerated", mode.scale, mode.fullScreen);
         EXPECT_TRUE(SamePixels(surface.whole, renderer.whole)) << mode.scale << "x, full " << mode.fullScreen;
@@ -92,5 +96,28 @@ TEST(WindowPicture, WindowSurfaceShowsWhatTheRendererShowed) {
             << mode.scale << "x, full " << mode.fullScreen;
     }
     platform::MainWindow().SetScale(1);
+    platform::MainWindow().Open("Korvane", false);
+}
+
+TEST(WindowPicture, FullScreenIsTheSmoothedPictureOnBlackBars) {
+    testing_support::GameWindow game;
+    const Shown shown = ShowWith(nullptr, 1, true);
+    const platform::Placement place = platform::FitPicture(shown.changed.Width(), shown.changed.Height());
+    ASSERT_GT(place.w, 800);
+    std::vector<platform::Pixel> smoothed(static_cast<std::size_t>(place.w) *
+                                          static_cast<std::size_t>(place.h));
+    platform::SmoothStretch(platform::MainWindow().Screen(), smoothed.data(), place.w, place.w, place.h);
+    int wrong = 0;
+    for (int y = 0; y < shown.changed.Height(); ++y) {
+        for (int x = 0; x < shown.changed.Width(); ++x) {
+            const bool inside =
+                x >= place.x && x < place.x + place.w && y >= place.y && y < place.y + place.h;
+            const platform::Pixel expected =
+                inside ? smoothed[static_cast<std::size_t>((y - place.y) * place.w + (x - place.x))]
+                       : platform::kBlack;
+            wrong += shown.changed.GetPixel(x, y) != expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
     platform::MainWindow().Open("Korvane", false);
 }

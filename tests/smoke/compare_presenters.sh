@@ -2,10 +2,8 @@
 # The real binary on a virtual X display, once through the default window surface and once through SDL's
 # accelerated renderer (KORVANE_RENDERER=accelerated, the presenter the game had before): screenshots of
 # the menu, of the how-to-play window over it and of a level (a saved game continued, so that both show
-# the same crossword) must be equal pixel for pixel at 1x and at 2x. Full
-# screen (the picture fitted and smoothed) is compared too and its difference reported: SDL's linear
-# stretch and the OpenGL filter round differently, so all but 500 of its pixels must stay within 2% of
-# each colour channel.
+# the same crossword) must be equal pixel for pixel at 1x, at 2x and full screen (the picture fitted and
+# smoothed, by our filter on one side and by OpenGL's on the other).
 # Usage: compare_presenters.sh build/korvane OUTDIR   (on a 1600 x 1200 screen, so that 2x fits)
 set -euo pipefail
 binary="$1"
@@ -114,9 +112,8 @@ done
 shoot default-full default full --fullscreen
 shoot accelerated-full accelerated full --fullscreen
 for shot in menu help level; do
-    exact=$(differing "$out/default-full-$shot.png" "$out/accelerated-full-$shot.png" 0)
-    beyond=$(differing "$out/default-full-$shot.png" "$out/accelerated-full-$shot.png" 2%)
-    echo "full screen $shot: $exact pixels differ, $beyond by more than 2% of a channel"
-    [ "$beyond" -le 500 ] || fail "the full-screen $shot differs between the presenters in $beyond pixels"
+    n=$(differing "$out/default-full-$shot.png" "$out/accelerated-full-$shot.png" 0)
+    echo "full screen $shot: $n pixels differ"
+    [ "$n" = 0 ] || fail "the full-screen $shot differs between the presenters in $n pixels"
 done
 echo "compare_presenters: passed"

@@ -107,11 +107,13 @@ FontInfo BuildFonts(const Env& env) {
     std::vector<char32_t> all(256);
     for (int c = 0; c < 256; ++c) all[static_cast<size_t>(c)] = Cp1252(c);
     FontInfo info;
-    const Built ui = BuildFont(env, {"DejaVuSansCondensed.ttf", 14, true, 16, 16, 1}, all, "font14",
-                               [](Image& img, const Mask& m, int x, int y) {
-                                   Paint(img, Dilate(m, 1), x, y, pal::kHalo);
-                                   Paint(img, m, x, y, pal::kInk);
-                               });
+    const auto ink = [](Image& img, const Mask& m, int x, int y) {
+        Paint(img, Dilate(m, 1), x, y, pal::kHalo);
+        Paint(img, m, x, y, pal::kInk);
+    };
+    const Built ui = BuildFont(env, {"DejaVuSansCondensed.ttf", 14, true, 16, 16, 1}, all, "font14", ink);
+    // Font 3: the same in small type, for notes under a text.
+    BuildFont(env, {"DejaVuSansCondensed.ttf", 11, true, 16, 16, 1}, all, "font11", ink);
 
     // Fonts 1 and 2: bold gold digits with a dark outline, for the counters over the backdrops.
     std::vector<char32_t> digits;
