@@ -7,36 +7,37 @@
 namespace platform {
 namespace {
 
-constexpr int kWeightOne = 256;
+constexpr Pixel kWeightOne = 256;
 
-// Where an output pixel samples the source: the nearer source pixel before it and the weight of the one
-// after it.
+// Where an output pixel samples the source: the two source pixels round it (clamped to the edge) and the
+// weight of the second.
 struct Tap {
     int first = 0;
-    int weight = 0;
+    int second = 0;
+    Pixel weight = 0;
 };
 
 std::vector<Tap> Taps(int source, int output) {
     std::vector<Tap> taps(static_cast<std::size_t>(output));
     for (int d = 0; d < output; ++d) {
         const double at = (d + 0.5) * source / output - 0.5;
-        const double first = std::floor(at);
-        taps[static_cast<std::size_t>(d)] = {static_cast<int>(first),
-                                             static_cast<int>(std::lround((at - first) * kWeightOne))};
+        const double before = std::floor(at);
+        const int first = static_cast<int>(before);
+        taps[static_cast<std::size_t>(d)] = {std::clamp(first, 0, source - 1),
+                                             std::clamp(first + 1, 0, source - 1),
+                                             static_cast<Pixel>(std::lround((at - before) * kWeightOne))};
     }
     return taps;
 }
 
-int Lerp(int a, int b, int weight) { return a + (((b - a) * weight + kWeightOne / 2) >> 8); }
-
-Pixel LerpPixel(Pixel a, Pixel b, int weight) {
-    Pixel mixed = 0;
-    for (int shift : {0, 8, 16}) {
-        const int channel =
-            Lerp(static_cast<int>((a >> shift) & 0xFF), static_cast<int>((b >> shift) & 0xFF), weight);
-        mixed |= static_cast<Pixel>(channel) << shift;
-    }
-    return mixed;
+// a + ((b - a) * weight + 128) / 256 rounded down, for each channel: the same as
+// (a * (256 - weight) + b * weight + 128) / 256, whose terms never go negative, so red and blue share
+// one multiplication (their products stay in separate 16-bit lanes) and green takes another.
+Pixel LerpPixel(Pixel a, Pixel b, Pixel weight) {
+    const Pixel keep = kWeightOne - weight;
+    const Pixel redBlue = (((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8) & 0xFF00FFu;
+    const Pixel green = (((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x008000u) >> 8) & 0x00FF00u;
+    return redBlue | green;
 }
 
 }  // namespace
@@ -45,7 +46,6 @@ void SmoothStretch(const Canvas& picture, Pixel* out, int pitch, int width, int 
     const int sourceWidth = picture.Width(), sourceHeight = picture.Height();
     if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) return;
     const std::vector<Tap> columns = Taps(sourceWidth, width), rows = Taps(sourceHeight, height);
-    const auto clamped = [](int at, int size) { return std::clamp(at, 0, size - 1); };
     // Source rows filtered across, two at a time: output rows between the same two source rows share them.
     std::vector<Pixel> across[2] = {std::vector<Pixel>(static_cast<std::size_t>(width)),
                                     std::vector<Pixel>(static_cast<std::size_t>(width))};
@@ -56,21 +56,22 @@ void SmoothStretch(const Canvas& picture, Pixel* out, int pitch, int width, int 
         const Pixel* row = picture.Row(sourceRow);
         for (int x = 0; x < width; ++x) {
             const Tap& tap = columns[static_cast<std::size_t>(x)];
-            across[slot][static_cast<std::size_t>(x)] = LerpPixel(
-                row[clamped(tap.first, sourceWidth)], row[clamped(tap.first + 1, sourceWidth)], tap.weight);
+            across[slot][static_cast<std::size_t>(x)] =
+                LerpPixel(row[tap.first], row[tap.second], tap.weight);
         }
         acrossRow[slot] = sourceRow;
         return across[slot];
     };
     for (int y = 0; y < height; ++y) {
         const Tap& tap = rows[static_cast<std::size_t>(y)];
-        const int above = clamped(tap.first, sourceHeight), below = clamped(tap.first + 1, sourceHeight);
+        const int above = tap.first, below = tap.second;
         const std::vector<Pixel>& upper = filteredAcross(above, above % 2);
         const std::vector<Pixel>& lower = filteredAcross(below, below % 2);
-        Pixel* dest = out + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x)
-            dest[x] =
-                LerpPixel(upper[static_cast<std::size_t>(x)], lower[static_cast<std::size_t>(x)], tap.weight);
+        Pixel* __restrict dest = out + static_cast<std::ptrdiff_t>(y) * pitch;
+        const Pixel* __restrict top = upper.data();
+        const Pixel* __restrict bottom = lower.data();
+        const Pixel weight = tap.weight;
+        for (int x = 0; x < width; ++x) dest[x] = LerpPixel(top[x], bottom[x], weight);
     }
 }
 
