@@ -245,7 +245,12 @@ void MeasurePageLoad() {
 
 }  // namespace
 
-int main() {
+// Arguments name the parts to run (sqlite, page, postgres); none runs them all.
+int main(int argc, char** argv) {
+    const std::vector<std::string> parts(argv + 1, argv + argc);
+    const auto runs = [&parts](const std::string& part) {
+        return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
     std::printf(
         "%d results stored before each run, %d clients, a connection per request, %lld s per phase, "
         "%u processors\n",
@@ -257,17 +262,20 @@ int main() {
             table.push_back({"Filler " + std::to_string(i), 499'999 - i, 50, 0, 1'700'000'000});
     const std::string download = FormatHofData(sample);
 
-    const Load sqliteFloor = MeasureFloor(download);
-    for (const int instances : {1, 3}) {
-        hofd_test::TempFolder folder;
-        const std::filesystem::path file = folder.path() / "hof.db";
-        OpenSqliteHofStore(file);
-        FillSqlite(file, kStoredResults);
-        Measure(
-            "SQLite", instances, [&] { return OpenSqliteHofStore(file); }, sqliteFloor, kSqliteUploadGoal,
-            kSqliteDownloadGoal);
+    if (runs("sqlite")) {
+        const Load sqliteFloor = MeasureFloor(download);
+        for (const int instances : {1, 3}) {
+            hofd_test::TempFolder folder;
+            const std::filesystem::path file = folder.path() / "hof.db";
+            OpenSqliteHofStore(file);
+            FillSqlite(file, kStoredResults);
+            Measure(
+                "SQLite", instances, [&] { return OpenSqliteHofStore(file); }, sqliteFloor, kSqliteUploadGoal,
+                kSqliteDownloadGoal);
+        }
     }
-    MeasurePageLoad();
+    if (runs("page")) MeasurePageLoad();
+    if (!runs("postgres")) return 0;
     if (hofd_test::PostgresCluster::BinaryFolder().empty()) {
         std::printf("PostgreSQL: skipped, %s\n", hofd_test::PostgresCluster::kMissing);
         return 0;
