@@ -16,6 +16,9 @@
 
 #include "hof_result.h"
 
+// The most uploads one transaction stores.
+inline constexpr std::size_t kMaxCommitBatch = 64;
+
 class CommitGroup {
   public:
     using Commit = std::function<void(const std::vector<const HofResult*>& batch)>;

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The most uploads one transaction stores.
-constexpr std::size_t kMaxBatch = 64;
-
 // Held by the instance that creates or updates the schema; the others wait for it.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7469837262010001)";
 
@@ -161,7 +158,7 @@ class PostgresHofStore final : public HofStore {
         : pool_({uri, options.connections, options.statementTimeout, options.connectTimeout,
                  PrepareStatements}),
           // Fewer committers than connections, so that downloads always find one.
-          commits_(std::clamp(options.committers, 1, std::max(1, options.connections - 1)), kMaxBatch) {
+          commits_(std::clamp(options.committers, 1, std::max(1, options.connections - 1)), kMaxCommitBatch) {
         MigrateSchema(pool_.Connect().get());
     }
 
