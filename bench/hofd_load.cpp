@@ -6,8 +6,9 @@
 // beside the floor: a static server of the same library as the clients, with the same thread count,
 // answering the same bytes without a database. Then the page's load time over 1,000,000 results, right
 // after an upload made the server read the tables again.
-// PostgreSQL runs in a throw-away cluster with its durable defaults (each commit flushed to disk); SQLite
-// runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
+// PostgreSQL runs in a throw-away cluster with its durable defaults (each commit flushed to disk before it
+// is answered: fsync, synchronous_commit and full_page_writes on, printed at the start), as korvane-hofd
+// expects of its database; SQLite runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
 #include <sqlite3.h>
 #include <sys/socket.h>
 
@@ -59,6 +60,20 @@ void FillPostgres(const std::string& uri) {
                    " 1 + i % 100, 1700000000 FROM generate_series(0, 99999) AS i;"
                    " ANALYZE results"));
     PQfinish(connection);
+}
+
+// What a commit waits for in the cluster: the settings korvane-hofd's durability rests on.
+void PrintDurability(const std::string& uri) {
+    PGconn* connection = PQconnectdb(uri.c_str());
+    std::string settings;
+    for (const char* name : {"fsync", "synchronous_commit", "full_page_writes", "wal_sync_method"}) {
+        PGresult* result = PQexec(connection, ("SHOW " + std::string(name)).c_str());
+        settings += std::string(" ") + name + "=" +
+                    (PQresultStatus(result) == PGRES_TUPLES_OK ? PQgetvalue(result, 0, 0) : "?");
+        PQclear(result);
+    }
+    PQfinish(connection);
+    std::printf("PostgreSQL cluster:%s\n", settings.c_str());
 }
 
 // Busy and total jiffies of all processors, from /proc/stat.
@@ -281,6 +296,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     hofd_test::PostgresCluster cluster(/*durable=*/true);
+    PrintDurability(cluster.Uri("postgres"));
     PostgresStoreOptions postgres;
     postgres.connections = static_cast<int>(HofServerOptions{}.threads);  // as korvane-hofd sizes its pool
     const Load postgresFloor = MeasureFloor(download);

@@ -66,6 +66,11 @@ void Prepare(PGconn* connection, const char* name, const char* sql, std::initial
 }
 
 void PrepareStatements(PGconn* connection) {
+    // A batch's arrays would otherwise have each run planned anew (their length known only then makes
+    // the one-off plan look cheaper), which cost a third of the database's time under load; the generic
+    // plan searches the index for each row as well.
+    Execute(connection, "SET plan_cache_mode = force_generic_plan", PGRES_COMMAND_OK,
+            "cannot set the plan cache mode");
     Prepare(connection, "lock_batch", kLockBatch.c_str(), {});
     Prepare(connection, "insert_batch", kInsertBatch.c_str(), {});
     Prepare(connection, "best", kBestOfBoth, {kPgInt4});
