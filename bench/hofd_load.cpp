@@ -16,8 +16,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -76,20 +78,64 @@ void PrintDurability(const std::string& uri) {
     std::printf("PostgreSQL cluster:%s\n", settings.c_str());
 }
 
-// Busy and total jiffies of all processors, from /proc/stat.
-std::pair<long long, long long> ProcessorTimes() {
+struct ProcessUse {
+    std::string comm;  // the command's name
+    long long parent = 0;
+    long long ticks = 0;  // user and system clock ticks used
+};
+
+ProcessUse ReadProcessUse(const std::filesystem::path& stat) {
+    std::ifstream in(stat);
+    std::string line;
+    std::getline(in, line);
+    ProcessUse use;
+    const std::size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) return use;
+    use.comm = line.substr(open + 1, close - open - 1);
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    long long user = 0, system = 0;
+    fields >> field >> use.parent;
+    for (int i = 5; i <= 13; ++i) fields >> field;  // pgrp .. cmajflt
+    fields >> user >> system;
+    use.ticks = user + system;
+    return use;
+}
+
+struct ProcessorTimes {
+    long long busy = 0, total = 0;  // all processors, from /proc/stat
+    long long processes = 0;        // of busy, what processes used (not interrupts: the loopback's are ours)
+    // This process, the PostgreSQL server's processes, and the kernel's threads (which write to disk
+    // what the databases flush).
+    long long ours = 0;
+};
+
+ProcessorTimes ReadProcessorTimes() {
+    ProcessorTimes times;
     std::ifstream stat("/proc/stat");
     std::string cpu;
     long long user, nice, system, idle, iowait, irq, softirq, steal;
     stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
-    const long long busy = user + nice + system + irq + softirq + steal;
-    return {busy, busy + idle + iowait};
+    times.busy = user + nice + system + irq + softirq + steal;
+    times.total = times.busy + idle + iowait;
+    times.processes = user + nice + system + steal;
+    times.ours = ReadProcessUse("/proc/self/stat").ticks;
+    constexpr long long kKernelThreads = 2;  // kthreadd, the parent of every kernel thread
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const ProcessUse use = ReadProcessUse(entry.path() / "stat");
+        if (use.comm == "postgres" || use.parent == kKernelThreads) times.ours += use.ticks;
+    }
+    return times;
 }
 
 struct Phase {
     std::vector<double> micros;  // sorted
     int failures = 0;
     double busyPercent = 0;  // of all the machine's processors
+    // Of those, what other programs took (a build on the same machine): the figures are worth little
+    // when it is high. A database process that ended during the phase counts here too.
+    double outsidePercent = 0;
 };
 
 // Runs `request` from kClients threads for kPhase, client c on the port c % ports.size(); every request
@@ -98,7 +144,7 @@ Phase RunClients(const std::vector<int>& ports,
                  const std::function<bool(httplib::Client&, int, int)>& request) {
     std::vector<std::vector<double>> perClient(kClients);
     std::atomic<int> failed = 0;
-    const auto [busyBefore, totalBefore] = ProcessorTimes();
+    const ProcessorTimes before = ReadProcessorTimes();
     const auto end = Clock::now() + kPhase;
     std::vector<std::thread> threads;
     for (int c = 0; c < kClients; ++c) {
@@ -115,11 +161,14 @@ Phase RunClients(const std::vector<int>& ports,
         });
     }
     for (auto& thread : threads) thread.join();
-    const auto [busyAfter, totalAfter] = ProcessorTimes();
+    const ProcessorTimes after = ReadProcessorTimes();
     Phase phase;
     phase.failures = failed;
-    phase.busyPercent = 100.0 * static_cast<double>(busyAfter - busyBefore) /
-                        static_cast<double>(std::max(1LL, totalAfter - totalBefore));
+    const double total = static_cast<double>(std::max(1LL, after.total - before.total));
+    phase.busyPercent = 100.0 * static_cast<double>(after.busy - before.busy) / total;
+    phase.outsidePercent = std::max(
+        0.0, 100.0 * static_cast<double>((after.processes - before.processes) - (after.ours - before.ours)) /
+                 total);
     for (const auto& durations : perClient)
         phase.micros.insert(phase.micros.end(), durations.begin(), durations.end());
     std::sort(phase.micros.begin(), phase.micros.end());
@@ -162,12 +211,13 @@ void Report(const std::string& what, const Load& load, const Load* floor, double
         return PerSecond(phase) / PerSecond(base);
     };
     std::printf(
-        "%-22s | uploads %6.0f/s, median %6.2f ms, p99 %7.2f ms, %d failed, CPU %3.0f%% | downloads %6.0f/s,"
-        " median %5.2f ms, p99 %6.2f ms, %d failed, CPU %3.0f%%\n",
+        "%-22s | uploads %6.0f/s, median %6.2f ms, p99 %7.2f ms, %d failed, CPU %3.0f%% (others %2.0f%%) |"
+        " downloads %6.0f/s, median %5.2f ms, p99 %6.2f ms, %d failed, CPU %3.0f%% (others %2.0f%%)\n",
         what.c_str(), PerSecond(load.uploads), PercentileMs(load.uploads.micros, 0.5),
         PercentileMs(load.uploads.micros, 0.99), load.uploads.failures, load.uploads.busyPercent,
-        PerSecond(load.downloads), PercentileMs(load.downloads.micros, 0.5),
-        PercentileMs(load.downloads.micros, 0.99), load.downloads.failures, load.downloads.busyPercent);
+        load.uploads.outsidePercent, PerSecond(load.downloads), PercentileMs(load.downloads.micros, 0.5),
+        PercentileMs(load.downloads.micros, 0.99), load.downloads.failures, load.downloads.busyPercent,
+        load.downloads.outsidePercent);
     if (floor) {
         const double up = ratio(load.uploads, floor->uploads), down = ratio(load.downloads, floor->downloads);
         const double p99 = PercentileMs(load.uploads.micros, 0.99);
