@@ -6,8 +6,9 @@
 // beside the floor: a static server of the same library as the clients, with the same thread count,
 // answering the same bytes without a database. Then the page's load time over 1,000,000 results, right
 // after an upload made the server read the tables again.
-// PostgreSQL runs in a throw-away cluster with its durable defaults (each commit flushed to disk); SQLite
-// runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
+// PostgreSQL runs in a throw-away cluster with its durable defaults (each commit flushed to disk before it
+// is answered: fsync, synchronous_commit and full_page_writes on, printed at the start), as korvane-hofd
+// expects of its database; SQLite runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
 #include <sqlite3.h>
 #include <sys/socket.h>
 
@@ -15,8 +16,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -61,20 +64,78 @@ void FillPostgres(const std::string& uri) {
     PQfinish(connection);
 }
 
-// Busy and total jiffies of all processors, from /proc/stat.
-std::pair<long long, long long> ProcessorTimes() {
+// What a commit waits for in the cluster: the settings korvane-hofd's durability rests on.
+void PrintDurability(const std::string& uri) {
+    PGconn* connection = PQconnectdb(uri.c_str());
+    std::string settings;
+    for (const char* name : {"fsync", "synchronous_commit", "full_page_writes", "wal_sync_method"}) {
+        PGresult* result = PQexec(connection, ("SHOW " + std::string(name)).c_str());
+        settings += std::string(" ") + name + "=" +
+                    (PQresultStatus(result) == PGRES_TUPLES_OK ? PQgetvalue(result, 0, 0) : "?");
+        PQclear(result);
+    }
+    PQfinish(connection);
+    std::printf("PostgreSQL cluster:%s\n", settings.c_str());
+}
+
+struct ProcessUse {
+    std::string comm;  // the command's name
+    long long parent = 0;
+    long long ticks = 0;  // user and system clock ticks used
+};
+
+ProcessUse ReadProcessUse(const std::filesystem::path& stat) {
+    std::ifstream in(stat);
+    std::string line;
+    std::getline(in, line);
+    ProcessUse use;
+    const std::size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) return use;
+    use.comm = line.substr(open + 1, close - open - 1);
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    long long user = 0, system = 0;
+    fields >> field >> use.parent;
+    for (int i = 5; i <= 13; ++i) fields >> field;  // pgrp .. cmajflt
+    fields >> user >> system;
+    use.ticks = user + system;
+    return use;
+}
+
+struct ProcessorTimes {
+    long long busy = 0, total = 0;  // all processors, from /proc/stat
+    long long processes = 0;        // of busy, what processes used (not interrupts: the loopback's are ours)
+    // This process, the PostgreSQL server's processes, and the kernel's threads (which write to disk
+    // what the databases flush).
+    long long ours = 0;
+};
+
+ProcessorTimes ReadProcessorTimes() {
+    ProcessorTimes times;
     std::ifstream stat("/proc/stat");
     std::string cpu;
     long long user, nice, system, idle, iowait, irq, softirq, steal;
     stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
-    const long long busy = user + nice + system + irq + softirq + steal;
-    return {busy, busy + idle + iowait};
+    times.busy = user + nice + system + irq + softirq + steal;
+    times.total = times.busy + idle + iowait;
+    times.processes = user + nice + system + steal;
+    times.ours = ReadProcessUse("/proc/self/stat").ticks;
+    constexpr long long kKernelThreads = 2;  // kthreadd, the parent of every kernel thread
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const ProcessUse use = ReadProcessUse(entry.path() / "stat");
+        if (use.comm == "postgres" || use.parent == kKernelThreads) times.ours += use.ticks;
+    }
+    return times;
 }
 
 struct Phase {
     std::vector<double> micros;  // sorted
     int failures = 0;
     double busyPercent = 0;  // of all the machine's processors
+    // Of those, what other programs took (a build on the same machine): the figures are worth little
+    // when it is high. A database process that ended during the phase counts here too.
+    double outsidePercent = 0;
 };
 
 // Runs `request` from kClients threads for kPhase, client c on the port c % ports.size(); every request
@@ -83,7 +144,7 @@ Phase RunClients(const std::vector<int>& ports,
                  const std::function<bool(httplib::Client&, int, int)>& request) {
     std::vector<std::vector<double>> perClient(kClients);
     std::atomic<int> failed = 0;
-    const auto [busyBefore, totalBefore] = ProcessorTimes();
+    const ProcessorTimes before = ReadProcessorTimes();
     const auto end = Clock::now() + kPhase;
     std::vector<std::thread> threads;
     for (int c = 0; c < kClients; ++c) {
@@ -100,11 +161,14 @@ Phase RunClients(const std::vector<int>& ports,
         });
     }
     for (auto& thread : threads) thread.join();
-    const auto [busyAfter, totalAfter] = ProcessorTimes();
+    const ProcessorTimes after = ReadProcessorTimes();
     Phase phase;
     phase.failures = failed;
-    phase.busyPercent = 100.0 * static_cast<double>(busyAfter - busyBefore) /
-                        static_cast<double>(std::max(1LL, totalAfter - totalBefore));
+    const double total = static_cast<double>(std::max(1LL, after.total - before.total));
+    phase.busyPercent = 100.0 * static_cast<double>(after.busy - before.busy) / total;
+    phase.outsidePercent = std::max(
+        0.0, 100.0 * static_cast<double>((after.processes - before.processes) - (after.ours - before.ours)) /
+                 total);
     for (const auto& durations : perClient)
         phase.micros.insert(phase.micros.end(), durations.begin(), durations.end());
     std::sort(phase.micros.begin(), phase.micros.end());
@@ -147,12 +211,13 @@ void Report(const std::string& what, const Load& load, const Load* floor, double
         return PerSecond(phase) / PerSecond(base);
     };
     std::printf(
-        "%-22s | uploads %6.0f/s, median %6.2f ms, p99 %7.2f ms, %d failed, CPU %3.0f%% | downloads %6.0f/s,"
-        " median %5.2f ms, p99 %6.2f ms, %d failed, CPU %3.0f%%\n",
+        "%-22s | uploads %6.0f/s, median %6.2f ms, p99 %7.2f ms, %d failed, CPU %3.0f%% (others %2.0f%%) |"
+        " downloads %6.0f/s, median %5.2f ms, p99 %6.2f ms, %d failed, CPU %3.0f%% (others %2.0f%%)\n",
         what.c_str(), PerSecond(load.uploads), PercentileMs(load.uploads.micros, 0.5),
         PercentileMs(load.uploads.micros, 0.99), load.uploads.failures, load.uploads.busyPercent,
-        PerSecond(load.downloads), PercentileMs(load.downloads.micros, 0.5),
-        PercentileMs(load.downloads.micros, 0.99), load.downloads.failures, load.downloads.busyPercent);
+        load.uploads.outsidePercent, PerSecond(load.downloads), PercentileMs(load.downloads.micros, 0.5),
+        PercentileMs(load.downloads.micros, 0.99), load.downloads.failures, load.downloads.busyPercent,
+        load.downloads.outsidePercent);
     if (floor) {
         const double up = ratio(load.uploads, floor->uploads), down = ratio(load.downloads, floor->downloads);
         const double p99 = PercentileMs(load.uploads.micros, 0.99);
@@ -245,7 +310,12 @@ void MeasurePageLoad() {
 
 }  // namespace
 
-int main() {
+// Arguments name the parts to run (sqlite, page, postgres); none runs them all.
+int main(int argc, char** argv) {
+    const std::vector<std::string> parts(argv + 1, argv + argc);
+    const auto runs = [&parts](const std::string& part) {
+        return parts.empty() || std::find(parts.begin(), parts.end(), part) != parts.end();
+    };
     std::printf(
         "%d results stored before each run, %d clients, a connection per request, %lld s per phase, "
         "%u processors\n",
@@ -257,22 +327,26 @@ int main() {
             table.push_back({"Filler " + std::to_string(i), 499'999 - i, 50, 0, 1'700'000'000});
     const std::string download = FormatHofData(sample);
 
-    const Load sqliteFloor = MeasureFloor(download);
-    for (const int instances : {1, 3}) {
-        hofd_test::TempFolder folder;
-        const std::filesystem::path file = folder.path() / "hof.db";
-        OpenSqliteHofStore(file);
-        FillSqlite(file, kStoredResults);
-        Measure(
-            "SQLite", instances, [&] { return OpenSqliteHofStore(file); }, sqliteFloor, kSqliteUploadGoal,
-            kSqliteDownloadGoal);
+    if (runs("sqlite")) {
+        const Load sqliteFloor = MeasureFloor(download);
+        for (const int instances : {1, 3}) {
+            hofd_test::TempFolder folder;
+            const std::filesystem::path file = folder.path() / "hof.db";
+            OpenSqliteHofStore(file);
+            FillSqlite(file, kStoredResults);
+            Measure(
+                "SQLite", instances, [&] { return OpenSqliteHofStore(file); }, sqliteFloor, kSqliteUploadGoal,
+                kSqliteDownloadGoal);
+        }
     }
-    MeasurePageLoad();
+    if (runs("page")) MeasurePageLoad();
+    if (!runs("postgres")) return 0;
     if (hofd_test::PostgresCluster::BinaryFolder().empty()) {
         std::printf("PostgreSQL: skipped, %s\n", hofd_test::PostgresCluster::kMissing);
         return 0;
     }
     hofd_test::PostgresCluster cluster(/*durable=*/true);
+    PrintDurability(cluster.Uri("postgres"));
     PostgresStoreOptions postgres;
     postgres.connections = static_cast<int>(HofServerOptions{}.threads);  // as korvane-hofd sizes its pool
     const Load postgresFloor = MeasureFloor(download);

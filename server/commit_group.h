@@ -3,15 +3,21 @@
 // them. A caller returns only once the transaction its result went into has committed, and gets that
 // transaction's error if it failed. Up to `leaders` transactions run at once; whoever finds a result
 // waiting and a transaction slot free takes everything waiting and commits it.
+// Each caller sleeps on a condition of its own and is woken only when its transaction ended or when it is
+// the next to lead: waking every waiter at each commit costs more than the commit on a busy machine.
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
 
 #include "hof_result.h"
+
+// The most uploads one transaction stores.
+inline constexpr std::size_t kMaxCommitBatch = 64;
 
 class CommitGroup {
   public:
@@ -20,12 +26,12 @@ class CommitGroup {
     CommitGroup(int leaders, std::size_t maxBatch) : leaders_(leaders), maxBatch_(maxBatch) {}
 
     void Add(const HofResult& result, const Commit& commit) {
-        Pending mine{&result, false, nullptr};
+        Pending mine(result);
         std::unique_lock lock(mutex_);
         waiting_.push_back(&mine);
         while (!mine.done) {
             if (running_ >= leaders_ || waiting_.empty()) {
-                committed_.wait(lock);
+                mine.woken.wait(lock);
                 continue;
             }
             ++running_;
@@ -35,6 +41,7 @@ class CommitGroup {
             waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
             lock.unlock();
             std::vector<const HofResult*> results;
+            results.reserve(batch.size());
             for (const Pending* pending : batch) results.push_back(pending->result);
             std::exception_ptr error;
             try {
@@ -47,23 +54,26 @@ class CommitGroup {
             for (Pending* pending : batch) {
                 pending->done = true;
                 pending->error = error;
+                if (pending != &mine) pending->woken.notify_one();
             }
-            committed_.notify_all();
+            // A slot is free: the first still waiting leads next.
+            if (!waiting_.empty()) waiting_.front()->woken.notify_one();
         }
         if (mine.error) std::rethrow_exception(mine.error);
     }
 
   private:
     struct Pending {
+        explicit Pending(const HofResult& pending) : result(&pending) {}
         const HofResult* result;
         bool done = false;
         std::exception_ptr error;
+        std::condition_variable woken;
     };
 
     const int leaders_;
     const std::size_t maxBatch_;
     std::mutex mutex_;
-    std::condition_variable committed_;
-    std::vector<Pending*> waiting_;
+    std::deque<Pending*> waiting_;
     int running_ = 0;
 };

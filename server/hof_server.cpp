@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <ctime>
+#include <optional>
 
 #include "hof_web_page.h"
+#include "http_date.h"
 #include "upload_form.h"
 
 extern "C" {
@@ -69,14 +71,25 @@ int ShownPlaces(std::string_view query) {
     return kDefaultShownPlaces;
 }
 
-// For people's browsers: asked again every time, answered 304 while the tables are as they were.
-HttpResponse Revalidated(const HttpRequest& request, const HofViews& views, std::string body,
-                         std::string contentType) {
+// Whether the client's copy is still the tables': If-None-Match decides when sent (the tag is exact),
+// If-Modified-Since otherwise (to the second).
+bool StillCurrent(const HttpRequest& request, const HofViews& views) {
+    const std::string& tags = request.Header("if-none-match");
+    if (!tags.empty()) return tags == views.etag || tags == "*";
+    const std::optional<std::time_t> since = ParseHttpDate(request.Header("if-modified-since"));
+    return since && views.lastModified > 0 && views.lastModified <= *since;
+}
+
+// The tables in one of their forms, with their tag and date; answered 304 while the client's copy is
+// still current. `cacheControl`: no-cache for people's browsers (asked again every time), no-store for
+// the game's download (proxies between it and the server keep nothing).
+HttpResponse Revalidated(const HttpRequest& request, const HofViews& views, const char* cacheControl,
+                         std::string body, std::string contentType) {
     HttpResponse response;
     response.headers = {
-        {"Cache-Control", "no-cache"}, {"ETag", views.etag}, {"X-Content-Type-Options", "nosniff"}};
-    const std::string& asked = request.Header("if-none-match");
-    if (!asked.empty() && (asked == views.etag || asked == "*")) {
+        {"Cache-Control", cacheControl}, {"ETag", views.etag}, {"X-Content-Type-Options", "nosniff"}};
+    if (views.lastModified > 0) response.headers.emplace_back("Last-Modified", views.lastModifiedText);
+    if (StillCurrent(request, views)) {
         response.status = 304;
         return response;
     }
@@ -137,20 +150,17 @@ HttpResponse HofServer::Handle(const HttpRequest& request, const std::string& pe
             return response;
         }
         const std::shared_ptr<const HofViews> views = views_.Current();
-        if (IsDownloadPath(path)) {
-            HttpResponse response;
-            response.headers = {{"Cache-Control", "no-store"}};
-            response.body = views->download;
-            return response;
-        }
+        if (IsDownloadPath(path))
+            return Revalidated(request, *views, "no-store", views->download, HttpResponse{}.contentType);
         const int places = ShownPlaces(request.query);
         if (path == kJsonPath) {
             std::string json =
                 places == kDefaultShownPlaces ? views->json : FormatHofJson(views->tables, places);
-            return Revalidated(request, *views, std::move(json), "application/json");
+            return Revalidated(request, *views, "no-cache", std::move(json), "application/json");
         }
         std::string page = places == kDefaultShownPlaces ? views->page : FormatHofPage(views->tables, places);
-        HttpResponse response = Revalidated(request, *views, std::move(page), "text/html; charset=utf-8");
+        HttpResponse response =
+            Revalidated(request, *views, "no-cache", std::move(page), "text/html; charset=utf-8");
         response.headers.emplace_back("Content-Security-Policy", kPagePolicy);
         return response;
     } catch (...) {

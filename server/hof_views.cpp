@@ -1,10 +1,12 @@
 #include "hof_views.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "hof_data_text.h"
 #include "hof_web_page.h"
+#include "http_date.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ std::string TagOf(const HofTables& tables) {
     char tag[24];
     std::snprintf(tag, sizeof tag, "\"%016llx\"", static_cast<unsigned long long>(hash));
     return tag;
+}
+
+// The newest upload shown is the last change to the tables, the same on every instance. Should the
+// tables change without a newer upload (results removed by hand), the change is dated now; a date in the
+// future (another machine's clock) is taken as now.
+std::time_t LastModified(const HofTables& tables, const HofViews* previous, const std::string& etag) {
+    const std::time_t now = std::time(nullptr);
+    std::time_t newest = 0;
+    for (const auto& table : tables)
+        for (const HofResult& result : table) newest = std::max<std::time_t>(newest, result.uploadedAt);
+    newest = std::min(newest, now);
+    if (!previous || newest == 0) return newest;
+    if (previous->etag == etag) return previous->lastModified;
+    return newest > previous->lastModified ? newest : now;
 }
 
 }  // namespace
@@ -57,6 +73,8 @@ std::shared_ptr<const HofViews> HofViewCache::Current() {
     views->page = FormatHofPage(views->tables, kDefaultShownPlaces);
     views->json = FormatHofJson(views->tables, kDefaultShownPlaces);
     views->etag = TagOf(views->tables);
+    views->lastModified = LastModified(views->tables, views_.get(), views->etag);
+    if (views->lastModified > 0) views->lastModifiedText = FormatHttpDate(views->lastModified);
     views_ = std::move(views);
     version_ = std::move(version);
     invalid_ = false;

@@ -3,6 +3,7 @@
 // memory. They are read again only after a result was stored here, or when the store's version says that
 // another instance stored one; the version is looked at no more often than `checkInterval`.
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +16,9 @@ struct HofViews {
     std::string page;  // the default places
     std::string json;
     std::string etag;  // of the tables: the same tables give the same tag, on every instance
+    // When the tables last changed, to the second; 0 while they are empty.
+    std::time_t lastModified = 0;
+    std::string lastModifiedText;  // as an HTTP date
 };
 
 class HofViewCache {

@@ -1,19 +1,14 @@
 #include "postgres_hof_store.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <functional>
+#include <string>
+#include <tuple>
 
 #include "commit_group.h"
+#include "postgres_binary.h"
 #include "postgres_pool.h"
 
 namespace {
-
-// The most uploads one transaction stores.
-constexpr std::size_t kMaxBatch = 64;
 
 // Held by the instance that creates or updates the schema; the others wait for it.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7469837262010001)";
@@ -31,18 +26,24 @@ constexpr const char* kMigrations[] = {
     "CREATE INDEX results_best ON results (game_type, score DESC, id);",
 };
 
-constexpr Oid kInt4 = 23;
-constexpr Oid kInt8 = 20;
-constexpr Oid kBytea = 17;
-
+// A batch of uploads travels as one array per column, in the order the locks are taken.
+constexpr const char* kBatchColumns =
+    "unnest($1::int4[], $2::bytea[], $3::int4[], $4::int4[], $5::int8[]) WITH ORDINALITY"
+    " AS batch(game_type, name, score, level, uploaded_at, place)";
 // An upload sent again (see kRetryWindowSeconds) waits for the first to commit, so that two instances
-// cannot both find the result missing; the lock is taken in its own statement so the search after it
-// sees the other's commit.
-constexpr const char* kLockResult = "SELECT pg_advisory_xact_lock($1, $2)";
-constexpr const char* kInsert =
-    "INSERT INTO results (game_type, name, score, level, uploaded_at)"
-    " SELECT $1, $2, $3, $4, $5 WHERE NOT EXISTS (SELECT 1 FROM results"
-    " WHERE game_type = $1 AND score = $3 AND name = $2 AND level = $4 AND uploaded_at >= $6)";
+// cannot both find the result missing; the locks are taken in their own statement so that the search
+// after it sees the other's commit, and in one order (the batch's) in every transaction, so that two
+// never wait for each other.
+const std::string kLockBatch =
+    std::string("SELECT pg_advisory_xact_lock(score, game_type) FROM ") + kBatchColumns + " ORDER BY place";
+const std::string kInsertBatch =
+    std::string(
+        "INSERT INTO results (game_type, name, score, level, uploaded_at)"
+        " SELECT game_type, name, score, level, uploaded_at FROM ") +
+    kBatchColumns +
+    " WHERE NOT EXISTS (SELECT 1 FROM results WHERE results.game_type = batch.game_type"
+    " AND results.score = batch.score AND results.name = batch.name AND results.level = batch.level"
+    " AND results.uploaded_at >= batch.uploaded_at - $6::int8) ORDER BY place";
 // Both tables in one statement, each cut to $1 places.
 constexpr const char* kBestOfBoth =
     "SELECT game_type, name, score, level, uploaded_at FROM ("
@@ -65,9 +66,14 @@ void Prepare(PGconn* connection, const char* name, const char* sql, std::initial
 }
 
 void PrepareStatements(PGconn* connection) {
-    Prepare(connection, "lock_result", kLockResult, {kInt4, kInt4});
-    Prepare(connection, "insert", kInsert, {kInt4, kBytea, kInt4, kInt4, kInt8, kInt8});
-    Prepare(connection, "best", kBestOfBoth, {kInt4});
+    // A batch's arrays would otherwise have each run planned anew (their length known only then makes
+    // the one-off plan look cheaper), which cost a third of the database's time under load; the generic
+    // plan searches the index for each row as well.
+    Execute(connection, "SET plan_cache_mode = force_generic_plan", PGRES_COMMAND_OK,
+            "cannot set the plan cache mode");
+    Prepare(connection, "lock_batch", kLockBatch.c_str(), {});
+    Prepare(connection, "insert_batch", kInsertBatch.c_str(), {});
+    Prepare(connection, "best", kBestOfBoth, {kPgInt4});
     Prepare(connection, "version", kVersion, {});
 }
 
@@ -91,17 +97,40 @@ void MigrateSchema(PGconn* connection) {
     Execute(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit the schema");
 }
 
+// One prepared statement of a pipeline, given the first `parameters` of the pipeline's parameters.
 struct PipelineStep {
-    std::function<int()> send;  // a PQsend... call
+    const char* statement;
+    int parameters;
     ExecStatusType expected;
 };
 
-// Sends every step, then reads every answer; throws as ThrowPgError does for the first that failed (the
-// server skips the steps after it, and the transaction they were in is rolled back).
-void RunPipeline(PGconn* connection, const char* what, const std::vector<PipelineStep>& steps) {
+struct PipelineParameters {
+    std::vector<std::string> values;  // binary
+    std::vector<const char*> pointers;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+    explicit PipelineParameters(std::vector<std::string> binaryValues) : values(std::move(binaryValues)) {
+        for (const std::string& value : values) {
+            pointers.push_back(value.data());
+            lengths.push_back(static_cast<int>(value.size()));
+            formats.push_back(1);
+        }
+    }
+};
+
+// Sends every step and one sync, then reads every answer, in one round trip. The steps run in one
+// transaction, committed at the sync: its answer comes only once the commit is on disk. Throws as
+// ThrowPgError does for the first step that failed (the server skips the steps after it, and the
+// transaction is rolled back) or when the commit failed.
+void RunPipeline(PGconn* connection, const char* what, std::initializer_list<PipelineStep> steps,
+                 const PipelineParameters& parameters) {
     if (!PQenterPipelineMode(connection)) ThrowPgError(connection, nullptr, what);
     bool sent = true;
-    for (const PipelineStep& step : steps) sent = sent && step.send();
+    for (const PipelineStep& step : steps)
+        sent = sent &&
+               PQsendQueryPrepared(connection, step.statement, step.parameters, parameters.pointers.data(),
+                                   parameters.lengths.data(), parameters.formats.data(), 0);
     sent = sent && PQpipelineSync(connection);
     PgResult failure;
     bool failed = !sent;
@@ -119,25 +148,13 @@ void RunPipeline(PGconn* connection, const char* what, const std::vector<Pipelin
             while (PgResult(PQgetResult(connection))) {
             }
         }
-        const PgResult sync(PQgetResult(connection));
-        failed = failed || !sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC;
+        PgResult sync(PQgetResult(connection));
+        if (!failed && sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) failure = std::move(sync);
+        failed = failed || !sync || failure;
     }
     PQexitPipelineMode(connection);
     if (!failed) return;
     ThrowPgError(connection, failure, what);
-}
-
-// Binary results come in network byte order.
-int32_t ReadInt4(const PGresult* result, int row, int column) {
-    uint32_t value = 0;
-    std::memcpy(&value, PQgetvalue(result, row, column), sizeof value);
-    return static_cast<int32_t>(ntohl(value));
-}
-int64_t ReadInt8(const PGresult* result, int row, int column) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(PQgetvalue(result, row, column));
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value = (value << 8) | bytes[i];
-    return static_cast<int64_t>(value);
 }
 
 class PostgresHofStore final : public HofStore {
@@ -145,8 +162,8 @@ class PostgresHofStore final : public HofStore {
     PostgresHofStore(const std::string& uri, const PostgresStoreOptions& options)
         : pool_({uri, options.connections, options.statementTimeout, options.connectTimeout,
                  PrepareStatements}),
-          // Half the connections commit uploads at most, so that downloads always find one.
-          commits_(std::max(1, options.connections / 2), kMaxBatch) {
+          // Fewer committers than connections, so that downloads always find one.
+          commits_(std::clamp(options.committers, 1, std::max(1, options.connections - 1)), kMaxCommitBatch) {
         MigrateSchema(pool_.Connect().get());
     }
 
@@ -163,14 +180,14 @@ class PostgresHofStore final : public HofStore {
         HofTables tables;
         const int found = PQntuples(rows.get());
         for (int row = 0; row < found; ++row) {
-            const int gameType = ReadInt4(rows.get(), row, 0);
+            const int gameType = ReadPgInt4(rows.get(), row, 0);
             if (gameType < 0 || gameType >= hof_protocol::kGameTypes) continue;
             HofResult& result = tables[static_cast<std::size_t>(gameType)].emplace_back();
             result.name.assign(PQgetvalue(rows.get(), row, 1),
                                static_cast<std::size_t>(PQgetlength(rows.get(), row, 1)));
-            result.score = ReadInt4(rows.get(), row, 2);
-            result.level = ReadInt4(rows.get(), row, 3);
-            result.uploadedAt = ReadInt8(rows.get(), row, 4);
+            result.score = ReadPgInt4(rows.get(), row, 2);
+            result.level = ReadPgInt4(rows.get(), row, 3);
+            result.uploadedAt = ReadPgInt8(rows.get(), row, 4);
             result.gameType = gameType;
         }
         return tables;
@@ -194,56 +211,33 @@ class PostgresHofStore final : public HofStore {
     }
 
   private:
-    // One transaction, one round trip: BEGIN, then for each result its lock and its insert, then COMMIT,
-    // all sent together and answered in order. The locks are taken in one order in every transaction, so
-    // that two of them never wait for each other.
+    // One transaction and one round trip for the whole batch: its locks, then its insert, each one
+    // statement over arrays of the batch's columns. An upload sent again within the batch itself is
+    // stored once, as the search would have it had they come one after the other.
     void Store(std::vector<const HofResult*> batch) {
-        std::sort(batch.begin(), batch.end(), [](const HofResult* a, const HofResult* b) {
-            return std::pair(a->score, a->gameType) < std::pair(b->score, b->gameType);
-        });
-        const PgPool::Lease lease = pool_.Acquire();
-        PGconn* connection = lease.get();
-        struct Values {
-            std::string gameType, score, level, uploadedAt, windowStart;
-            std::array<const char*, 2> lock;
-            std::array<const char*, 6> insert;
-            std::array<int, 6> lengths;
+        const auto key = [](const HofResult* r) {
+            return std::tie(r->score, r->gameType, r->name, r->level);
         };
-        std::vector<Values> values(batch.size());
-        static constexpr std::array<int, 6> kFormats = {0, 1, 0, 0, 0, 0};  // the name as raw bytes
-        const auto plain = [connection](const char* sql) {
-            return PipelineStep{[connection, sql] {
-                                    return PQsendQueryParams(connection, sql, 0, nullptr, nullptr, nullptr,
-                                                             nullptr, 0);
-                                },
-                                PGRES_COMMAND_OK};
-        };
-        std::vector<PipelineStep> steps = {plain("BEGIN")};
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            const HofResult& result = *batch[i];
-            Values& v = values[i];
-            v.gameType = std::to_string(result.gameType);
-            v.score = std::to_string(result.score);
-            v.level = std::to_string(result.level);
-            v.uploadedAt = std::to_string(result.uploadedAt);
-            v.windowStart = std::to_string(result.uploadedAt - kRetryWindowSeconds);
-            v.lock = {v.score.c_str(), v.gameType.c_str()};
-            v.insert = {v.gameType.c_str(), result.name.data(),   v.score.c_str(),
-                        v.level.c_str(),    v.uploadedAt.c_str(), v.windowStart.c_str()};
-            v.lengths = {0, static_cast<int>(result.name.size()), 0, 0, 0, 0};
-            steps.push_back({[connection, &v] {
-                                 return PQsendQueryPrepared(connection, "lock_result", 2, v.lock.data(),
-                                                            nullptr, nullptr, 0);
-                             },
-                             PGRES_TUPLES_OK});
-            steps.push_back({[connection, &v] {
-                                 return PQsendQueryPrepared(connection, "insert", 6, v.insert.data(),
-                                                            v.lengths.data(), kFormats.data(), 0);
-                             },
-                             PGRES_COMMAND_OK});
+        std::stable_sort(batch.begin(), batch.end(),
+                         [&key](const HofResult* a, const HofResult* b) { return key(a) < key(b); });
+        batch.erase(std::unique(batch.begin(), batch.end(),
+                                [&key](const HofResult* a, const HofResult* b) { return key(a) == key(b); }),
+                    batch.end());
+        PgBinaryArray gameTypes(kPgInt4), names(kPgBytea), scores(kPgInt4), levels(kPgInt4),
+            uploadedAt(kPgInt8);
+        for (const HofResult* result : batch) {
+            gameTypes.AddInt4(result->gameType);
+            names.AddBytes(result->name);
+            scores.AddInt4(result->score);
+            levels.AddInt4(result->level);
+            uploadedAt.AddInt8(result->uploadedAt);
         }
-        steps.push_back(plain("COMMIT"));
-        RunPipeline(connection, "cannot store a result", steps);
+        const PipelineParameters parameters({gameTypes.Encoded(), names.Encoded(), scores.Encoded(),
+                                             levels.Encoded(), uploadedAt.Encoded(),
+                                             PgInt8(kRetryWindowSeconds)});
+        const PgPool::Lease lease = pool_.Acquire();
+        RunPipeline(lease.get(), "cannot store a result",
+                    {{"lock_batch", 5, PGRES_TUPLES_OK}, {"insert_batch", 6, PGRES_COMMAND_OK}}, parameters);
     }
 
     PgPool pool_;

@@ -8,6 +8,9 @@
 
 struct PostgresStoreOptions {
     int connections = 4;  // the pool's size; a request waits at most `statementTimeout` for one
+    // Transactions storing uploads at once. Few, so that uploads arriving meanwhile wait and share the
+    // next: on a busy machine a commit's statements and flush cost more than the wait.
+    int committers = 2;
     std::chrono::milliseconds statementTimeout{5000};
     std::chrono::seconds connectTimeout{3};
 };

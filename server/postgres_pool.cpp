@@ -126,5 +126,9 @@ void PgPool::Return(PgConnection connection) {
             dropped.swap(idle_);
         }
     }
-    returned_.notify_all();
+    // One connection back serves one waiter; room for several new ones may serve them all.
+    if (usable)
+        returned_.notify_one();
+    else
+        returned_.notify_all();
 }

@@ -1,9 +1,12 @@
 #include "sqlite_hof_store.h"
 
-#include <sqlite3.h>
-
+#include <memory>
 #include <mutex>
 #include <string>
+
+#include "commit_group.h"
+#include "sqlite_checkpointer.h"
+#include "sqlite_connection.h"
 
 namespace {
 
@@ -25,104 +28,50 @@ constexpr const char* kBestOfBoth =
     " SELECT * FROM (SELECT * FROM results WHERE game_type = 1 ORDER BY score DESC, id LIMIT ?1))"
     " ORDER BY game_type, score DESC, id";
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-    throw HofStoreError(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-}
-
-Database OpenConnection(const std::filesystem::path& file) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    Database db(raw);
-    if (rc != SQLITE_OK) Fail(raw, "cannot open " + file.string());
-    // Another process (an administrator's sqlite3 shell) may hold the file for a moment.
-    sqlite3_busy_timeout(raw, 5000);
-    return db;
-}
-
-void Execute(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, sql);
-}
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK)
-        Fail(db, "cannot prepare statement");
-    return Statement(raw);
-}
-
-// Leaves a statement ready for its next use whatever happened to it.
-class StatementUse {
-  public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-    ~StatementUse() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-  private:
-    sqlite3_stmt* statement_;
-};
-
 class SqliteHofStore final : public HofStore {
   public:
     explicit SqliteHofStore(const std::filesystem::path& file)
-        : writer_(OpenConnection(file)), reader_(OpenConnection(file)) {
-        Execute(writer_.get(), "PRAGMA journal_mode=WAL");
+        : writer_(OpenSqlite(file)), reader_(OpenSqlite(file)) {
+        ExecuteSqlite(writer_.get(), "PRAGMA journal_mode=WAL");
         // In WAL mode a commit reaches the disk at the latest with the next checkpoint: a crash of the
         // server loses nothing it acknowledged, and a power cut can lose only the last moments.
-        Execute(writer_.get(), "PRAGMA synchronous=NORMAL");
-        Execute(writer_.get(), kSchema);
-        insert_ = Prepare(writer_.get(),
-                          "INSERT INTO results (game_type, name, score, level, uploaded_at)"
-                          " SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM results"
-                          " WHERE game_type = ?1 AND score = ?3 AND name = ?2 AND level = ?4"
-                          " AND uploaded_at >= ?6)");
-        best_ = Prepare(reader_.get(), kBestOfBoth);
-        version_ = Prepare(reader_.get(), "PRAGMA data_version");
-        probe_ = Prepare(reader_.get(), "SELECT count(*) FROM (SELECT 1 FROM results LIMIT 1)");
+        ExecuteSqlite(writer_.get(), "PRAGMA synchronous=NORMAL");
+        ExecuteSqlite(writer_.get(), kSchema);
+        checkpointer_ = std::make_unique<SqliteCheckpointer>(file, writer_.get());
+        insert_ = PrepareSqlite(writer_.get(),
+                                "INSERT INTO results (game_type, name, score, level, uploaded_at)"
+                                " SELECT ?1, ?2, ?3, ?4, ?5 WHERE NOT EXISTS (SELECT 1 FROM results"
+                                " WHERE game_type = ?1 AND score = ?3 AND name = ?2 AND level = ?4"
+                                " AND uploaded_at >= ?6)");
+        begin_ = PrepareSqlite(writer_.get(), "BEGIN IMMEDIATE");
+        commit_ = PrepareSqlite(writer_.get(), "COMMIT");
+        best_ = PrepareSqlite(reader_.get(), kBestOfBoth);
+        version_ = PrepareSqlite(reader_.get(), "PRAGMA data_version");
+        probe_ = PrepareSqlite(reader_.get(), "SELECT count(*) FROM (SELECT 1 FROM results LIMIT 1)");
     }
 
     ~SqliteHofStore() override {
         // Statements go before their connections; the last connection to close folds the log back into
         // the one database file.
+        checkpointer_.reset();
         probe_.reset();
         version_.reset();
         best_.reset();
+        commit_.reset();
+        begin_.reset();
         insert_.reset();
         reader_.reset();
         writer_.reset();
     }
 
     void Add(const HofResult& result) override {
-        std::lock_guard lock(writeMutex_);
-        sqlite3_stmt* statement = insert_.get();
-        StatementUse use(statement);
-        sqlite3_bind_int(statement, 1, result.gameType);
-        sqlite3_bind_blob(statement, 2, result.name.data(), static_cast<int>(result.name.size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 3, result.score);
-        sqlite3_bind_int(statement, 4, result.level);
-        sqlite3_bind_int64(statement, 5, result.uploadedAt);
-        sqlite3_bind_int64(statement, 6, result.uploadedAt - kRetryWindowSeconds);
-        if (sqlite3_step(statement) != SQLITE_DONE) Fail(writer_.get(), "cannot store a result");
+        commits_.Add(result, [this](const std::vector<const HofResult*>& batch) { Store(batch); });
     }
 
     HofTables Best(int count) override {
         std::lock_guard lock(readMutex_);
         sqlite3_stmt* statement = best_.get();
-        StatementUse use(statement);
+        SqliteStatementUse use(statement);
         sqlite3_bind_int(statement, 1, count);
         HofTables tables;
         int rc;
@@ -138,33 +87,68 @@ class SqliteHofStore final : public HofStore {
             result.uploadedAt = sqlite3_column_int64(statement, 4);
             result.gameType = gameType;
         }
-        if (rc != SQLITE_DONE) Fail(reader_.get(), "cannot read the results");
+        if (rc != SQLITE_DONE) FailSqlite(reader_.get(), "cannot read the results");
         return tables;
     }
 
     std::string Version() override {
         std::lock_guard lock(readMutex_);
-        StatementUse use(version_.get());
-        if (sqlite3_step(version_.get()) != SQLITE_ROW) Fail(reader_.get(), "cannot read the data version");
+        SqliteStatementUse use(version_.get());
+        if (sqlite3_step(version_.get()) != SQLITE_ROW)
+            FailSqlite(reader_.get(), "cannot read the data version");
         return std::to_string(sqlite3_column_int64(version_.get(), 0));
     }
 
     bool Healthy() override {
         std::lock_guard lock(readMutex_);
-        StatementUse use(probe_.get());
+        SqliteStatementUse use(probe_.get());
         return sqlite3_step(probe_.get()) == SQLITE_ROW;
     }
 
   private:
+    // The batch in one transaction, taking the file's write lock once; an upload sent again finds the
+    // first even when both are in the batch. Any failure rolls the whole batch back.
+    void Store(const std::vector<const HofResult*>& batch) {
+        sqlite3* db = writer_.get();
+        Step(begin_.get(), "cannot begin storing");
+        try {
+            for (const HofResult* result : batch) {
+                sqlite3_stmt* statement = insert_.get();
+                SqliteStatementUse use(statement);
+                sqlite3_bind_int(statement, 1, result->gameType);
+                sqlite3_bind_blob(statement, 2, result->name.data(), static_cast<int>(result->name.size()),
+                                  SQLITE_STATIC);
+                sqlite3_bind_int(statement, 3, result->score);
+                sqlite3_bind_int(statement, 4, result->level);
+                sqlite3_bind_int64(statement, 5, result->uploadedAt);
+                sqlite3_bind_int64(statement, 6, result->uploadedAt - kRetryWindowSeconds);
+                if (sqlite3_step(statement) != SQLITE_DONE) FailSqlite(db, "cannot store a result");
+            }
+            Step(commit_.get(), "cannot commit");
+        } catch (const HofStoreError&) {
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    void Step(sqlite3_stmt* statement, const char* what) {
+        SqliteStatementUse use(statement);
+        if (sqlite3_step(statement) != SQLITE_DONE) FailSqlite(writer_.get(), what);
+    }
+
     // One connection writes and one reads, so that a download never waits for a commit.
-    Database writer_;
-    Database reader_;
-    Statement insert_;
-    Statement best_;
-    Statement version_;
-    Statement probe_;
-    std::mutex writeMutex_;
+    SqliteDatabase writer_;
+    SqliteDatabase reader_;
+    SqliteStatement insert_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement best_;
+    SqliteStatement version_;
+    SqliteStatement probe_;
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;
     std::mutex readMutex_;
+    // The file has one writer at a time: one transaction, storing every upload waiting for it.
+    CommitGroup commits_{1, kMaxCommitBatch};
 };
 
 }  // namespace

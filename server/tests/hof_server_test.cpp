@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
+#include <thread>
 
 #include "hofd_fixture.h"
 #include "postgres_cluster.h"
@@ -282,6 +284,42 @@ TEST_P(HofServerTest, AnUploadSentAgainIsStoredOnce) {
     store->Add(later);
     EXPECT_EQ(store->Best(100)[kTimedGame].size(), 3u);
     EXPECT_TRUE(store->Best(100)[kClassicGame].empty());
+}
+
+// Uploads arriving at once share transactions: each is stored once with its bytes as sent, and copies of
+// one result sent together (a client trying again while the first is still being stored) are one.
+TEST_P(HofServerTest, UploadsArrivingTogetherAreEachStoredOnceAsSent) {
+    const std::unique_ptr<HofStore> store = OpenStore();
+    constexpr int kCopies = 12;
+    std::vector<HofResult> results;
+    for (int i = 0; i < kCopies; ++i)
+        results.push_back({"Twice\xE9", 7000, 5, kClassicGame, 1'700'000'000 + i});
+    for (int i = 0; i < kCopies; ++i)
+        results.push_back({"\x80" + std::to_string(i) + "\xFF", 100 + i, 1 + i, i % 2, 1'700'000'000 + i});
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> uploaders;
+    for (const HofResult& result : results)
+        uploaders.emplace_back([&store, &ready, &result] {
+            ++ready;
+            while (ready < static_cast<int>(2 * kCopies)) std::this_thread::yield();
+            store->Add(result);
+        });
+    for (auto& uploader : uploaders) uploader.join();
+
+    const HofTables tables = store->Best(100);
+    EXPECT_EQ(std::count_if(tables[kClassicGame].begin(), tables[kClassicGame].end(),
+                            [](const HofResult& r) { return r.name == "Twice\xE9"; }),
+              1);
+    for (int i = 0; i < kCopies; ++i) {
+        const auto& table = tables[static_cast<std::size_t>(i % 2)];
+        const auto found =
+            std::find_if(table.begin(), table.end(), [i](const HofResult& r) { return r.score == 100 + i; });
+        ASSERT_NE(found, table.end()) << i;
+        EXPECT_EQ(found->name, "\x80" + std::to_string(i) + "\xFF");
+        EXPECT_EQ(found->level, 1 + i);
+        EXPECT_EQ(found->uploadedAt, 1'700'000'000 + i);
+    }
+    EXPECT_EQ(tables[kClassicGame].size() + tables[kTimedGame].size(), static_cast<std::size_t>(kCopies + 1));
 }
 
 // The form check keeps such a result out; should one get through, the database refuses it as a fault

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <optional>
+
 #include "hofd_fixture.h"
+#include "http_date.h"
 
 namespace {
 
@@ -92,6 +96,50 @@ TEST_F(HofWebServer, APageReloadCostsA304UntilTheTablesChange) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->status, 200);
     EXPECT_NE(after->body.find("<td>Ann</td>"), std::string::npos);
+}
+
+// Last-Modified is the newest upload shown; If-Modified-Since gets a 304 while nothing newer came, and
+// If-None-Match, when sent, decides alone.
+TEST_F(HofWebServer, TheTablesCarryTheirLastChangeAndIfModifiedSinceIsHonoured) {
+    server_.store().Add({"Ann", 300, 1, kClassicGame, 1'699'999'000});
+    server_.store().Add({"Bob", 200, 1, kTimedGame, 1'700'000'000});
+    const std::string stored = "Tue, 14 Nov 2023 22:13:20 GMT";
+    const std::string earlier = "Tue, 14 Nov 2023 22:13:19 GMT";
+    auto client = server_.Client();
+    for (const char* path : {"/", "/korvane/hof.json?n=100", "/korvane/hof_data.txt?123"}) {
+        const auto first = client.Get(path);
+        ASSERT_TRUE(first) << path;
+        EXPECT_EQ(first->get_header_value("Last-Modified"), stored) << path;
+        const std::string etag = first->get_header_value("ETag");
+        struct Case {
+            httplib::Headers headers;
+            int status;
+        };
+        const Case cases[] = {
+            {{{"If-Modified-Since", stored}}, 304},
+            {{{"If-Modified-Since", "Wed, 15 Nov 2023 00:00:00 GMT"}}, 304},
+            {{{"If-Modified-Since", earlier}}, 200},
+            {{{"If-Modified-Since", "yesterday"}}, 200},
+            {{{"If-None-Match", "\"other\""}, {"If-Modified-Since", stored}}, 200},
+            {{{"If-None-Match", etag}, {"If-Modified-Since", earlier}}, 304},
+        };
+        for (const Case& c : cases) {
+            const auto answer = client.Get(path, c.headers);
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, c.status) << path << " " << c.headers.begin()->second;
+            EXPECT_EQ(answer->body.empty(), c.status == 304);
+        }
+    }
+    // A result stored now is a change now.
+    const std::time_t before = std::time(nullptr);
+    ASSERT_EQ(Post(client, UploadForm("Cid", 400, 0, 1))->status, 200);
+    const auto after = client.Get("/", {{"If-Modified-Since", stored}});
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
+    const std::optional<std::time_t> changed = ParseHttpDate(after->get_header_value("Last-Modified"));
+    ASSERT_TRUE(changed);
+    EXPECT_GE(*changed, before);
+    EXPECT_LE(*changed, std::time(nullptr));
 }
 
 TEST_F(HofWebServer, ThePageForbidsScriptsAndItsOwnResourcesAreServed) {
