@@ -328,8 +328,9 @@ int main(int argc, char** argv) {
     const std::string download = FormatHofData(sample);
 
     if (runs("sqlite")) {
-        const Load sqliteFloor = MeasureFloor(download);
         for (const int instances : {1, 3}) {
+            // The floor right before each configuration, so that both see the same machine.
+            const Load sqliteFloor = MeasureFloor(download);
             hofd_test::TempFolder folder;
             const std::filesystem::path file = folder.path() / "hof.db";
             OpenSqliteHofStore(file);
@@ -349,8 +350,8 @@ int main(int argc, char** argv) {
     PrintDurability(cluster.Uri("postgres"));
     PostgresStoreOptions postgres;
     postgres.connections = static_cast<int>(HofServerOptions{}.threads);  // as korvane-hofd sizes its pool
-    const Load postgresFloor = MeasureFloor(download);
     for (const int instances : {1, 3}) {
+        const Load postgresFloor = MeasureFloor(download);
         const std::string uri = cluster.CreateDatabase();
         OpenPostgresHofStore(uri, postgres);
         FillPostgres(uri);
