@@ -3,18 +3,10 @@
 // has rested about 0.8 s on a placed word or a word of the list with no button held, unless the setting
 // Show Meanings is off, or at once on the key M for the keyboard-focused word. The bubble goes when the
 // pointer leaves its word, on a press, a wheel turn or a key, and whenever the picture under it changes.
-#include <memory>
-
-#include "engine/meanings_reader.h"
-
 inline constexpr int kMeaningRestMs = 800;
 
-// The rest is counted by a window timer of its own, made on the first pointer move.
-struct MeaningHoverState {
-    std::unique_ptr<MeaningsReader> Meanings;  // opened on the first bubble
-    int Word = 0;                              // the word the bubble explains
-};
-inline MeaningHoverState MeaningHover;
+// The rest is counted by a window timer of its own, made on the first pointer move; what the bubble
+// explains is kept in the play screen's state (play/play_state.h).
 
 // Before the window's own handling of a pointer move: a bubble whose word the pointer left goes, and the
 // rest is counted anew.

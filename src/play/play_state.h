@@ -1,11 +1,14 @@
 #pragma once
 // Everything the play screen keeps between events, in one object that a new game session resets: the
 // carried word's pick-up, the clicks counted for the hall of fame, the list's scroll, the bonus glow, the
-// draw flags, and the generator show's switches. The names the game's code reads are references into it.
+// draw flags, the generator show's switches and the meaning bubble's word. The names the game's code reads
+// are references into it.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/flags.h"
+#include "engine/meanings_reader.h"
 #include "engine/slider_entry.h"
 #include "engine/word_move_rules.h"
 #include "render/buttons.h"
@@ -55,6 +58,12 @@ struct GeneratorSettings {
     bool Drawing = true;  // draw the shape and play the placing sound
 };
 
+// The meanings file, opened on the first bubble, and the word the bubble explains.
+struct MeaningHoverState {
+    std::unique_ptr<MeaningsReader> Meanings;
+    int Word = 0;
+};
+
 struct PlayScreenState {
     WordMoveState WordMoves;
     int32_t PlayClicks = 0;  // clicks on the play screen since the game started
@@ -64,6 +73,7 @@ struct PlayScreenState {
     GeneratorSettings Generator;
     bool DrawBufferOnly = false;  // counters and list drawn into BackBuffer only (a screen built off-screen)
     bool ShowMeanings = true;     // the player's "Show Meanings" setting; the shell copies it in
+    MeaningHoverState MeaningHover;
 
     void Reset() { *this = PlayScreenState{}; }
 };
@@ -76,3 +86,4 @@ inline BonusAnimationState& BonusAnimation = PlayScreen().BonusAnimation;
 inline LevelSetupOptions& LevelSetup = PlayScreen().LevelSetup;
 inline GeneratorSettings& Generator = PlayScreen().Generator;
 inline bool& DrawBufferOnly = PlayScreen().DrawBufferOnly;
+inline MeaningHoverState& MeaningHover = PlayScreen().MeaningHover;

@@ -12,6 +12,7 @@
 #include "dialogs/meaning_bubble_picture.h"
 #include "dialogs/overlays.h"
 #include "play/play_fixture.h"
+#include "play/play_state.h"
 #include "render/graphics.h"
 #include "shell/keyboard_focus.h"
 #include "shell/settings.h"
