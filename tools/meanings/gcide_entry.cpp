@@ -155,8 +155,9 @@ std::string CleanMarkup(std::string_view text) {
 bool EntryHeadedBy(std::string_view entry, std::string_view word) {
     // "Mutic \Mu"tic\, Muticous \Mu"ti*cous\, a.": every headword stands before a pronunciation and after
     // the start or a comma.
-    std::string line(entry.substr(0, HeadwordLinesEnd(entry)));
-    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::string joined(entry.substr(0, HeadwordLinesEnd(entry)));
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    const std::string_view line = joined;
     for (std::size_t slash = line.find(" \\"); slash != std::string_view::npos;
          slash = line.find(" \\", slash + 2)) {
         if (slash < word.size()) continue;
