@@ -1,15 +1,19 @@
 # Helpers for the scripts that drive the real binary on a virtual X display. The caller sets pid (the
 # program), out (a folder for screenshots) and defines fail().
 
-# Waits up to 15 s for the window named "Korvane"; sets window, width, height, left and top.
+# Waits up to 40 s (a loaded machine runs several smoke tests at once) for the window named "Korvane";
+# sets window, width, height, left and top.
 find_window() {
     window=""
-    for _ in $(seq 1 150); do
+    for _ in $(seq 1 400); do
         window=$(xdotool search --name '^Korvane$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
+        if [ -n "${pid:-}" ] && ! kill -0 "$pid" 2>/dev/null; then
+            fail "the program ended before its window opened"
+        fi
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window named Korvane"
+    [ -n "$window" ] || fail "no window named Korvane (the program is $(kill -0 "${pid:-0}" 2>/dev/null && echo running || echo gone))"
     local geometry
     geometry=$(xdotool getwindowgeometry "$window")
     read -r width height <<<"$(sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p' <<<"$geometry")"
