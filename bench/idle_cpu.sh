@@ -19,7 +19,7 @@ for needed in "$floor" "$build/music/intro.xm" "$build/music/bgmusic1.xm" "$buil
 done
 screen=1024x768x24
 [ -n "$scale" ] && screen=2400x1800x24
-exec xvfb-run -a -s "-screen 0 $screen" bash -c '
+exec xvfb-run -a -s "-screen 0 $screen -noreset" bash -c '
     set -euo pipefail
     export SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$(mktemp -d) XDG_DATA_HOME=$(mktemp -d)
     binary="$0" seconds="$1" scale="$2" floor="$3" build="$4"
