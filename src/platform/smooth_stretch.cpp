@@ -47,12 +47,13 @@ void SmoothStretch(const Canvas& picture, Pixel* out, int pitch, int width, int 
     if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) return;
     const std::vector<Tap> columns = Taps(sourceWidth, width), rows = Taps(sourceHeight, height);
     // Source rows filtered across, two at a time: output rows between the same two source rows share them.
+    // Row r is kept in slot r % 2, so the two rows an output row needs never take each other's place.
     std::vector<Pixel> across[2] = {std::vector<Pixel>(static_cast<std::size_t>(width)),
                                     std::vector<Pixel>(static_cast<std::size_t>(width))};
     int acrossRow[2] = {-1, -1};
-    const auto filteredAcross = [&](int sourceRow, int slot) -> const std::vector<Pixel>& {
+    const auto filteredAcross = [&](int sourceRow) -> const std::vector<Pixel>& {
+        const int slot = sourceRow % 2;
         if (acrossRow[slot] == sourceRow) return across[slot];
-        if (acrossRow[1 - slot] == sourceRow) return across[1 - slot];
         const Pixel* row = picture.Row(sourceRow);
         for (int x = 0; x < width; ++x) {
             const Tap& tap = columns[static_cast<std::size_t>(x)];
@@ -64,9 +65,8 @@ void SmoothStretch(const Canvas& picture, Pixel* out, int pitch, int width, int 
     };
     for (int y = 0; y < height; ++y) {
         const Tap& tap = rows[static_cast<std::size_t>(y)];
-        const int above = tap.first, below = tap.second;
-        const std::vector<Pixel>& upper = filteredAcross(above, above % 2);
-        const std::vector<Pixel>& lower = filteredAcross(below, below % 2);
+        const std::vector<Pixel>& upper = filteredAcross(tap.first);
+        const std::vector<Pixel>& lower = filteredAcross(tap.second);
         Pixel* __restrict dest = out + static_cast<std::ptrdiff_t>(y) * pitch;
         const Pixel* __restrict top = upper.data();
         const Pixel* __restrict bottom = lower.data();
