@@ -1,5 +1,7 @@
 #include "word_meanings.h"
 
+#include <initializer_list>
+
 #include "base_words.h"
 #include "compound_spellings.h"
 
@@ -34,21 +36,20 @@ std::optional<std::pair<Definition, MeaningSource>> Dictionaries::Define(std::st
 
 std::optional<std::pair<Definition, MeaningSource>> Dictionaries::DefineSpelledApart(
     std::string_view word) const {
-    const auto usable = [](const std::optional<Definition>& definition, const std::string& form,
-                           char separator) {
-        return definition && !(definition->PartOfSpeech == "verb" && EndsInParticle(form, separator));
+    // WordNet writes a space as an underscore, GCIDE as it is; both keep hyphens.
+    const auto lookUp = [word](const auto& dictionary, std::initializer_list<char> separators,
+                               MeaningSource source) -> std::optional<std::pair<Definition, MeaningSource>> {
+        for (char separator : separators) {
+            for (const std::string& form : SpelledApart(word, separator)) {
+                auto definition = dictionary.Define(form);
+                if (definition && !(definition->PartOfSpeech == "verb" && EndsInParticle(form, separator)))
+                    return std::pair{std::move(*definition), source};
+            }
+        }
+        return std::nullopt;
     };
-    for (char separator : {'_', '-'}) {  // WordNet writes a space as an underscore
-        for (const std::string& form : SpelledApart(word, separator))
-            if (auto definition = wordNet_.Define(form); usable(definition, form, separator))
-                return std::pair{std::move(*definition), MeaningSource::WordNet};
-    }
-    for (char separator : {' ', '-'}) {
-        for (const std::string& form : SpelledApart(word, separator))
-            if (auto definition = gcide_.Define(form); usable(definition, form, separator))
-                return std::pair{std::move(*definition), MeaningSource::Gcide};
-    }
-    return std::nullopt;
+    if (auto found = lookUp(wordNet_, {'_', '-'}, MeaningSource::WordNet)) return found;
+    return lookUp(gcide_, {' ', '-'}, MeaningSource::Gcide);
 }
 
 WordMeaning Dictionaries::Meaning(const std::string& word, Coverage& coverage) const {
