@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/paths.h"
@@ -113,18 +114,18 @@ void BM_LevelWordsWithMeaning(benchmark::State& state) {
             }
         }
         long words = 0, withMeaning = 0;
-        std::vector<std::pair<int, std::string>> shortWords;
+        std::vector<std::tuple<int, std::string, bool>> shortWords;  // -count, word, has a meaning
         for (const auto& [word, count] : seen) {
             const bool found = reader.Lookup(word).Status == MeaningStatus::Found;
             words += count;
             withMeaning += found ? count : 0;
-            if (word.size() <= 4) shortWords.emplace_back(-count, word);
+            if (word.size() <= 4) shortWords.emplace_back(-count, word, found);
         }
         std::sort(shortWords.begin(), shortWords.end());
         shortWords.resize(std::min(shortWords.size(), kCommonShort));
         int commonWithMeaning = 0;
-        for (const auto& [count, word] : shortWords) {
-            if (reader.Lookup(word).Status == MeaningStatus::Found)
+        for (const auto& [count, word, found] : shortWords) {
+            if (found)
                 ++commonWithMeaning;
             else
                 std::fprintf(stderr, "no meaning for the common level word \"%s\" (%d times)\n", word.c_str(),
