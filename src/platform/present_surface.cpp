@@ -14,11 +14,17 @@ namespace {
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 600;
 
+// The picture's pixel format (0x00RRGGBB in 32 bits) in SDL's naming.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGB888;
+
+// Whether a surface takes the picture's pixels as they are.
+bool HoldsPicturePixels(const SDL_Surface& surface) { return surface.format->format == kPictureFormat; }
+
 // The picture's pixels seen as an SDL surface, without a copy.
 SDL_Surface* WrapPicture(const Canvas& picture) {
     return SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(picture.Row(0)), picture.Width(), picture.Height(), 32,
-        picture.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+        picture.Width() * static_cast<int>(sizeof(Pixel)), kPictureFormat);
 }
 
 class SurfacePresenter final : public Presenter {
@@ -66,7 +72,7 @@ class SurfacePresenter final : public Presenter {
             SDL_ConvertPixels(
                 shown->w, 1, shown->format->format,
                 static_cast<const Uint8*>(shown->pixels) + static_cast<ptrdiff_t>(y) * shown->pitch,
-                shown->pitch, SDL_PIXELFORMAT_RGB888, row.data(), shown->w * 4);
+                shown->pitch, kPictureFormat, row.data(), shown->w * 4);
             for (int x = 0; x < shown->w; ++x) out.SetPixel(x, y, row[static_cast<size_t>(x)]);
         }
         return true;
@@ -79,7 +85,7 @@ class SurfacePresenter final : public Presenter {
     void CopyEnlarged(const Canvas& picture, const Rect& area, SDL_Surface& out, const Placement& place,
                       int factor, bool note) {
         const int width = area.w * factor;
-        const bool sameFormat = out.format->format == SDL_PIXELFORMAT_RGB888;
+        const bool sameFormat = HoldsPicturePixels(out);
         if (!sameFormat) row_.resize(static_cast<size_t>(width));
         const int bytesPerPixel = out.format->BytesPerPixel;
         const auto outputRow = [&](int y) {
@@ -99,7 +105,7 @@ class SurfacePresenter final : public Presenter {
                 if (sameFormat) {
                     std::copy_n(first, width, reinterpret_cast<Pixel*>(outputRow(y * factor + k)));
                 } else {
-                    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, first, width * 4, out.format->format,
+                    SDL_ConvertPixels(width, 1, kPictureFormat, first, width * 4, out.format->format,
                                       outputRow(y * factor + k), out.pitch);
                 }
             }
@@ -111,13 +117,13 @@ class SurfacePresenter final : public Presenter {
     // The whole picture scaled into place, through a surface of the picture's format when the output
     // has another.
     void Stretch(const Canvas& picture, SDL_Surface& out, const Placement& place, bool smooth) {
-        const bool sameFormat = out.format->format == SDL_PIXELFORMAT_RGB888;
+        const bool sameFormat = HoldsPicturePixels(out);
         SDL_Surface* target = &out;
         SDL_Rect dest{place.x, place.y, place.w, place.h};
         if (!sameFormat) {
             if (!stretched_ || stretched_->w != place.w || stretched_->h != place.h) {
                 if (stretched_) SDL_FreeSurface(stretched_);
-                stretched_ = SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, SDL_PIXELFORMAT_RGB888);
+                stretched_ = SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, kPictureFormat);
             }
             target = stretched_;
             dest = {0, 0, place.w, place.h};
