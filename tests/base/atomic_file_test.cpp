@@ -34,12 +34,24 @@ TEST(AtomicFile, KilledSavesLeaveNoTornFileAndTheNextSaveClearsTheirTemporaryFil
     ASSERT_TRUE(platform::WriteFileAtomically(target, Generation(0)));
     int leftBehind = 0;
     for (int round = 0; round < 40; ++round) {
+        // The child says when its first save is done, so that on a loaded machine the kill still falls
+        // among its saves rather than before the first one begins.
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int n = 1;; ++n) platform::WriteFileAtomically(target, Generation(n));
+            close(saving[0]);
+            platform::WriteFileAtomically(target, Generation(1));
+            const char started = 1;
+            if (write(saving[1], &started, 1) != 1) _exit(1);
+            for (int n = 2;; ++n) platform::WriteFileAtomically(target, Generation(n));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 997 * round % 7000));
+        close(saving[1]);
+        char started = 0;
+        ASSERT_EQ(read(saving[0], &started, 1), 1) << "round " << round;
+        close(saving[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(997 * round % 3000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
