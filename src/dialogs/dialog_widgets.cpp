@@ -100,7 +100,8 @@ int FirstFree(const std::array<Entry, N>& table) {
 
 void LoadDialogArt() {
     WindowBackground.CreateFromFile(platform::DataFile("images/misc/wnd_bg.bmp"));
-    LoadSheet(HeaderSheet, "images/misc/headers.bmp", 1, 14, platform::kMagenta);
+    LoadSheet(HeaderSheet, "images/misc/headers.bmp", 1, static_cast<int>(kTitleArt.size()),
+              platform::kMagenta);
     LoadSheet(HeaderDecoSheet, "images/misc/headdeco.bmp", 2, 1, platform::kMagenta);
     LoadSheet(ButtonSheet, "images/misc/buttons.bmp", 3, 15, platform::kWhite);
     LoadSheet(ButtonSheet2, "images/misc/buttons2.bmp", 3, 4, platform::kWhite);

@@ -21,6 +21,7 @@ enum class TitlePicture {
     CrosswordSolved,
     Oops,
     InternetHallOfFameTitle,
+    Statistics,
 };
 
 struct TitleArt {
@@ -29,7 +30,7 @@ struct TitleArt {
 };
 
 // In the order of the sheet's cells, from cell 1.
-inline constexpr std::array<TitleArt, 14> kTitleArt{{
+inline constexpr std::array<TitleArt, 15> kTitleArt{{
     {"Welcome to Korvane", 270},
     {"Leave Game?", 178},
     {"Start a New Game", 246},
@@ -44,6 +45,7 @@ inline constexpr std::array<TitleArt, 14> kTitleArt{{
     {"Crossword Solved!", 228},
     {"Oops!", 74},
     {"Internet Hall of Fame", 324},
+    {"Statistics", 142},
 }};
 
 // The header sheet's cell of a title (1 for the first); 0 for None.

@@ -80,9 +80,13 @@ std::string HistoryReport(const HistorySummary& summary) {
         std::snprintf(row, sizeof row, "  %-18s %10s %10s\n", "", "best", "mean");
         report += row;
         for (const FigureRow& figure : FigureRows(summary.Figures.Games[static_cast<std::size_t>(game)])) {
-            std::snprintf(row, sizeof row, "  %-18s %10s %10s\n", figure.Label.c_str(), figure.Best.c_str(),
-                          figure.Mean.c_str());
+            std::snprintf(row, sizeof row, "  %-18s %10s", figure.Label.c_str(), figure.Best.c_str());
             report += row;
+            if (!figure.Mean.empty()) {
+                std::snprintf(row, sizeof row, " %10s", figure.Mean.c_str());
+                report += row;
+            }
+            report += '\n';
         }
         if (game == HistoryGame::Daily) report += "  Daily streak: " + StreakText(summary.Figures) + "\n";
     }

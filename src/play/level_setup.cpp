@@ -6,6 +6,7 @@
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "base/clock.h"
 #include "dialogs/overlays.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
@@ -206,6 +207,8 @@ void SortWordList() {
     for (int i = 1; i <= Puzzle.WordCount; ++i) Puzzle.Words[static_cast<std::size_t>(i)].InList = kTrue;
 }
 
+void StartLevelTally() { Tally = {platform::CurrentClock().NowMs(), PlayClicks}; }
+
 int Start_New_Level() {
     RandomizeFromClock();
     if (PlaysLevels(Puzzle.GameType)) {
@@ -213,6 +216,7 @@ int Start_New_Level() {
     }
     Puzzle.BonusState[0] = Puzzle.BonusWords;
     Puzzle.LevelScore = 0;
+    StartLevelTally();
     BackBuffer.hDC().Blit(kListX, kListY, kListWidth, kListHeight, ListBackground.hDC(), 0, 0);
     Draw_Level();
     Draw_Time();
@@ -248,6 +252,7 @@ int Start_New_Level() {
 }
 
 void Continue_on_Level() {
+    StartLevelTally();
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kTrue;
     RedrawBoard();

@@ -9,6 +9,8 @@
 int Start_New_Level();
 // Puts a restored saved game back on the screen and restarts its timers (the hints are not shown again).
 void Continue_on_Level();
+// Marks the level's start on the clock and in the click count, for the player's history.
+void StartLevelTally();
 
 void DrawEmptyBoard();
 void MarkBonusWords();

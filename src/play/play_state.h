@@ -64,9 +64,16 @@ struct MeaningHoverState {
     int Word = 0;
 };
 
+// Where the level in play began (or was continued), for the player's history.
+struct LevelTally {
+    double StartMs = 0.0;
+    int32_t StartClicks = 0;
+};
+
 struct PlayScreenState {
     WordMoveState WordMoves;
     int32_t PlayClicks = 0;  // clicks on the play screen since the game started
+    LevelTally Tally;
     ListScrollState ListScroll;
     BonusAnimationState BonusAnimation;
     LevelSetupOptions LevelSetup;
@@ -81,6 +88,7 @@ PlayScreenState& PlayScreen();
 
 inline WordMoveState& WordMoves = PlayScreen().WordMoves;
 inline int32_t& PlayClicks = PlayScreen().PlayClicks;
+inline LevelTally& Tally = PlayScreen().Tally;
 inline ListScrollState& ListScroll = PlayScreen().ListScroll;
 inline BonusAnimationState& BonusAnimation = PlayScreen().BonusAnimation;
 inline LevelSetupOptions& LevelSetup = PlayScreen().LevelSetup;

@@ -7,7 +7,8 @@ constexpr int kMenuOptions = 1;
 constexpr int kMenuHallOfFame = 2;
 constexpr int kMenuCredits = 3;
 constexpr int kMenuExit = 4;
-constexpr int kMenuButtonCount = 5;
+constexpr int kMenuStatistics = 5;
+constexpr int kMenuButtonCount = 6;
 
 // The menu's mode buttons; each index is the game type it starts.
 constexpr int kModeClassic = 0;
@@ -26,4 +27,5 @@ constexpr int kPlayButtonCount = 4;
 constexpr int kHofLocalTab = 0;
 constexpr int kHofInternetTab = 1;
 constexpr int kHofBackToMenu = 2;
-constexpr int kHofButtonCount = 3;
+constexpr int kHofStatistics = 3;
+constexpr int kHofButtonCount = 4;

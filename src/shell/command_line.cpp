@@ -6,11 +6,13 @@
 
 #include "korvane_version.h"
 #include "shell/define_word.h"
+#include "shell/history_commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: korvane [--fullscreen | --windowed] [--scale N] [--define WORD] [--help] [--version]\n";
+    "Usage: korvane [--fullscreen | --windowed] [--scale N] [--define WORD] [--stats]\n"
+    "               [--export-history FILE] [--help] [--version]\n";
 
 constexpr const char* kHelp =
     "Korvane, a crossword game.\n"
@@ -19,6 +21,9 @@ constexpr const char* kHelp =
     "  --windowed     play in a window this time\n"
     "  --scale N      enlarge the window N times this time (1 to 4; 0 picks the largest that fits)\n"
     "  --define WORD  print what the word means and exit\n"
+    "  --stats        print the statistics of your finished levels and exit\n"
+    "  --export-history FILE\n"
+    "                 write a copy of your history (its valid lines) to FILE and exit\n"
     "  --version      print the version and exit\n"
     "  --help         print this help and exit\n"
     "\n"
@@ -45,6 +50,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     CommandLine result;
     bool help = false;
     bool version = false;
+    bool stats = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -69,6 +75,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (arg == "--define" && i + 1 == args.size()) return Bad("--define needs a word");
             result.Word = arg == "--define" ? args[++i] : arg.substr(9);
             if (result.Word.empty()) return Bad("--define needs a word");
+        } else if (arg == "--stats") {
+            stats = true;
+        } else if (arg == "--export-history" || arg.starts_with("--export-history=")) {
+            if (arg == "--export-history" && i + 1 == args.size())
+                return Bad("--export-history needs a file");
+            result.File = arg == "--export-history" ? args[++i] : arg.substr(17);
+            if (result.File.empty()) return Bad("--export-history needs a file");
         } else {
             return Bad("unknown option '" + std::string(arg) + "'");
         }
@@ -79,6 +92,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         result.Action = CommandLineAction::ShowVersion;
     } else if (!result.Word.empty()) {
         result.Action = CommandLineAction::Define;
+    } else if (!result.File.empty()) {
+        result.Action = CommandLineAction::ExportHistory;
+    } else if (stats) {
+        result.Action = CommandLineAction::Stats;
     }
     return result;
 }
@@ -100,6 +117,10 @@ int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::os
             return 0;
         case CommandLineAction::Define:
             return PrintMeaning(commandLine.Word, out, err);
+        case CommandLineAction::Stats:
+            return PrintHistoryStats(out);
+        case CommandLineAction::ExportHistory:
+            return ExportHistory(commandLine.File, err);
         case CommandLineAction::BadUsage:
             err << "korvane: " << commandLine.Problem << '\n' << kUsage << "Try 'korvane --help' for more.\n";
             return 2;

@@ -18,6 +18,7 @@
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/activation.h"
+#include "shell/history_recording.h"
 #include "shell/internet_exchange.h"
 #include "shell/screen_buttons.h"
 #include "shell/screens.h"
@@ -27,6 +28,7 @@
 #include "shell/windows/help_windows.h"
 #include "shell/windows/level_windows.h"
 #include "shell/windows/options_windows.h"
+#include "shell/windows/statistics_window.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ void HandleLevelCompleted() {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     SleepMs(300);
+    const int32_t scoreBeforeSummary = Puzzle.Score;
     if (Puzzle.GameType == kSingleGame) {
         PlayCompletionMusic(true, Puzzle.Level);
         OpenSingleGameCompletedWindow();
@@ -84,6 +87,8 @@ void HandleLevelCompleted() {
         OpenLevelCompletedWindow();
         EnableMusicFade(Puzzle.Level);
     }
+    // A full disk must not stop the game: the level ends as always, without its line.
+    RecordFinishedLevel(Puzzle.Score - scoreBeforeSummary);
 }
 
 void HandlePlayScreenButton(int index) {
@@ -144,6 +149,9 @@ void MenuAction() {
         case kMenuCredits:
             OpenCreditsWindow();
             return;
+        case kMenuStatistics:
+            OpenStatisticsWindow();
+            return;
         default:
             break;
     }
@@ -167,6 +175,8 @@ void HallOfFameAction() {
         SelectLocalHallOfFameTab();
     } else if (button == kHofInternetTab) {
         ShowInternetHallOfFame();
+    } else if (button == kHofStatistics) {
+        OpenStatisticsWindow();
     } else if (button == kHofBackToMenu) {
         FormEnabled = false;
         CoverCurrentScreen();

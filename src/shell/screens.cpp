@@ -66,7 +66,8 @@ void Start_Menu() {
     LoadSheet(ScreenButtonSheet, "images/menu/buttons.bmp", 3, 7, platform::kWhite);
     LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, 3, platform::kWhite);
     LayOutScreenButtons(
-        std::array<ButtonPlace, 5>{{{58, 400}, {58, 465}, {567, 400}, {567, 465}, {312, 503}}}, 173, 43);
+        std::array<ButtonPlace, 6>{{{58, 400}, {58, 465}, {567, 400}, {567, 465}, {312, 503}, {567, 335}}},
+        173, 43);
     const std::array<ButtonPlace, 3> modes{{{279, 280}, {279, 351}, {279, 422}}};
     for (std::size_t i = 0; i < modes.size(); ++i) {
         ButtonEntry& b = ModeButtons[i];
@@ -99,12 +100,12 @@ void BuildGameScreen() {
 
 void Start_HoF() {
     BackBuffer.CreateFromPicture(imgHoF.hDC());
-    LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 3, platform::kWhite);
+    LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 4, platform::kWhite);
     HofPanelBackground.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
     HofPanelBackground.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
                                   kHofPanelY);
     ClearScreenButtons();
-    const std::array<ButtonPlace, 3> places{{{49, 518}, {172, 518}, {569, 518}}};
+    const std::array<ButtonPlace, 4> places{{{49, 518}, {172, 518}, {569, 518}, {339, 518}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
         ScreenButtons[i] = ButtonEntry{places[i].x, places[i].y, 123, 32};
         ScreenButtons[i].InUse = kTrue;
@@ -115,6 +116,7 @@ void Start_HoF() {
     ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 49, 518, 3, true);
     ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 172, 518, 4, true);
     ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 569, 518, 7, true);
+    ScreenButtonSheet.TransparentDraw(BackBuffer.hDC(), 339, 518, 10, true);
     if (MusicOn()) Start_HoF_Music();
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;

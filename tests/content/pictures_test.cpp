@@ -91,10 +91,10 @@ TEST(Pictures, EveryFileHasItsSizeAndGrid) {
         {"game/scrbull.bmp", 32, 0, 2, 1},
         {"menu/buttons.bmp", 3 * 173, 7 * 43, 3, 7},
         {"menu/buttons1.bmp", 3 * 238, 3 * 55, 3, 3},
-        {"hallfame/buttons.bmp", 3 * 123, 3 * 32, 3, 3},
+        {"hallfame/buttons.bmp", 3 * 123, 4 * 32, 3, 4},
         {"misc/misc.bmp", 0, 0, 1, 1},
         {"misc/wnd_bg.bmp", 256, 256, 1, 1},
-        {"misc/headers.bmp", 0, 0, 1, 14},
+        {"misc/headers.bmp", 0, 0, 1, 15},
         {"misc/headdeco.bmp", 0, 0, 2, 1},
         {"misc/buttons.bmp", 3 * 123, 15 * 32, 3, 15},
         {"misc/buttons2.bmp", 3 * 143, 4 * 32, 3, 4},
@@ -164,9 +164,9 @@ TEST(Pictures, TilesAreOpaqueAndButtonsOnlyRoundTheirCorners) {
     };
     const Buttons sheets[] = {
         {"game/buttons.bmp", 3, 4, {0, 1, 2, 3}},
-        {"menu/buttons.bmp", 3, 7, {0, 1, 2, 3, 4}},
+        {"menu/buttons.bmp", 3, 7, {0, 1, 2, 3, 4, 5}},
         {"menu/buttons1.bmp", 3, 3, {0, 1, 2}},
-        {"hallfame/buttons.bmp", 3, 3, {0, 1, 2}},
+        {"hallfame/buttons.bmp", 3, 4, {0, 1, 2, 3}},
         {"misc/buttons.bmp", 3, 15, {0, 1, 2, 3, 5, 6, 7, 8, 9, 12, 13, 14}},
         {"misc/buttons2.bmp", 3, 4, {0}},
         {"game/buttons1.bmp", 4, 2, {0, 1}},
@@ -242,12 +242,12 @@ TEST(Pictures, FontsFitTheirCellsWithoutPinkFringes) {
 }
 
 TEST(Pictures, TitleInkMatchesTheOrnamentSpacing) {
-    constexpr std::array<int, 14> kWidths = {270, 178, 246, 198, 169, 212, 98,
-                                             102, 166, 220, 168, 228, 74,  324};
+    constexpr std::array<int, 15> kWidths = {270, 178, 246, 198, 169, 212, 98, 102,
+                                             166, 220, 168, 228, 74,  324, 142};
     const Bmp b = Load("misc/headers.bmp");
     ASSERT_TRUE(b.ok);
-    for (int t = 1; t <= 14; ++t) {
-        const Rect c = CellRect(b, 1, 14, t);
+    for (int t = 1; t <= 15; ++t) {
+        const Rect c = CellRect(b, 1, 15, t);
         const Rect ink = InkBox(b, c, kMagentaKey);
         EXPECT_EQ(ink.w, kWidths[static_cast<size_t>(t - 1)]) << "title " << t;
         // Centred in its cell, since the cell is centred on the window.

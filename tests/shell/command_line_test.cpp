@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-#include "korvane_version.h"
 #include "base/paths.h"
+#include "korvane_version.h"
 
 namespace {
 
@@ -50,6 +50,12 @@ TEST(CommandLine, OptionsTable) {
         {{"--define=cat", "--windowed"}, A::Define, false, std::nullopt},
         {{"--define"}, A::BadUsage, std::nullopt, std::nullopt},
         {{"--define="}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--stats"}, A::Stats, std::nullopt, std::nullopt},
+        {{"--export-history", "out.csv"}, A::ExportHistory, std::nullopt, std::nullopt},
+        {{"--export-history=out.csv", "--stats"}, A::ExportHistory, std::nullopt, std::nullopt},
+        {{"--export-history"}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--export-history="}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--stats=yes"}, A::BadUsage, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -64,15 +64,15 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheScreenButtonsThenTheGameModesAndWraps) {
     ASSERT_TRUE(InMenu);
     Key(SDLK_TAB);
     EXPECT_TRUE(KeyboardFocusShown());
-    std::vector<FocusStop> expected = Stops(FocusPart::ScreenButton, {1, 2, 3, 4});
+    std::vector<FocusStop> expected = Stops(FocusPart::ScreenButton, {1, 2, 3, 4, 5});
     for (const FocusStop& s : Stops(FocusPart::ModeButton, {0, 1, 2})) expected.push_back(s);
     expected.push_back({FocusPart::ScreenButton, kMenuHowToPlay});
-    EXPECT_TRUE(Same(Walk(8), expected)) << "how to play first, wrapping after the last mode";
+    EXPECT_TRUE(Same(Walk(9), expected)) << "how to play first, wrapping after the last mode";
     EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ModeButton, {2, 1}))) << "Shift+Tab goes back";
     Key(SDLK_LEFT);
     Key(SDLK_UP);
     EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ScreenButton);
-    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuExit) << "the arrows walk the same ring";
+    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuStatistics) << "the arrows walk the same ring";
 }
 
 TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {

@@ -96,6 +96,7 @@ void Menu(const Env& env) {
     for (int x : {54, 563})
         for (int y : {396, 461}) Bay(img, x, y, 181, 51);
     Bay(img, 308, 499, 181, 51);
+    Bay(img, 563, 331, 181, 51);  // statistics, above the hall of fame
     Save(env.Path("forms/menu.bmp"), img);
 }
 
@@ -150,6 +151,7 @@ void HallOfFame(const Env& env) {
     Trophy(img, 340, 230, 1.2);
     Bay(img, 45, 514, 254, 40);  // the two list tabs share one bay
     Bay(img, 565, 514, 131, 40);
+    Bay(img, 335, 514, 131, 40);  // statistics, under the trophy
     Save(env.Path("forms/hallfame.bmp"), img);
 }
 

@@ -64,14 +64,15 @@ void BuildButtons(const Env& env) {
     BuildSheet(env, "game/buttons.bmp", 143, 32, {{"Leave Game"}, {"How to Play"}, {"Options"}, {"Pause"}},
                15);
     BuildSheet(env, "menu/buttons.bmp", 173, 43,
-               {{"How to Play"}, {"Options"}, {"Hall of Fame"}, {"Credits"}, {"Exit"}, {}, {}}, 17);
+               {{"How to Play"}, {"Options"}, {"Hall of Fame"}, {"Credits"}, {"Exit"}, {"Statistics"}, {}},
+               17);
     BuildSheet(env, "menu/buttons1.bmp", 238, 55,
                {{"Classic Game", "100 levels, no clock"},
                 {"Timed Game", "100 levels against the clock"},
                 {"Single Game", "one crossword made to measure"}},
                19);
-    BuildSheet(env, "hallfame/buttons.bmp", 123, 32, {{"Local List"}, {"Internet List"}, {"Back to Menu"}},
-               14);
+    BuildSheet(env, "hallfame/buttons.bmp", 123, 32,
+               {{"Local List"}, {"Internet List"}, {"Back to Menu"}, {"Statistics"}}, 14);
     // Dialog buttons by kind; kinds 4, 10 and 11 are shown by no window.
     BuildSheet(env, "misc/buttons.bmp", 123, 32,
                {{"Cancel"},

@@ -8,10 +8,11 @@
 #include "shell/windows/help_windows.h"
 #include "shell/windows/level_windows.h"
 #include "shell/windows/options_windows.h"
+#include "shell/windows/statistics_window.h"
 
 namespace {
 
-constexpr std::array<WindowEntry, 17> kWindows{{
+constexpr std::array<WindowEntry, 18> kWindows{{
     {WindowKey::LevelCompleted, OpenLevelCompletedWindow, LevelCompletedCommand},
     {WindowKey::SingleGameCompleted, OpenSingleGameCompletedWindow, SingleGameCompletedCommand},
     {WindowKey::Final, OpenFinalWindow, FinalCommand},
@@ -29,6 +30,7 @@ constexpr std::array<WindowEntry, 17> kWindows{{
     {WindowKey::HofClear, OpenHofClearWindow, HofClearCommand},
     {WindowKey::HowToPlay, [] { OpenHowToPlayWindow(1); }, HowToPlayCommand},
     {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
+    {WindowKey::Statistics, OpenStatisticsWindow, StatisticsCommand},
 }};
 
 }  // namespace
