@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <system_error>
@@ -96,17 +97,23 @@ class HistoryParser {
         if (overlong_) return;
         if (pending_.size() + piece.size() > kMaxLineLength) {
             overlong_ = true;
-            pending_ = "overlong";  // garbled whatever it held
+            pending_.clear();
             return;
         }
         pending_ += piece;
     }
 
     void Line(std::string_view text) {
+        // Judged on the bytes as they stand, so that a line is overlong whatever pieces it came in.
+        const bool overlong = overlong_ || text.size() > kMaxLineLength;
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         if (first_) {
             first_ = false;
-            if (text != kHistoryHeader) Skip(HistorySkip::Header);
+            if (overlong || text != kHistoryHeader) Skip(HistorySkip::Header);
+            return;
+        }
+        if (overlong) {
+            Skip(HistorySkip::Garbled);
             return;
         }
         const ParsedHistoryLine parsed = ParseHistoryLine(text, now_);
@@ -208,9 +215,11 @@ ParsedHistoryLine ParseHistoryLine(std::string_view text, int64_t now) {
     return parsed;
 }
 
-HistoryReading ParseHistory(std::string_view bytes, int64_t now, const HistoryVisitor& visit) {
+HistoryReading ParseHistory(std::string_view bytes, int64_t now, const HistoryVisitor& visit,
+                            std::size_t pieceSize) {
     HistoryParser parser(now, visit);
-    parser.Feed(bytes);
+    pieceSize = std::max<std::size_t>(pieceSize, 1);
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) parser.Feed(bytes.substr(at, pieceSize));
     return parser.Finish();
 }
 

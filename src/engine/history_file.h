@@ -62,8 +62,10 @@ ParsedHistoryLine ParseHistoryLine(std::string_view text, int64_t now);
 
 // Hands each valid line (and its text, without the line end) to visit, in file order.
 using HistoryVisitor = std::function<void(const HistoryLine& line, std::string_view text)>;
-// The bytes of a whole history.
-HistoryReading ParseHistory(std::string_view bytes, int64_t now, const HistoryVisitor& visit);
+// The bytes of a whole history, taken in pieces of pieceSize bytes as the file is read (the result is the
+// same for any size).
+HistoryReading ParseHistory(std::string_view bytes, int64_t now, const HistoryVisitor& visit,
+                            std::size_t pieceSize = std::string_view::npos);
 // Reads the file once, front to back, in pieces: memory stays small whatever its size.
 HistoryReading ReadHistory(const std::filesystem::path& path, int64_t now, const HistoryVisitor& visit);
 

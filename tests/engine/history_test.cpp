@@ -191,6 +191,27 @@ TEST(HistoryReading, CountsEachKindOfBadLine) {
     }
 }
 
+// An overlong line is one bad line however the reading cuts the bytes: even one that would be valid but
+// for its length (numbers padded with zeros), and a torn one at the end.
+TEST(HistoryReading, PiecesDoNotChangeWhatIsRead) {
+    const std::string good = "2026-12-10T10:00:00Z,classic,1,120,120,14,95,3,1,\n";
+    const std::string padded =
+        "2026-12-10T10:00:00Z,classic," + std::string(600, '0') + "1,120,120,14,95,3,1,\n";
+    const std::string bytes = WithHeader(good + padded + good + std::string(2000, 'x'));
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{7}, std::size_t{513}, std::string_view::npos}) {
+        int64_t visited = 0;
+        const HistoryReading reading = ParseHistory(
+            bytes, kNow, [&](const HistoryLine&, std::string_view) { ++visited; }, piece);
+        HistorySkipCounts expected{};
+        expected[static_cast<std::size_t>(HistorySkip::Garbled)] = 1;
+        expected[static_cast<std::size_t>(HistorySkip::Torn)] = 1;
+        EXPECT_EQ(reading.Skipped, expected) << piece;
+        EXPECT_EQ(reading.ValidLines, 2) << piece;
+        EXPECT_EQ(visited, 2) << piece;
+    }
+}
+
 TEST(HistoryReading, MissingEmptyAndNotRegular) {
     testing_support::TempDir dir;
     EXPECT_EQ(ReadHistory(dir.Path() / "none.csv", kNow, {}).State, HistoryFileState::Missing);
