@@ -149,7 +149,8 @@ HttpResponse HofServer::Handle(const HttpRequest& request, const std::string& pe
                     : std::string(HofStylesheet());
             return response;
         }
-        const std::shared_ptr<const HofViews> views = views_.Current();
+        const std::shared_ptr<const HofViews> views =
+            views_.Current(HofViewCache::Clock::now() + options_.firstReadWait);
         if (IsDownloadPath(path))
             return Revalidated(request, *views, "no-store", views->download, HttpResponse{}.contentType);
         const int places = ShownPlaces(request.query);
@@ -182,18 +183,17 @@ HttpResponse HofServer::Upload(const HttpRequest& request) {
         throw;
     }
     lastStoredMs_ = NowMs();
-    views_.Invalidate();
+    // The player who uploaded sees the result in the next download, unless the tables are slow to come.
+    views_.Await(views_.Invalidate(), HofViewCache::Clock::now() + options_.refreshWait);
     return Text(200, std::string(hof_protocol::kUploadSucceeded));
 }
 
 // For a load balancer: 200 only while an upload can be stored, as far as can be told: the database
-// answers and the last upload that failed was not the last upload, or is long enough ago.
+// answers, and when the last upload failed, a write has worked since (the probe's, or an upload's).
 HttpResponse HofServer::Health() {
-    const int64_t failed = lastFailedMs_;
-    const bool failing = failed > lastStoredMs_ &&
-                         NowMs() - failed < std::chrono::milliseconds(options_.failureMemory).count();
-    if (failing) return Text(503, "Uploads are failing");
-    if (!store_.Healthy()) return Text(503, "Database unavailable");
+    const bool failing = lastFailedMs_ > lastStoredMs_;
+    if (!store_.Healthy(failing)) return Text(503, failing ? "Uploads are failing" : "Database unavailable");
+    if (failing) lastStoredMs_ = NowMs();
     return Text(200, "OK");
 }
 

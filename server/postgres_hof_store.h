@@ -11,7 +11,10 @@ struct PostgresStoreOptions {
     // Transactions storing uploads at once. Few, so that uploads arriving meanwhile wait and share the
     // next: on a busy machine a commit's statements and flush cost more than the wait.
     int committers = 2;
-    std::chrono::milliseconds statementTimeout{5000};
+    std::chrono::milliseconds statementTimeout{5000};  // the database's own, for each statement
+    // How long a call waits for the database, all told, on this side: the database may be frozen, when
+    // its own timeouts never fire. Below the 5 s in which a client is promised its answer.
+    std::chrono::milliseconds callDeadline{4000};
     std::chrono::seconds connectTimeout{3};
 };
 

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include "hofd_fixture.h"
 #include "http_date.h"
@@ -106,6 +107,11 @@ TEST_F(HofWebServer, TheTablesCarryTheirLastChangeAndIfModifiedSinceIsHonoured) 
     const std::string stored = "Tue, 14 Nov 2023 22:13:20 GMT";
     const std::string earlier = "Tue, 14 Nov 2023 22:13:19 GMT";
     auto client = server_.Client();
+    // Stored behind the server's back, as by another instance: shown once its version check comes.
+    const auto shownBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.Get("/korvane/hof.json")->body.find("Bob") == std::string::npos &&
+           std::chrono::steady_clock::now() < shownBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const char* path : {"/", "/korvane/hof.json?n=100", "/korvane/hof_data.txt?123"}) {
         const auto first = client.Get(path);
         ASSERT_TRUE(first) << path;
