@@ -112,6 +112,8 @@ HofServer::HofServer(HofStore& store, HofServerOptions options)
     http.writeTimeout = options_.ioTimeout;
     http.stopGrace = options_.stopGrace;
     http.workers = options_.threads;
+    http.maxConnections = options_.maxConnections;
+    http.maxConnectionsPerAddress = options_.connectionsPerAddress;
     http_ = std::make_unique<HttpListener>(
         http, [this](const HttpRequest& request, const std::string& peer) { return Handle(request, peer); },
         options_.log);

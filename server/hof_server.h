@@ -26,6 +26,8 @@ struct HofServerOptions {
     double requestsPerSecond = 20;
     double burst = 200;
     std::size_t threads = 16;
+    std::size_t maxConnections = 4096;
+    std::size_t connectionsPerAddress = 64;  // 0: no limit
     // How soon a result another instance stored shows here.
     std::chrono::milliseconds versionCheck{250};
     // Before the tables were ever read, how long a download waits for them before its 503.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "hof_data_text.h"
 #include "base/win1252.h"
+#include "hof_data_text.h"
 
 namespace {
 

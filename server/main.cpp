@@ -71,6 +71,7 @@ int Serve(const ServerCommandLine& options) {
     HofServerOptions serverOptions;
     serverOptions.log = LogLine;
     serverOptions.requestsPerSecond = options.rateLimit;
+    serverOptions.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
     HofServer server(*store, serverOptions);
     const int port = server.Bind(options.address, options.port);
     if (port < 0) {
