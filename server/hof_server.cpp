@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "entity_tag.h"
 #include "hof_web_page.h"
 #include "http_date.h"
 #include "upload_form.h"
@@ -71,11 +72,11 @@ int ShownPlaces(std::string_view query) {
     return kDefaultShownPlaces;
 }
 
-// Whether the client's copy is still the tables': If-None-Match decides when sent (the tag is exact),
-// If-Modified-Since otherwise (to the second).
+// Whether the client's copy is still the tables': If-None-Match decides when sent (any tag of its list,
+// compared weakly), If-Modified-Since otherwise (to the second).
 bool StillCurrent(const HttpRequest& request, const HofViews& views) {
     const std::string& tags = request.Header("if-none-match");
-    if (!tags.empty()) return tags == views.etag || tags == "*";
+    if (!tags.empty()) return IfNoneMatchNames(tags, views.etag);
     const std::optional<std::time_t> since = ParseHttpDate(request.Header("if-modified-since"));
     return since && views.lastModified > 0 && views.lastModified <= *since;
 }

@@ -30,6 +30,7 @@ struct HttpListener::Connection {
     Clock::time_point since;  // the first byte of the request being read, or the start of the wait for one
     HttpRequest request;      // the whole request a worker answers
     bool closing = false;     // answered with a refusal: what still comes is read and dropped
+    bool continued = false;   // "100 Continue" sent for the request being read
     std::size_t dropped = 0;
 
     // Closing is counting: whoever drops a connection, wherever it is, frees its place.
@@ -287,11 +288,11 @@ void HttpListener::Receive(std::unique_ptr<Connection> connection) {
         return Wait(std::move(connection));
     }
     const HttpLimits& limits = options_.limits;
-    // Enough for the largest request the limits allow, with room for chunk framing.
-    const std::size_t cap = limits.maxHeaderBytes + 2 * limits.maxBodyBytes + 1024;
+    // The parser refuses a request reaching past this; what lies beyond is never needed.
+    const std::size_t cap = MaxHttpRequestBytes(limits);
     bool peerDone = false;
     char buffer[16384];
-    while (connection->received.size() < cap) {
+    while (connection->received.size() <= cap) {
         const ssize_t n = recv(connection->fd, buffer, sizeof buffer, 0);
         if (n > 0) {
             if (connection->received.empty()) connection->since = Clock::now();
@@ -302,12 +303,17 @@ void HttpListener::Receive(std::unique_ptr<Connection> connection) {
         peerDone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
-    ParseOutcome outcome = ParseHttpRequest(connection->received, limits, connection->request);
-    if (outcome.state == ParseOutcome::State::Incomplete && connection->received.size() >= cap)
-        outcome = {ParseOutcome::State::Refused, 413, 0};
+    const ParseOutcome outcome = ParseHttpRequest(connection->received, limits, connection->request);
     if (outcome.state == ParseOutcome::State::Refused) return Refuse(std::move(connection), outcome.status);
     if (outcome.state == ParseOutcome::State::Complete) return Advance(std::move(connection));
     if (peerDone) return;  // gone before a whole request came
+    if (outcome.continueWanted && !connection->continued) {
+        // Small enough for the socket's buffer, which holds nothing else while a request is being read.
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent =
+            send(connection->fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+        connection->continued = true;
+    }
     Wait(std::move(connection));
 }
 
@@ -319,6 +325,7 @@ void HttpListener::Advance(std::unique_ptr<Connection> connection) {
     if (outcome.state == ParseOutcome::State::Incomplete) return Wait(std::move(connection));
     connection->request = std::move(request);
     connection->received.erase(0, outcome.consumed);
+    connection->continued = false;
     connection->since = Clock::now();
     {
         std::lock_guard lock(mutex_);

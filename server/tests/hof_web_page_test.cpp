@@ -128,6 +128,11 @@ TEST_F(HofWebServer, TheTablesCarryTheirLastChangeAndIfModifiedSinceIsHonoured) 
             {{{"If-Modified-Since", "yesterday"}}, 200},
             {{{"If-None-Match", "\"other\""}, {"If-Modified-Since", stored}}, 200},
             {{{"If-None-Match", etag}, {"If-Modified-Since", earlier}}, 304},
+            // Tags compare weakly, and a list matches when any of its tags does.
+            {{{"If-None-Match", "W/" + etag}}, 304},
+            {{{"If-None-Match", "\"other\", W/" + etag}}, 304},
+            {{{"If-None-Match", "\"other\",\"more\""}}, 200},
+            {{{"If-None-Match", "W/\"other\", *"}}, 304},
         };
         for (const Case& c : cases) {
             const auto answer = client.Get(path, c.headers);

@@ -166,6 +166,19 @@ TEST_F(HofdAbuse, ABurstOfConnectionsFitsTheAcceptQueue) {
     EXPECT_EQ(established, kConnections);
 }
 
+// A client that asks to continue gets its "100 Continue" before it sends the body, then the answer.
+TEST_F(HofdAbuse, ExpectContinueIsAnsweredBeforeTheBody) {
+    const std::string form = UploadForm("Eve", 321, 0, 2);
+    const std::string request = UploadRequest(form, "Expect: 100-continue\r\n");
+    const std::size_t bodyStart = request.size() - form.size();
+    RawConnection connection(port_);
+    ASSERT_TRUE(connection.Send(request.substr(0, bodyStart)));
+    EXPECT_EQ(connection.Read(5000, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(connection.Send(form));
+    const std::string answers = connection.Read(5000, "Succeded");
+    EXPECT_NE(answers.find("HTTP/1.1 200"), std::string::npos) << answers;
+}
+
 TEST_F(HofdAbuse, AMalformedRequestIsLoggedWithTheClientsAddress) {
     RawConnection connection(port_);
     connection.Send("NONSENSE\r\n\r\n");
