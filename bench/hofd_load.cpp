@@ -364,6 +364,12 @@ void MeasurePageLoad() {
     std::fflush(stdout);
 }
 
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
 // Latencies of one kind of request, with the statuses seen.
 struct Answers {
     std::vector<double> micros;
@@ -377,8 +383,8 @@ struct Answers {
         std::sort(sorted.begin(), sorted.end());
         std::string text = std::to_string(sorted.size()) + " requests, max " +
                            std::to_string(sorted.empty() ? 0 : static_cast<int>(sorted.back() / 1000)) +
-                           " ms, p99 " + std::to_string(static_cast<int>(PercentileMs(sorted, 0.99))) +
-                           " ms, statuses";
+                           " ms, median " + Decimal(PercentileMs(sorted, 0.5)) + " ms, p99 " +
+                           std::to_string(static_cast<int>(PercentileMs(sorted, 0.99))) + " ms, statuses";
         for (const auto& [status, count] : statuses)
             text += " " + std::to_string(status) + "x" + std::to_string(count);
         return text;
