@@ -40,7 +40,10 @@ TEST(HofWebPage, ShowsTheAskedPlacesOfBothTablesBestFirst) {
     EXPECT_LT(page.find("<td>C0</td>"), page.find("<td>C1</td>"));
     EXPECT_LT(page.find("<td>C14</td>"), page.find("<td>T0</td>"));
     EXPECT_EQ(page.find("<td>C15</td>"), std::string::npos);
-    EXPECT_NE(page.find("<tr><td>1</td><td>C0</td><td>900</td><td>1</td><td>2023-11-14</td></tr>"),
+    // The game's order: place, name, level, score; then the date.
+    EXPECT_NE(page.find("<th>Place</th><th>Name</th><th>Level</th><th>Score</th><th>Date</th>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tr><td>3</td><td>C2</td><td>3</td><td>898</td><td>2023-11-14</td></tr>"),
               std::string::npos);
     EXPECT_EQ(Count(FormatHofPage(tables, 100), "<tr><td>"), 103u);
     EXPECT_NE(FormatHofPage({}, 15).find("No results yet"), std::string::npos);
