@@ -5,13 +5,13 @@
 // requests per second, latency (median and 99th percentile over every request) and how busy the
 // machine's processors were, beside the floor: korvane-hofd's own listener, with the same workers,
 // answering the same bytes from memory, with no database and nothing else in between. Floor and server
-// take turns, three runs each (floor, server, floor, server, ...), so that a change in the machine's load
-// falls on both. Then the page's load time over 1,000,000 results, right after an upload made the server
-// read the tables again, over thousands of loads; then the answers while the database is frozen, and
-// while one address floods the server with connections.
-// PostgreSQL runs in a throw-away cluster with its durable defaults (each commit flushed to disk before it
-// is answered: fsync, synchronous_commit and full_page_writes on, printed at the start), as korvane-hofd
-// expects of its database; SQLite runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
+// take turns, three runs each (floor, server, floor, server, ...) after one of each not counted, so that
+// a change in the machine's load falls on both. Then the page's load time over 1,000,000 results, right after
+// an upload made the server read the tables again, over thousands of loads; then the answers while the
+// database is frozen, and while one address floods the server with connections. PostgreSQL runs in a
+// throw-away cluster with its durable defaults (each commit flushed to disk before it is answered: fsync,
+// synchronous_commit and full_page_writes on, printed at the start), as korvane-hofd expects of its database;
+// SQLite runs as korvane-hofd sets it up (write-ahead log, flushed at checkpoints).
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -307,6 +307,9 @@ void Measure(const char* engine, int instances, const std::function<std::unique_
         ports.push_back(servers.back()->port());
     }
     const Floor floor(download);
+    // One turn each not counted: the database's first commits create its log files and fill its caches.
+    RunLoad({floor.port()});
+    RunLoad(ports);
     Load floorLoad, serverLoad;
     std::string rates;
     for (int turn = 0; turn < kTurns; ++turn) {
