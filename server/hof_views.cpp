@@ -95,10 +95,13 @@ std::shared_ptr<const HofViews> HofViewCache::Current(Clock::time_point firstRea
 void HofViewCache::Refresh() {
     std::unique_lock lock(mutex_);
     while (true) {
-        const auto retry = Clock::now() + checkInterval_;
-        wake_.wait_until(lock, retry, [this] { return stop_ || asked_ != done_ || checkWanted_; });
+        const auto asked = [this] { return stop_ || asked_ != done_ || checkWanted_; };
+        // A read that failed (or never worked) is tried again after a pause; otherwise only when asked.
+        if (stale_ || !views_)
+            wake_.wait_until(lock, Clock::now() + checkInterval_, asked);
+        else
+            wake_.wait(lock, asked);
         if (stop_) return;
-        if (asked_ == done_ && !checkWanted_ && !stale_ && views_) continue;
         const uint64_t ticket = asked_;
         const bool forced = stale_ || !views_;
         checkWanted_ = false;
