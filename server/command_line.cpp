@@ -38,6 +38,7 @@ bool ParseListen(const std::string& text, ServerCommandLine& options) {
 std::string ServerUsage() {
     return "Usage: korvane-hofd [--listen ADDRESS:PORT] [--db PATH|URI] [--db-connections N] [--rate-limit "
            "N]\n"
+           "                    [--connections-per-address N]\n"
            "The Internet hall-of-fame server of Korvane.\n"
            "  --listen ADDRESS:PORT  where to accept connections (default 127.0.0.1:8765)\n"
            "  --db PATH              the results database, an SQLite file created when missing\n"
@@ -46,6 +47,8 @@ std::string ServerUsage() {
            "  --db-connections N     connections to PostgreSQL, 1 to 100 (default 16, one a worker)\n"
            "  --rate-limit N         requests a second per client address after a burst of 200;\n"
            "                         0 for none, behind a reverse proxy that limits (default 20)\n"
+           "  --connections-per-address N  connections one client address may hold at once;\n"
+           "                         0 for no limit, behind a reverse proxy (default 64)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -66,7 +69,7 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             continue;
         }
         if (option != "--listen" && option != "--db" && option != "--db-connections" &&
-            option != "--rate-limit")
+            option != "--rate-limit" && option != "--connections-per-address")
             return {std::nullopt, "unknown option " + arguments[i]};
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, option + " needs a value"};
@@ -80,6 +83,10 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
                 return {std::nullopt, "--db " + RedactedUri(*value) +
                                           ": the only URIs taken are postgresql:// and postgres://"};
             options.database = *value;
+        } else if (option == "--connections-per-address") {
+            const std::optional<int> count = ParseCount(*value, 0, 100'000);
+            if (!count) return {std::nullopt, "bad " + option + " value " + *value};
+            options.connectionsPerAddress = *count;
         } else {
             const bool connections = option == "--db-connections";
             const std::optional<int> count =

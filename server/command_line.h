@@ -14,6 +14,8 @@ struct ServerCommandLine {
     // Requests a second per client address after a burst; 0: no limit (a reverse proxy in front limits,
     // and every request would seem to come from its address).
     int rateLimit = 20;
+    // Connections one client address may hold at once; 0: no limit (behind a reverse proxy).
+    int connectionsPerAddress = 64;
     bool help = false;
     bool version = false;
 };

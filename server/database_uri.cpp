@@ -1,6 +1,8 @@
 #include "database_uri.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "percent_decoding.h"
 
@@ -38,31 +40,62 @@ bool HasUriScheme(const std::string& database) {
     return true;
 }
 
+namespace {
+
+// Where the passwords stand in a URI, first to last: the user part's, and each parameter value that is
+// or may hold one.
+std::vector<std::pair<std::size_t, std::size_t>> PasswordSpans(std::string_view uri) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    const std::size_t schemeEnd = uri.find("://");
+    if (schemeEnd == std::string_view::npos) return spans;
+    const std::size_t authorityStart = schemeEnd + 3;
+    std::size_t authorityEnd = uri.find_first_of("/?#", authorityStart);
+    if (authorityEnd == std::string_view::npos) authorityEnd = uri.size();
+    const std::size_t at =
+        authorityEnd > authorityStart ? uri.rfind('@', authorityEnd - 1) : std::string_view::npos;
+    if (at != std::string_view::npos && at >= authorityStart) {
+        const std::size_t colon = uri.find(':', authorityStart);
+        if (colon < at) spans.emplace_back(colon + 1, at - colon - 1);
+    }
+    for (std::size_t param = uri.find('?', authorityEnd); param != std::string_view::npos;
+         param = uri.find('&', param + 1)) {
+        const std::size_t key = param + 1;
+        std::size_t valueEnd = uri.find('&', key);
+        if (valueEnd == std::string_view::npos) valueEnd = uri.size();
+        const std::size_t equals = uri.find('=', key);
+        if (equals == std::string_view::npos || equals > valueEnd) continue;
+        const std::string_view name = uri.substr(key, equals - key);
+        const std::string_view value = uri.substr(equals + 1, valueEnd - equals - 1);
+        if (MayHoldPassword(name, value)) spans.emplace_back(equals + 1, value.size());
+    }
+    return spans;
+}
+
+}  // namespace
+
 std::string RedactedUri(const std::string& uri) {
     std::string shown = uri;
-    const std::size_t schemeEnd = shown.find("://");
-    if (schemeEnd == std::string::npos) return shown;
-    const std::size_t authorityStart = schemeEnd + 3;
-    std::size_t authorityEnd = shown.find_first_of("/?#", authorityStart);
-    if (authorityEnd == std::string::npos) authorityEnd = shown.size();
-    const std::size_t at = shown.rfind('@', authorityEnd - 1);
-    if (at != std::string::npos && at >= authorityStart) {
-        const std::size_t colon = shown.find(':', authorityStart);
-        if (colon < at) {
-            shown.replace(colon + 1, at - colon - 1, kMask);
-            authorityEnd += kMask.size() - (at - colon - 1);
-        }
-    }
-    for (std::size_t param = shown.find('?', authorityEnd); param != std::string::npos;
-         param = shown.find('&', param + 1)) {
-        const std::size_t key = param + 1;
-        std::size_t valueEnd = shown.find('&', key);
-        if (valueEnd == std::string::npos) valueEnd = shown.size();
-        const std::size_t equals = shown.find('=', key);
-        if (equals == std::string::npos || equals > valueEnd) continue;
-        const std::string_view name(shown.data() + key, equals - key);
-        const std::string_view value(shown.data() + equals + 1, valueEnd - equals - 1);
-        if (MayHoldPassword(name, value)) shown.replace(equals + 1, value.size(), kMask);
-    }
+    const auto spans = PasswordSpans(uri);
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+        shown.replace(span->first, span->second, kMask);
     return shown;
+}
+
+std::string MaskedPasswords(std::string text, const std::string& uri) {
+    std::vector<std::string> secrets;
+    for (const auto& [start, length] : PasswordSpans(uri)) {
+        const std::string_view raw = std::string_view(uri).substr(start, length);
+        secrets.emplace_back(raw);
+        secrets.push_back(PercentDecoded(raw));
+    }
+    // Longest first, so that a password holding another is masked whole.
+    std::sort(secrets.begin(), secrets.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at + kMask.size()))
+            text.replace(at, secret.size(), kMask);
+    }
+    return text;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "entity_tag.h"
 #include "hof_web_page.h"
 #include "http_date.h"
 #include "upload_form.h"
@@ -71,11 +72,11 @@ int ShownPlaces(std::string_view query) {
     return kDefaultShownPlaces;
 }
 
-// Whether the client's copy is still the tables': If-None-Match decides when sent (the tag is exact),
-// If-Modified-Since otherwise (to the second).
+// Whether the client's copy is still the tables': If-None-Match decides when sent (any tag of its list,
+// compared weakly), If-Modified-Since otherwise (to the second).
 bool StillCurrent(const HttpRequest& request, const HofViews& views) {
     const std::string& tags = request.Header("if-none-match");
-    if (!tags.empty()) return tags == views.etag || tags == "*";
+    if (!tags.empty()) return IfNoneMatchNames(tags, views.etag);
     const std::optional<std::time_t> since = ParseHttpDate(request.Header("if-modified-since"));
     return since && views.lastModified > 0 && views.lastModified <= *since;
 }
@@ -112,6 +113,8 @@ HofServer::HofServer(HofStore& store, HofServerOptions options)
     http.writeTimeout = options_.ioTimeout;
     http.stopGrace = options_.stopGrace;
     http.workers = options_.threads;
+    http.maxConnections = options_.maxConnections;
+    http.maxConnectionsPerAddress = options_.connectionsPerAddress;
     http_ = std::make_unique<HttpListener>(
         http, [this](const HttpRequest& request, const std::string& peer) { return Handle(request, peer); },
         options_.log);
@@ -149,7 +152,8 @@ HttpResponse HofServer::Handle(const HttpRequest& request, const std::string& pe
                     : std::string(HofStylesheet());
             return response;
         }
-        const std::shared_ptr<const HofViews> views = views_.Current();
+        const std::shared_ptr<const HofViews> views =
+            views_.Current(HofViewCache::Clock::now() + options_.firstReadWait);
         if (IsDownloadPath(path))
             return Revalidated(request, *views, "no-store", views->download, HttpResponse{}.contentType);
         const int places = ShownPlaces(request.query);
@@ -182,18 +186,17 @@ HttpResponse HofServer::Upload(const HttpRequest& request) {
         throw;
     }
     lastStoredMs_ = NowMs();
-    views_.Invalidate();
+    // The player who uploaded sees the result in the next download, unless the tables are slow to come.
+    views_.Await(views_.Invalidate(), HofViewCache::Clock::now() + options_.refreshWait);
     return Text(200, std::string(hof_protocol::kUploadSucceeded));
 }
 
 // For a load balancer: 200 only while an upload can be stored, as far as can be told: the database
-// answers and the last upload that failed was not the last upload, or is long enough ago.
+// answers, and when the last upload failed, a write has worked since (the probe's, or an upload's).
 HttpResponse HofServer::Health() {
-    const int64_t failed = lastFailedMs_;
-    const bool failing = failed > lastStoredMs_ &&
-                         NowMs() - failed < std::chrono::milliseconds(options_.failureMemory).count();
-    if (failing) return Text(503, "Uploads are failing");
-    if (!store_.Healthy()) return Text(503, "Database unavailable");
+    const bool failing = lastFailedMs_ > lastStoredMs_;
+    if (!store_.Healthy(failing)) return Text(503, failing ? "Uploads are failing" : "Database unavailable");
+    if (failing) lastStoredMs_ = NowMs();
     return Text(200, "OK");
 }
 

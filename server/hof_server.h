@@ -26,10 +26,14 @@ struct HofServerOptions {
     double requestsPerSecond = 20;
     double burst = 200;
     std::size_t threads = 16;
+    std::size_t maxConnections = 4096;
+    std::size_t connectionsPerAddress = 64;  // 0: no limit
     // How soon a result another instance stored shows here.
     std::chrono::milliseconds versionCheck{250};
-    // An upload that could not be stored keeps /healthz at 503 this long, unless one is stored since.
-    std::chrono::seconds failureMemory{10};
+    // Before the tables were ever read, how long a download waits for them before its 503.
+    std::chrono::milliseconds firstReadWait{4000};
+    // How long a stored upload's answer waits for the tables to be read again with it.
+    std::chrono::milliseconds refreshWait{1000};
     // Receives one line per request, naming the client; empty: no log.
     std::function<void(const std::string&)> log;
 };

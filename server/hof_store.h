@@ -35,6 +35,7 @@ class HofStore {
     virtual HofTables Best(int count) = 0;
     // Changes whenever a result may have been stored since the last call, by this process or another.
     virtual std::string Version() = 0;
-    // Whether the database answers a trivial query now.
-    virtual bool Healthy() = 0;
+    // Whether the database answers a trivial query now; with `write`, whether a small write is stored
+    // now (asked while uploads fail: a read can work where a write cannot, on a full disk).
+    virtual bool Healthy(bool write) = 0;
 };

@@ -47,36 +47,103 @@ std::time_t LastModified(const HofTables& tables, const HofViews* previous, cons
 }  // namespace
 
 HofViewCache::HofViewCache(HofStore& store, std::chrono::milliseconds checkInterval)
-    : store_(store), checkInterval_(checkInterval) {}
+    : store_(store), checkInterval_(checkInterval), refresher_([this] { Refresh(); }) {}
 
-void HofViewCache::Invalidate() {
-    std::lock_guard lock(mutex_);
-    invalid_ = true;
+HofViewCache::~HofViewCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    refresher_.join();
 }
 
-std::shared_ptr<const HofViews> HofViewCache::Current() {
-    std::lock_guard lock(mutex_);
-    const auto now = std::chrono::steady_clock::now();
-    bool read = invalid_ || !views_;
-    std::string version = version_;
-    if (now >= nextCheck_ || read) {
-        version = store_.Version();
-        const bool moved = version != version_;
-        read = read || moved || versionJustMoved_;
-        versionJustMoved_ = moved;
-        nextCheck_ = now + checkInterval_;
+uint64_t HofViewCache::Invalidate() {
+    uint64_t ticket;
+    {
+        std::lock_guard lock(mutex_);
+        stale_ = true;
+        ticket = ++asked_;
     }
-    if (!read) return views_;
+    wake_.notify_all();
+    return ticket;
+}
+
+void HofViewCache::Await(uint64_t ticket, Clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    ended_.wait_until(lock, deadline, [&] { return done_ >= ticket || stop_; });
+}
+
+std::shared_ptr<const HofViews> HofViewCache::Current(Clock::time_point firstReadDeadline) {
+    std::unique_lock lock(mutex_);
+    if (Clock::now() >= nextCheck_ && !checkWanted_) {
+        checkWanted_ = true;
+        wake_.notify_all();
+    }
+    if (views_) return views_;
+    // Never read yet: wait for the first read, or for one more attempt that failed.
+    const uint64_t attempts = attempts_;
+    ended_.wait_until(lock, firstReadDeadline,
+                      [&] { return views_ || stop_ || (firstError_ && attempts_ != attempts); });
+    if (views_) return views_;
+    if (firstError_) std::rethrow_exception(firstError_);
+    throw HofStoreUnavailable("the tables have not been read yet");
+}
+
+// One read at a time, on this thread: asked for by Invalidate, by a reader when the version is due for a
+// look, and again and again while the tables were never read or the last read failed.
+void HofViewCache::Refresh() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        const auto asked = [this] { return stop_ || asked_ != done_ || checkWanted_; };
+        // A read that failed (or never worked) is tried again after a pause; otherwise only when asked.
+        if (stale_ || !views_)
+            wake_.wait_until(lock, Clock::now() + checkInterval_, asked);
+        else
+            wake_.wait(lock, asked);
+        if (stop_) return;
+        const uint64_t ticket = asked_;
+        const bool forced = stale_ || !views_;
+        checkWanted_ = false;
+        nextCheck_ = Clock::now() + checkInterval_;
+        const std::shared_ptr<const HofViews> previous = views_;
+        lock.unlock();
+        std::shared_ptr<const HofViews> read;
+        std::exception_ptr error;
+        try {
+            read = ReadOnce(forced, previous.get());
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        ++attempts_;
+        if (read) views_ = std::move(read);
+        if (error) {
+            if (!views_) firstError_ = error;
+            stale_ = true;
+        } else if (asked_ == ticket) {
+            stale_ = false;
+        }
+        done_ = ticket;
+        ended_.notify_all();
+    }
+}
+
+// The views read anew when `forced` or the version moved; null when nothing changed.
+std::shared_ptr<const HofViews> HofViewCache::ReadOnce(bool forced, const HofViews* previous) {
+    std::string version = store_.Version();
+    const bool moved = version != version_;
+    const bool read = forced || moved || versionJustMoved_;
+    versionJustMoved_ = moved;
+    if (!read) return nullptr;
     auto views = std::make_shared<HofViews>();
     views->tables = store_.Best(kMaxShownPlaces);
     views->download = FormatHofData(views->tables);
     views->page = FormatHofPage(views->tables, kDefaultShownPlaces);
     views->json = FormatHofJson(views->tables, kDefaultShownPlaces);
     views->etag = TagOf(views->tables);
-    views->lastModified = LastModified(views->tables, views_.get(), views->etag);
+    views->lastModified = LastModified(views->tables, previous, views->etag);
     if (views->lastModified > 0) views->lastModifiedText = FormatHttpDate(views->lastModified);
-    views_ = std::move(views);
     version_ = std::move(version);
-    invalid_ = false;
-    return views_;
+    return views;
 }

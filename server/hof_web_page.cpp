@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "hof_data_text.h"
 #include "base/win1252.h"
+#include "hof_data_text.h"
 
 namespace {
 
@@ -64,16 +64,35 @@ std::size_t Shown(const std::vector<HofResult>& table, int places) {
     return std::min(table.size(), static_cast<std::size_t>(places));
 }
 
+// The columns in the game's order, each with its width (the same in both tables) and its alignment:
+// numbers to the right, under headings aligned as they are.
+struct Column {
+    std::string_view heading;
+    std::string_view className;
+};
+constexpr Column kColumns[] = {
+    {"Place", "place"}, {"Name", "name"}, {"Level", "level"}, {"Score", "score"}, {"Date", "date"}};
+
 void AppendRows(std::string& page, const std::vector<HofResult>& table, int places) {
     const std::size_t shown = Shown(table, places);
     for (std::size_t i = 0; i < shown; ++i) {
         const HofResult& result = table[i];
         page += "<tr><td>" + std::to_string(i + 1) + "</td><td>" +
                 HtmlEscaped(platform::Win1252ToUtf8(result.name)) + "</td><td>" +
-                std::to_string(result.score) + "</td><td>" + std::to_string(result.level) + "</td><td>" +
+                std::to_string(result.level) + "</td><td>" + std::to_string(result.score) + "</td><td>" +
                 UtcDate(result.uploadedAt) + "</td></tr>\n";
     }
-    if (shown == 0) page += "<tr><td colspan=\"5\">No results yet</td></tr>\n";
+    if (shown == 0)
+        page += "<tr><td class=\"none\" colspan=\"" + std::to_string(std::size(kColumns)) +
+                "\">No results yet</td></tr>\n";
+}
+
+std::string TableHead() {
+    std::string head = "<colgroup>";
+    for (const Column& column : kColumns) head += "<col class=\"" + std::string(column.className) + "\">";
+    head += "</colgroup>\n<thead><tr>";
+    for (const Column& column : kColumns) head += "<th>" + std::string(column.heading) + "</th>";
+    return head + "</tr></thead>\n";
 }
 
 }  // namespace
@@ -88,9 +107,7 @@ std::string FormatHofPage(const HofTables& tables, int places) {
         "<h1>Korvane Internet hall of fame</h1>\n";
     for (std::size_t type = 0; type < kTableTitles.size(); ++type) {
         page += "<section>\n<h2>" + std::string(kTableTitles[type]) + "</h2>\n<table id=\"" +
-                std::string(kTableKeys[type]) +
-                "\">\n<thead><tr><th>Place</th><th>Name</th><th>Score</th><th>Level</th><th>Date</th></tr>"
-                "</thead>\n<tbody>\n";
+                std::string(kTableKeys[type]) + "\">\n" + TableHead() + "<tbody>\n";
         AppendRows(page, tables[type], places);
         page += "</tbody>\n</table>\n</section>\n";
     }
@@ -126,11 +143,15 @@ std::string_view HofStylesheet() {
            "font-family:sans-serif}\n"
            "h1{color:#ffd700;font-size:1.6em;text-align:center}\n"
            "h2{color:#ffd700;font-size:1.2em}\n"
-           "table{width:100%;border-collapse:collapse;margin-bottom:1.5em}\n"
+           // Fixed layout: the columns take the widths given, whatever the names, in both tables alike.
+           "table{width:100%;table-layout:fixed;border-collapse:collapse;margin-bottom:1.5em}\n"
+           "col.place{width:4em}col.level{width:4em}col.score{width:6em}col.date{width:7em}\n"
            "th,td{padding:.3em .4em;text-align:left;border-bottom:1px solid #303080}\n"
            "th{color:#a0c0ff}\n"
-           "td:nth-child(2){word-break:break-all}\n"
-           "td:nth-child(1),td:nth-child(3),td:nth-child(4){text-align:right}\n"
+           "td:nth-child(2){overflow-wrap:anywhere}\n"
+           "th:nth-child(1),td:nth-child(1),th:nth-child(3),td:nth-child(3),th:nth-child(4),td:nth-child(4)"
+           "{text-align:right}\n"
+           "td.none{text-align:left}\n"
            "a{color:#a0c0ff}\n"
-           "@media (max-width:30em){th:nth-child(5),td:nth-child(5){display:none}}\n";
+           "@media (max-width:30em){col.date{width:0}th:nth-child(5),td:nth-child(5){display:none}}\n";
 }

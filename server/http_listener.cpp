@@ -18,16 +18,25 @@
 using Clock = std::chrono::steady_clock;
 
 struct HttpListener::Connection {
+    Connection(HttpListener& listener, int socket, std::string address)
+        : owner(listener), fd(socket), peer(std::move(address)) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    HttpListener& owner;
     int fd = -1;
     std::string peer;
     std::string received;
     Clock::time_point since;  // the first byte of the request being read, or the start of the wait for one
     HttpRequest request;      // the whole request a worker answers
     bool closing = false;     // answered with a refusal: what still comes is read and dropped
+    bool continued = false;   // "100 Continue" sent for the request being read
     std::size_t dropped = 0;
 
+    // Closing is counting: whoever drops a connection, wherever it is, frees its place.
     ~Connection() {
-        if (fd >= 0) close(fd);
+        close(fd);
+        owner.Released(peer);
     }
 };
 
@@ -215,20 +224,62 @@ void HttpListener::Accept() {
         const int fd =
             accept4(listenFd_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
-        if (open_ >= maxConnections_) {
+        std::string peer = PeerName(address);
+        if (!Admit(peer)) {
             close(fd);
             continue;
         }
         const int yes = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        auto connection = std::make_unique<Connection>();
-        connection->fd = fd;
-        connection->peer = PeerName(address);
+        auto connection = std::make_unique<Connection>(*this, fd, std::move(peer));
         connection->since = Clock::now();
-        ++open_;
         Watch(epollFd_, fd, EPOLL_CTL_ADD);
         waiting_.emplace(fd, std::move(connection));
     }
+}
+
+// Each address may hold a few connections at most; when the table is full, an idle connection of the
+// address holding the most makes room, so that one address cannot keep the others out.
+bool HttpListener::Admit(const std::string& peer) {
+    std::string heaviest;
+    {
+        std::lock_guard lock(peersMutex_);
+        const auto found = connectionsOf_.find(peer);
+        const std::size_t held = found == connectionsOf_.end() ? 0 : found->second;
+        const std::size_t limit = options_.maxConnectionsPerAddress;
+        if (limit > 0 && held >= limit) return false;
+        if (open_ >= maxConnections_) {
+            const auto most =
+                std::max_element(connectionsOf_.begin(), connectionsOf_.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (most == connectionsOf_.end() || most->second <= held + 1) return false;
+            heaviest = most->first;
+        }
+    }
+    if (!heaviest.empty() && !CloseIdleOf(heaviest)) return false;
+    std::lock_guard lock(peersMutex_);
+    ++connectionsOf_[peer];
+    ++open_;
+    return true;
+}
+
+// One connection of `peer` waiting for its next request with nothing of it received, closed.
+bool HttpListener::CloseIdleOf(const std::string& peer) {
+    for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+        const Connection& connection = *it->second;
+        if (connection.peer == peer && connection.received.empty() && !connection.closing) {
+            waiting_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void HttpListener::Released(const std::string& peer) {
+    std::lock_guard lock(peersMutex_);
+    --open_;
+    const auto found = connectionsOf_.find(peer);
+    if (found != connectionsOf_.end() && --found->second == 0) connectionsOf_.erase(found);
 }
 
 void HttpListener::Receive(std::unique_ptr<Connection> connection) {
@@ -237,11 +288,11 @@ void HttpListener::Receive(std::unique_ptr<Connection> connection) {
         return Wait(std::move(connection));
     }
     const HttpLimits& limits = options_.limits;
-    // Enough for the largest request the limits allow, with room for chunk framing.
-    const std::size_t cap = limits.maxHeaderBytes + 2 * limits.maxBodyBytes + 1024;
+    // The parser refuses a request reaching past this; what lies beyond is never needed.
+    const std::size_t cap = MaxHttpRequestBytes(limits);
     bool peerDone = false;
     char buffer[16384];
-    while (connection->received.size() < cap) {
+    while (connection->received.size() <= cap) {
         const ssize_t n = recv(connection->fd, buffer, sizeof buffer, 0);
         if (n > 0) {
             if (connection->received.empty()) connection->since = Clock::now();
@@ -252,14 +303,16 @@ void HttpListener::Receive(std::unique_ptr<Connection> connection) {
         peerDone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         break;
     }
-    ParseOutcome outcome = ParseHttpRequest(connection->received, limits, connection->request);
-    if (outcome.state == ParseOutcome::State::Incomplete && connection->received.size() >= cap)
-        outcome = {ParseOutcome::State::Refused, 413, 0};
+    const ParseOutcome outcome = ParseHttpRequest(connection->received, limits, connection->request);
     if (outcome.state == ParseOutcome::State::Refused) return Refuse(std::move(connection), outcome.status);
     if (outcome.state == ParseOutcome::State::Complete) return Advance(std::move(connection));
-    if (peerDone) {
-        --open_;  // gone before a whole request came
-        return;
+    if (peerDone) return;  // gone before a whole request came
+    if (outcome.continueWanted && !connection->continued) {
+        // Small enough for the socket's buffer, which holds nothing else while a request is being read.
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        [[maybe_unused]] const ssize_t sent =
+            send(connection->fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+        connection->continued = true;
     }
     Wait(std::move(connection));
 }
@@ -272,6 +325,7 @@ void HttpListener::Advance(std::unique_ptr<Connection> connection) {
     if (outcome.state == ParseOutcome::State::Incomplete) return Wait(std::move(connection));
     connection->request = std::move(request);
     connection->received.erase(0, outcome.consumed);
+    connection->continued = false;
     connection->since = Clock::now();
     {
         std::lock_guard lock(mutex_);
@@ -306,10 +360,7 @@ void HttpListener::Drain(Connection& connection) {
 }
 
 void HttpListener::Wait(std::unique_ptr<Connection> connection) {
-    if (connection->closing && connection->since == Clock::time_point{}) {
-        --open_;
-        return;
-    }
+    if (connection->closing && connection->since == Clock::time_point{}) return;
     const int fd = connection->fd;
     Watch(epollFd_, fd, EPOLL_CTL_MOD);
     waiting_.emplace(fd, std::move(connection));
@@ -338,7 +389,6 @@ void HttpListener::Sweep() {
         }
         end = end || (stopping_ && now >= stopDeadline_);
         if (end) {
-            --open_;
             it = waiting_.erase(it);
         } else {
             ++it;
@@ -371,7 +421,6 @@ void HttpListener::Work() {
             jobReady_.wait(lock, [this] { return workersDone_ || !jobs_.empty(); });
             if (jobs_.empty() || workersDone_) {
                 // Past the stop deadline: what is still queued is closed unanswered.
-                open_ -= jobs_.size();
                 jobs_.clear();
                 return;
             }
@@ -390,11 +439,7 @@ void HttpListener::Answer(std::unique_ptr<Connection> connection) {
     const bool sent =
         SendAll(connection->fd, SerializeResponse(response, keepAlive), Clock::now() + options_.writeTimeout);
     Log(connection->peer, &request, response.status, response.body.size());
-    if (!sent || !keepAlive) {
-        connection.reset();
-        --open_;
-        return;
-    }
+    if (!sent || !keepAlive) return;
     {
         std::lock_guard lock(mutex_);
         returned_.push_back(std::move(connection));

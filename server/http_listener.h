@@ -28,7 +28,8 @@ struct HttpListenerOptions {
     std::chrono::milliseconds writeTimeout{5'000};     // sending one answer
     std::chrono::milliseconds stopGrace{3'000};        // after Stop, for requests already begun
     std::size_t workers = 16;
-    std::size_t maxConnections = 4096;  // fewer when the process may not open that many descriptors
+    std::size_t maxConnections = 4096;          // fewer when the process may not open that many descriptors
+    std::size_t maxConnectionsPerAddress = 64;  // 0: no limit (behind a proxy, every client is its address)
 };
 
 // Answers one whole request from `peer` (the client's address). Called on worker threads.
@@ -54,6 +55,9 @@ class HttpListener {
 
   private:
     void Accept();
+    bool Admit(const std::string& peer);
+    bool CloseIdleOf(const std::string& peer);
+    void Released(const std::string& peer);
     void Receive(std::unique_ptr<Connection> connection);
     void Advance(std::unique_ptr<Connection> connection);
     void Refuse(std::unique_ptr<Connection> connection, int status);
@@ -77,7 +81,10 @@ class HttpListener {
     std::chrono::steady_clock::time_point stopDeadline_;
     // Connections the epoll thread owns, by descriptor.
     std::unordered_map<int, std::unique_ptr<Connection>> waiting_;
-    std::atomic<std::size_t> open_ = 0;  // every connection, wherever it is
+    // Every connection, wherever it is, in all and by address; a connection counts until it is destroyed.
+    std::mutex peersMutex_;
+    std::atomic<std::size_t> open_ = 0;
+    std::unordered_map<std::string, std::size_t> connectionsOf_;
     // Whole requests for the workers, and connections they hand back.
     std::mutex mutex_;
     std::condition_variable jobReady_;

@@ -65,65 +65,94 @@ std::optional<std::size_t> ParseLength(std::string_view text) {
     return value;
 }
 
-// Chunked body from `at`: size line (hexadecimal, extensions ignored), data, CR LF, ... a zero-size chunk,
-// trailer lines, an empty line. Stops at the first byte past the limit.
-ParseOutcome ParseChunked(std::string_view received, std::size_t at, const HttpLimits& limits,
+// The request is read element by element (a line, a chunk's data), in order, and each is judged only
+// once whole, but for the bound on how far it reaches, which is checked first: so a request cut anywhere,
+// its parts read as they come, is answered as it would be read whole.
+class RequestReader {
+  public:
+    RequestReader(std::string_view received, const HttpLimits& limits)
+        : received_(received), limits_(limits) {}
+
+    // The next CR LF-ended line from `at_`. It may end no further than `limit` bytes past `from`, or the
+    // request's own bound when that comes first: one bound, known before the line is, and its refusal.
+    std::optional<ParseOutcome> NextLine(std::size_t from, std::size_t limit, int refusal,
+                                         std::string_view& line) {
+        const std::size_t requestBound = MaxHttpRequestBytes(limits_);
+        const bool ownBound = from + limit <= requestBound;
+        const std::size_t bound = ownBound ? from + limit : requestBound;
+        const std::size_t lineEnd = received_.find(kCrLf, at_);
+        const std::size_t end = lineEnd == std::string_view::npos ? received_.size() : lineEnd + kCrLf.size();
+        if (end > bound) return Refuse(ownBound ? refusal : 413);
+        if (lineEnd == std::string_view::npos) return ParseOutcome{};
+        line = received_.substr(at_, lineEnd - at_);
+        at_ = end;
+        return std::nullopt;
+    }
+
+    std::size_t at() const { return at_; }
+    void Skip(std::size_t bytes) { at_ += bytes; }
+
+  private:
+    std::string_view received_;
+    const HttpLimits& limits_;
+    std::size_t at_ = 0;
+};
+
+// Chunked body: size line (hexadecimal, extensions ignored), data, CR LF, ... a zero-size chunk, trailer
+// lines, an empty line. Stops at the first byte past the limit.
+ParseOutcome ParseChunked(std::string_view received, RequestReader& reader, const HttpLimits& limits,
                           std::string& body) {
-    constexpr std::size_t kMaxSizeLine = 64;
+    constexpr std::size_t kMaxSizeLine = 64 + kCrLf.size();
     body.clear();
+    std::string_view sizeLine;
     while (true) {
-        const std::size_t lineEnd = received.find(kCrLf, at);
-        if (lineEnd == std::string_view::npos)
-            return received.size() - at > kMaxSizeLine ? Refuse(400) : ParseOutcome{};
-        if (lineEnd - at > kMaxSizeLine) return Refuse(400);
-        std::string_view sizeText = received.substr(at, lineEnd - at);
-        sizeText = TrimBlanks(sizeText.substr(0, sizeText.find(';')));
+        if (auto stop = reader.NextLine(reader.at(), kMaxSizeLine, 400, sizeLine)) return *stop;
+        const std::string_view sizeText = TrimBlanks(sizeLine.substr(0, sizeLine.find(';')));
         std::size_t size = 0;
         const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
         if (sizeText.empty() || end != sizeText.data() + sizeText.size()) return Refuse(400);
         if (ec != std::errc() || size > limits.maxBodyBytes - body.size()) return Refuse(413);
-        at = lineEnd + kCrLf.size();
         if (size == 0) break;
+        const std::size_t at = reader.at();
+        if (at + size + kCrLf.size() > MaxHttpRequestBytes(limits)) return Refuse(413);
         if (received.size() < at + size + kCrLf.size()) return {};
         if (received.substr(at + size, kCrLf.size()) != kCrLf) return Refuse(400);
         body.append(received.substr(at, size));
-        at += size + kCrLf.size();
+        reader.Skip(size + kCrLf.size());
     }
     // Trailer lines, bounded like the headers, up to the empty line.
+    const std::size_t trailerStart = reader.at();
     for (std::size_t lines = 0;; ++lines) {
-        const std::size_t lineEnd = received.find(kCrLf, at);
-        if (lineEnd == std::string_view::npos)
-            return received.size() - at > limits.maxHeaderBytes ? Refuse(431) : ParseOutcome{};
+        std::string_view line;
+        if (auto stop = reader.NextLine(trailerStart, limits.maxHeaderBytes, 431, line)) return *stop;
+        if (line.empty()) return {State::Complete, 0, reader.at()};
         if (lines >= limits.maxHeaderLines) return Refuse(431);
-        const bool last = lineEnd == at;
-        at = lineEnd + kCrLf.size();
-        if (last) return {State::Complete, 0, at};
     }
 }
 
 }  // namespace
 
+std::size_t MaxHttpRequestBytes(const HttpLimits& limits) {
+    // A head, a body, and room for the chunks' framing and trailers.
+    return 2 * limits.maxHeaderBytes + 2 * limits.maxBodyBytes + 1024;
+}
+
 ParseOutcome ParseHttpRequest(std::string_view received, const HttpLimits& limits, HttpRequest& request) {
     request = HttpRequest{};
-    const std::size_t headerEnd = received.find("\r\n\r\n");
-    if (headerEnd == std::string_view::npos) {
-        if (received.size() > limits.maxHeaderBytes) return Refuse(431);
-        const auto lines = static_cast<std::size_t>(std::count(received.begin(), received.end(), '\n'));
-        return lines > limits.maxHeaderLines ? Refuse(431) : ParseOutcome{};
-    }
-    if (headerEnd + kCrLf.size() > limits.maxHeaderBytes) return Refuse(431);
-    const std::string_view head = received.substr(0, headerEnd + kCrLf.size());
-
-    std::size_t lineEnd = head.find(kCrLf);
+    RequestReader reader(received, limits);
+    std::string_view line;
+    if (auto stop = reader.NextLine(0, limits.maxHeaderBytes, 431, line)) return *stop;
     bool http11 = false;
-    if (!ParseRequestLine(head.substr(0, lineEnd), request, http11)) return Refuse(400);
+    if (!ParseRequestLine(line, request, http11)) return Refuse(400);
     std::optional<std::size_t> contentLength;
     bool chunked = false;
     std::string connection;
-    for (std::size_t at = lineEnd + kCrLf.size(); at < head.size(); at = lineEnd + kCrLf.size()) {
-        lineEnd = head.find(kCrLf, at);
+    std::string expect;
+    std::size_t hosts = 0;
+    while (true) {
+        if (auto stop = reader.NextLine(0, limits.maxHeaderBytes, 431, line)) return *stop;
+        if (line.empty()) break;
         if (request.headers.size() >= limits.maxHeaderLines) return Refuse(431);
-        const std::string_view line = head.substr(at, lineEnd - at);
         const std::size_t colon = line.find(':');
         // No folded lines, no space before the colon, no control characters.
         if (colon == std::string_view::npos || colon == 0 ||
@@ -144,18 +173,33 @@ ParseOutcome ParseHttpRequest(std::string_view received, const HttpLimits& limit
             if (Lower(value) != "identity") return Refuse(415);
         } else if (name == "connection") {
             connection = Lower(value);
+        } else if (name == "expect") {
+            expect = Lower(value);
+        } else if (name == "host") {
+            ++hosts;
         }
         request.headers.emplace_back(std::move(name), value);
     }
     if (chunked && contentLength) return Refuse(400);
     if (contentLength && *contentLength > limits.maxBodyBytes) return Refuse(413);
+    // HTTP/1.1 names the host once, always.
+    if (http11 ? hosts != 1 : hosts > 1) return Refuse(400);
+    // The only expectation there is; HTTP/1.0 knows none.
+    if (http11 && !expect.empty() && expect != "100-continue") return Refuse(417);
     request.keepAlive = http11 ? connection.find("close") == std::string::npos
                                : connection.find("keep-alive") != std::string::npos;
 
-    const std::size_t bodyStart = headerEnd + 2 * kCrLf.size();
-    if (chunked) return ParseChunked(received, bodyStart, limits, request.body);
-    const std::size_t length = contentLength.value_or(0);
-    if (received.size() - bodyStart < length) return {};
-    request.body = received.substr(bodyStart, length);
-    return {State::Complete, 0, bodyStart + length};
+    ParseOutcome outcome;
+    if (chunked) {
+        outcome = ParseChunked(received, reader, limits, request.body);
+    } else {
+        const std::size_t length = contentLength.value_or(0);
+        if (received.size() - reader.at() >= length) {
+            request.body = received.substr(reader.at(), length);
+            outcome = {State::Complete, 0, reader.at() + length};
+        }
+    }
+    // The client waits for the go-ahead before sending its body.
+    outcome.continueWanted = outcome.state == State::Incomplete && http11 && expect == "100-continue";
+    return outcome;
 }

@@ -53,12 +53,14 @@ void RaiseDescriptorLimit() {
 int Serve(const ServerCommandLine& options) {
     RaiseDescriptorLimit();
     // Termination signals are taken by one thread that stops the server in order; every other thread
-    // inherits the blocked mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGTERM);
-    sigaddset(&stopSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // inherits the blocked mask. SIGHUP, a daemon's "reopen your logs", is taken there too: the log is
+    // standard error, which this process cannot reopen, so it carries on, dropping nothing.
+    sigset_t handled;
+    sigemptyset(&handled);
+    sigaddset(&handled, SIGTERM);
+    sigaddset(&handled, SIGINT);
+    sigaddset(&handled, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &handled, nullptr);
 
     std::unique_ptr<HofStore> store;
     try {
@@ -71,6 +73,7 @@ int Serve(const ServerCommandLine& options) {
     HofServerOptions serverOptions;
     serverOptions.log = LogLine;
     serverOptions.requestsPerSecond = options.rateLimit;
+    serverOptions.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
     HofServer server(*store, serverOptions);
     const int port = server.Bind(options.address, options.port);
     if (port < 0) {
@@ -83,7 +86,8 @@ int Serve(const ServerCommandLine& options) {
     std::atomic<bool> signalled = false;
     std::thread signalWaiter([&] {
         int signal = 0;
-        sigwait(&stopSignals, &signal);
+        while (sigwait(&handled, &signal) == 0 && signal == SIGHUP)
+            LogLine("korvane-hofd: SIGHUP: the log is standard error, nothing to reopen; carrying on");
         signalled = true;
         server.Stop();
     });

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::chrono::seconds kStartTime{30};
+
 // Held by the instance that creates or updates the schema; the others wait for it.
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7469837262010001)";
 
@@ -53,48 +55,54 @@ constexpr const char* kBestOfBoth =
     " ORDER BY game_type, score DESC, id";
 // Moves on with every commit anywhere in the cluster: a cheap sign that the tables may have changed.
 constexpr const char* kVersion = "SELECT pg_current_wal_lsn()::text";
+// A write that changes nothing, committed: whether the database stores what it is given.
+constexpr const char* kProbeWrite = "UPDATE korvane_schema SET version = version";
 
-PgResult Execute(PGconn* connection, const char* sql, ExecStatusType expected, const char* what) {
-    PgResult result(PQexec(connection, sql));
-    CheckPgResult(connection, result, expected, what);
-    return result;
-}
-
-void Prepare(PGconn* connection, const char* name, const char* sql, std::initializer_list<Oid> types) {
-    PgResult result(PQprepare(connection, name, sql, static_cast<int>(types.size()), std::data(types)));
+void Prepare(PGconn* connection, const char* name, const char* sql, std::initializer_list<Oid> types,
+             PgClock::time_point deadline) {
+    const bool sent =
+        PQsendPrepare(connection, name, sql, static_cast<int>(types.size()), std::data(types)) == 1;
+    if (!sent) ThrowPgError(connection, nullptr, "cannot prepare a statement");
+    PgResult result = NextPgResult(connection, deadline);
+    while (NextPgResult(connection, deadline)) {
+    }
     CheckPgResult(connection, result, PGRES_COMMAND_OK, "cannot prepare a statement");
 }
 
-void PrepareStatements(PGconn* connection) {
+void PrepareStatements(PGconn* connection, PgClock::time_point deadline) {
     // A batch's arrays would otherwise have each run planned anew (their length known only then makes
     // the one-off plan look cheaper), which cost a third of the database's time under load; the generic
     // plan searches the index for each row as well.
-    Execute(connection, "SET plan_cache_mode = force_generic_plan", PGRES_COMMAND_OK,
-            "cannot set the plan cache mode");
-    Prepare(connection, "lock_batch", kLockBatch.c_str(), {});
-    Prepare(connection, "insert_batch", kInsertBatch.c_str(), {});
-    Prepare(connection, "best", kBestOfBoth, {kPgInt4});
-    Prepare(connection, "version", kVersion, {});
+    ExecutePg(connection, "SET plan_cache_mode = force_generic_plan", PGRES_COMMAND_OK,
+              "cannot set the plan cache mode", deadline);
+    Prepare(connection, "lock_batch", kLockBatch.c_str(), {}, deadline);
+    Prepare(connection, "insert_batch", kInsertBatch.c_str(), {}, deadline);
+    Prepare(connection, "best", kBestOfBoth, {kPgInt4}, deadline);
+    Prepare(connection, "version", kVersion, {}, deadline);
+    Prepare(connection, "probe_write", kProbeWrite, {}, deadline);
 }
 
-void MigrateSchema(PGconn* connection) {
-    Execute(connection, "BEGIN", PGRES_COMMAND_OK, "cannot begin");
-    Execute(connection, kSchemaLock, PGRES_TUPLES_OK, "cannot lock the schema");
-    Execute(connection, "CREATE TABLE IF NOT EXISTS korvane_schema (version integer NOT NULL)",
-            PGRES_COMMAND_OK, "cannot create the schema table");
-    const PgResult found = Execute(connection, "SELECT max(version) FROM korvane_schema", PGRES_TUPLES_OK,
-                                   "cannot read the schema");
+void MigrateSchema(PGconn* connection, PgClock::time_point deadline) {
+    const auto Execute = [connection, deadline](const char* sql, ExecStatusType expected, const char* what) {
+        return ExecutePg(connection, sql, expected, what, deadline);
+    };
+    Execute("BEGIN", PGRES_COMMAND_OK, "cannot begin");
+    Execute(kSchemaLock, PGRES_TUPLES_OK, "cannot lock the schema");
+    Execute("CREATE TABLE IF NOT EXISTS korvane_schema (version integer NOT NULL)", PGRES_COMMAND_OK,
+            "cannot create the schema table");
+    const PgResult found =
+        Execute("SELECT max(version) FROM korvane_schema", PGRES_TUPLES_OK, "cannot read the schema");
     const int version = PQgetisnull(found.get(), 0, 0) ? 0 : std::atoi(PQgetvalue(found.get(), 0, 0));
     constexpr int kLatest = static_cast<int>(std::size(kMigrations));
     if (version > kLatest) throw HofStoreError("the database was made by a newer korvane-hofd");
     for (int next = version; next < kLatest; ++next)
-        Execute(connection, kMigrations[next], PGRES_COMMAND_OK, "cannot update the schema");
+        Execute(kMigrations[next], PGRES_COMMAND_OK, "cannot update the schema");
     if (version < kLatest) {
-        Execute(connection, "DELETE FROM korvane_schema", PGRES_COMMAND_OK, "cannot update the schema");
+        Execute("DELETE FROM korvane_schema", PGRES_COMMAND_OK, "cannot update the schema");
         const std::string record = "INSERT INTO korvane_schema VALUES (" + std::to_string(kLatest) + ")";
-        Execute(connection, record.c_str(), PGRES_COMMAND_OK, "cannot update the schema");
+        Execute(record.c_str(), PGRES_COMMAND_OK, "cannot update the schema");
     }
-    Execute(connection, "COMMIT", PGRES_COMMAND_OK, "cannot commit the schema");
+    Execute("COMMIT", PGRES_COMMAND_OK, "cannot commit the schema");
 }
 
 // One prepared statement of a pipeline, given the first `parameters` of the pipeline's parameters.
@@ -122,9 +130,10 @@ struct PipelineParameters {
 // Sends every step and one sync, then reads every answer, in one round trip. The steps run in one
 // transaction, committed at the sync: its answer comes only once the commit is on disk. Throws as
 // ThrowPgError does for the first step that failed (the server skips the steps after it, and the
-// transaction is rolled back) or when the commit failed.
+// transaction is rolled back) or when the commit failed, and HofStoreUnavailable at the deadline (the
+// connection is then left in its pipeline, for the pool to drop).
 void RunPipeline(PGconn* connection, const char* what, std::initializer_list<PipelineStep> steps,
-                 const PipelineParameters& parameters) {
+                 const PipelineParameters& parameters, PgClock::time_point deadline) {
     if (!PQenterPipelineMode(connection)) ThrowPgError(connection, nullptr, what);
     bool sent = true;
     for (const PipelineStep& step : steps)
@@ -136,7 +145,7 @@ void RunPipeline(PGconn* connection, const char* what, std::initializer_list<Pip
     bool failed = !sent;
     if (sent) {
         for (const PipelineStep& step : steps) {
-            PgResult answer(PQgetResult(connection));
+            PgResult answer = NextPgResult(connection, deadline);
             if (!answer) {  // the connection is gone
                 failed = true;
                 break;
@@ -145,10 +154,10 @@ void RunPipeline(PGconn* connection, const char* what, std::initializer_list<Pip
                 failed = true;
                 failure = std::move(answer);
             }
-            while (PgResult(PQgetResult(connection))) {
+            while (NextPgResult(connection, deadline)) {
             }
         }
-        PgResult sync(PQgetResult(connection));
+        PgResult sync = NextPgResult(connection, deadline);
         if (!failed && sync && PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) failure = std::move(sync);
         failed = failed || !sync || failure;
     }
@@ -160,23 +169,31 @@ void RunPipeline(PGconn* connection, const char* what, std::initializer_list<Pip
 class PostgresHofStore final : public HofStore {
   public:
     PostgresHofStore(const std::string& uri, const PostgresStoreOptions& options)
-        : pool_({uri, options.connections, options.statementTimeout, options.connectTimeout,
+        : callDeadline_(options.callDeadline),
+          pool_({uri, options.connections, options.statementTimeout, options.connectTimeout,
                  PrepareStatements}),
           // Fewer committers than connections, so that downloads always find one.
           commits_(std::clamp(options.committers, 1, std::max(1, options.connections - 1)), kMaxCommitBatch) {
-        MigrateSchema(pool_.Connect().get());
+        // Instances starting together wait for each other's schema lock.
+        const PgClock::time_point deadline = PgClock::now() + kStartTime;
+        MigrateSchema(pool_.Connect(deadline).get(), deadline);
     }
 
     void Add(const HofResult& result) override {
-        commits_.Add(result, [this](const std::vector<const HofResult*>& batch) { Store(batch); });
+        commits_.Add(
+            result,
+            [this](const std::vector<const HofResult*>& batch, PgClock::time_point deadline) {
+                Store(batch, deadline);
+            },
+            Deadline());
     }
 
     HofTables Best(int count) override {
-        const PgPool::Lease lease = pool_.Acquire();
+        const PgClock::time_point deadline = Deadline();
+        const PgPool::Lease lease = pool_.Acquire(deadline);
         const std::string limit = std::to_string(count);
-        const char* values[] = {limit.c_str()};
-        PgResult rows(PQexecPrepared(lease.get(), "best", 1, values, nullptr, nullptr, 1));
-        CheckPgResult(lease.get(), rows, PGRES_TUPLES_OK, "cannot read the results");
+        const PgResult rows = ExecutePreparedPg(lease.get(), "best", {limit.c_str()}, 1, PGRES_TUPLES_OK,
+                                                "cannot read the results", deadline);
         HofTables tables;
         const int found = PQntuples(rows.get());
         for (int row = 0; row < found; ++row) {
@@ -194,16 +211,22 @@ class PostgresHofStore final : public HofStore {
     }
 
     std::string Version() override {
-        const PgPool::Lease lease = pool_.Acquire();
-        PgResult row(PQexecPrepared(lease.get(), "version", 0, nullptr, nullptr, nullptr, 0));
-        CheckPgResult(lease.get(), row, PGRES_TUPLES_OK, "cannot read the data version");
+        const PgClock::time_point deadline = Deadline();
+        const PgPool::Lease lease = pool_.Acquire(deadline);
+        const PgResult row = ExecutePreparedPg(lease.get(), "version", {}, 0, PGRES_TUPLES_OK,
+                                               "cannot read the data version", deadline);
         return PQgetvalue(row.get(), 0, 0);
     }
 
-    bool Healthy() override {
+    bool Healthy(bool write) override {
         try {
-            const PgPool::Lease lease = pool_.Acquire();
-            Execute(lease.get(), "SELECT 1", PGRES_TUPLES_OK, "the database does not answer");
+            const PgClock::time_point deadline = Deadline();
+            const PgPool::Lease lease = pool_.Acquire(deadline);
+            if (write)
+                ExecutePreparedPg(lease.get(), "probe_write", {}, 0, PGRES_COMMAND_OK,
+                                  "the database does not store", deadline);
+            else
+                ExecutePg(lease.get(), "SELECT 1", PGRES_TUPLES_OK, "the database does not answer", deadline);
             return true;
         } catch (const HofStoreError&) {
             return false;
@@ -214,7 +237,7 @@ class PostgresHofStore final : public HofStore {
     // One transaction and one round trip for the whole batch: its locks, then its insert, each one
     // statement over arrays of the batch's columns. An upload sent again within the batch itself is
     // stored once, as the search would have it had they come one after the other.
-    void Store(std::vector<const HofResult*> batch) {
+    void Store(std::vector<const HofResult*> batch, PgClock::time_point deadline) {
         const auto key = [](const HofResult* r) {
             return std::tie(r->score, r->gameType, r->name, r->level);
         };
@@ -235,11 +258,15 @@ class PostgresHofStore final : public HofStore {
         const PipelineParameters parameters({gameTypes.Encoded(), names.Encoded(), scores.Encoded(),
                                              levels.Encoded(), uploadedAt.Encoded(),
                                              PgInt8(kRetryWindowSeconds)});
-        const PgPool::Lease lease = pool_.Acquire();
+        const PgPool::Lease lease = pool_.Acquire(deadline);
         RunPipeline(lease.get(), "cannot store a result",
-                    {{"lock_batch", 5, PGRES_TUPLES_OK}, {"insert_batch", 6, PGRES_COMMAND_OK}}, parameters);
+                    {{"lock_batch", 5, PGRES_TUPLES_OK}, {"insert_batch", 6, PGRES_COMMAND_OK}}, parameters,
+                    deadline);
     }
 
+    PgClock::time_point Deadline() const { return PgClock::now() + callDeadline_; }
+
+    const std::chrono::milliseconds callDeadline_;
     PgPool pool_;
     CommitGroup commits_;
 };

@@ -7,11 +7,15 @@
 #include "hof_store.h"
 
 struct PostgresStoreOptions {
-    int connections = 4;  // the pool's size; a request waits at most `statementTimeout` for one
-    // Transactions storing uploads at once. Few, so that uploads arriving meanwhile wait and share the
-    // next: on a busy machine a commit's statements and flush cost more than the wait.
-    int committers = 2;
-    std::chrono::milliseconds statementTimeout{5000};
+    int connections = 4;  // the pool's size; a request waits at most `callDeadline` for one
+    // Transactions storing uploads at once. One: every upload arriving during a commit's flush to disk
+    // waits and shares the next flush, which on a busy machine costs less than flushing beside it (a
+    // second committer measured 0.24-0.32x the floor against 0.28-0.35x for one, on the same machine).
+    int committers = 1;
+    std::chrono::milliseconds statementTimeout{5000};  // the database's own, for each statement
+    // How long a call waits for the database, all told, on this side: the database may be frozen, when
+    // its own timeouts never fire. Below the 5 s in which a client is promised its answer.
+    std::chrono::milliseconds callDeadline{4000};
     std::chrono::seconds connectTimeout{3};
 };
 

@@ -29,8 +29,9 @@ SqliteCheckpointer::~SqliteCheckpointer() {
 }
 
 int SqliteCheckpointer::Committed(void* self, sqlite3*, const char*, int logPages) {
-    if (logPages < kCheckpointPages) return SQLITE_OK;
     auto& checkpointer = *static_cast<SqliteCheckpointer*>(self);
+    checkpointer.logPages_ = logPages;
+    if (logPages < kCheckpointPages) return SQLITE_OK;
     {
         std::lock_guard lock(checkpointer.mutex_);
         checkpointer.pending_ = true;
@@ -48,12 +49,21 @@ void SqliteCheckpointer::Run() {
         lock.unlock();
         // Passive: copies what no reader still needs and never waits for a lock; another instance's
         // checkpoint running at once makes this one a no-op. Under a steady stream of commits it never
-        // catches up with the last, so the log is not started afresh and keeps growing: past a ceiling,
-        // commits wait a moment while the few pages left are copied and the log starts again.
-        int logPages = 0;
-        sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
-        if (logPages >= kLogCeilingPages)
-            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        // catches up with the last, so the log is not started afresh and keeps growing until
+        // BeforeCommit starts it again.
+        {
+            std::lock_guard copying(copying_);
+            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         lock.lock();
     }
+}
+
+void SqliteCheckpointer::BeforeCommit() {
+    if (logPages_ < kLogCeilingPages) return;
+    // The committer itself, so that the log stays bounded however little time the copying thread gets.
+    // Not while the thread copies: a checkpoint running elsewhere makes this one fail at once.
+    std::lock_guard copying(copying_);
+    if (sqlite3_wal_checkpoint_v2(writer_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK)
+        logPages_ = 0;
 }

@@ -4,6 +4,7 @@
 // do it inside the commit that crossed the mark).
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -19,13 +20,19 @@ class SqliteCheckpointer {
     SqliteCheckpointer(const SqliteCheckpointer&) = delete;
     SqliteCheckpointer& operator=(const SqliteCheckpointer&) = delete;
 
+    // Called on the writer before each transaction: past a ceiling (16 MB), the few pages left are copied
+    // and the log starts again, the transaction waiting for it.
+    void BeforeCommit();
+
   private:
     static int Committed(void* self, sqlite3* db, const char* schema, int logPages);
     void Run();
 
     sqlite3* writer_;
+    std::atomic<int> logPages_ = 0;  // after the writer's last commit
     SqliteDatabase db_;
     std::mutex mutex_;
+    std::mutex copying_;  // held by whichever checkpoint runs
     std::condition_variable due_;
     bool pending_ = false;
     bool stopping_ = false;

@@ -3,6 +3,8 @@
 // errors they raise as HofStoreError.
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,10 +20,16 @@ struct SqliteFinalizer {
 using SqliteDatabase = std::unique_ptr<sqlite3, SqliteCloser>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
 
+using SqliteClock = std::chrono::steady_clock;
+
+// Throws HofStoreUnavailable when the database was busy (locked by another connection past the wait),
+// HofStoreError otherwise.
 [[noreturn]] void FailSqlite(sqlite3* db, const std::string& what);
 
-// Opens (creating it if missing) the file; a lock held by another connection is waited for up to 5 s.
-SqliteDatabase OpenSqlite(const std::filesystem::path& file);
+// Opens (creating it if missing) the file. A lock held by another connection is waited for until
+// `*deadline`, which the owner sets before each use, or without one for about 4 s.
+SqliteDatabase OpenSqlite(const std::filesystem::path& file,
+                          const std::atomic<SqliteClock::time_point>* deadline = nullptr);
 void ExecuteSqlite(sqlite3* db, const char* sql);
 SqliteStatement PrepareSqlite(sqlite3* db, const char* sql);
 

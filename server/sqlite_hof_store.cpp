@@ -18,7 +18,13 @@ constexpr const char* kSchema =
     " score INTEGER NOT NULL,"
     " level INTEGER NOT NULL,"
     " uploaded_at INTEGER NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS results_best ON results (game_type, score DESC, id);";
+    "CREATE INDEX IF NOT EXISTS results_best ON results (game_type, score DESC, id);"
+    // One row, written again by the health check while uploads fail: whether a write works now.
+    "CREATE TABLE IF NOT EXISTS health_probe (id INTEGER PRIMARY KEY CHECK (id = 1), probed_at INTEGER);";
+
+// How long a call waits for another connection's lock, below the 5 s in which a client is promised its
+// answer.
+constexpr std::chrono::milliseconds kLockWait{4000};
 
 // Both tables in one statement, each cut to ?1 places.
 constexpr const char* kBestOfBoth =
@@ -31,7 +37,12 @@ constexpr const char* kBestOfBoth =
 class SqliteHofStore final : public HofStore {
   public:
     explicit SqliteHofStore(const std::filesystem::path& file)
-        : writer_(OpenSqlite(file)), reader_(OpenSqlite(file)) {
+        : writer_(OpenSqlite(file, &writerDeadline_)),
+          reader_(OpenSqlite(file, &readerDeadline_)),
+          prober_(OpenSqlite(file, &proberDeadline_)) {
+        // Opening and preparing wait for another instance's lock as a call does.
+        const auto opening = SqliteClock::now() + kLockWait;
+        writerDeadline_ = readerDeadline_ = proberDeadline_ = opening;
         ExecuteSqlite(writer_.get(), "PRAGMA journal_mode=WAL");
         // In WAL mode a commit reaches the disk at the latest with the next checkpoint: a crash of the
         // server loses nothing it acknowledged, and a power cut can lose only the last moments.
@@ -48,28 +59,38 @@ class SqliteHofStore final : public HofStore {
         best_ = PrepareSqlite(reader_.get(), kBestOfBoth);
         version_ = PrepareSqlite(reader_.get(), "PRAGMA data_version");
         probe_ = PrepareSqlite(reader_.get(), "SELECT count(*) FROM (SELECT 1 FROM results LIMIT 1)");
+        probeWrite_ =
+            PrepareSqlite(prober_.get(), "INSERT OR REPLACE INTO health_probe VALUES (1, unixepoch())");
     }
 
     ~SqliteHofStore() override {
         // Statements go before their connections; the last connection to close folds the log back into
         // the one database file.
         checkpointer_.reset();
+        probeWrite_.reset();
         probe_.reset();
         version_.reset();
         best_.reset();
         commit_.reset();
         begin_.reset();
         insert_.reset();
+        prober_.reset();
         reader_.reset();
         writer_.reset();
     }
 
     void Add(const HofResult& result) override {
-        commits_.Add(result, [this](const std::vector<const HofResult*>& batch) { Store(batch); });
+        commits_.Add(
+            result,
+            [this](const std::vector<const HofResult*>& batch, SqliteClock::time_point deadline) {
+                Store(batch, deadline);
+            },
+            SqliteClock::now() + kLockWait);
     }
 
     HofTables Best(int count) override {
         std::lock_guard lock(readMutex_);
+        readerDeadline_ = SqliteClock::now() + kLockWait;
         sqlite3_stmt* statement = best_.get();
         SqliteStatementUse use(statement);
         sqlite3_bind_int(statement, 1, count);
@@ -93,22 +114,44 @@ class SqliteHofStore final : public HofStore {
 
     std::string Version() override {
         std::lock_guard lock(readMutex_);
+        readerDeadline_ = SqliteClock::now() + kLockWait;
         SqliteStatementUse use(version_.get());
         if (sqlite3_step(version_.get()) != SQLITE_ROW)
             FailSqlite(reader_.get(), "cannot read the data version");
         return std::to_string(sqlite3_column_int64(version_.get(), 0));
     }
 
-    bool Healthy() override {
-        std::lock_guard lock(readMutex_);
-        SqliteStatementUse use(probe_.get());
-        return sqlite3_step(probe_.get()) == SQLITE_ROW;
+    // A read, then the write lock (taken and given back at once: another program holding it would hold
+    // every upload), or a real write when asked.
+    bool Healthy(bool write) override {
+        {
+            std::lock_guard lock(readMutex_);
+            readerDeadline_ = SqliteClock::now() + kLockWait;
+            SqliteStatementUse use(probe_.get());
+            if (sqlite3_step(probe_.get()) != SQLITE_ROW) return false;
+        }
+        // A connection of its own: the writer belongs to the transaction storing uploads.
+        std::lock_guard lock(probeMutex_);
+        proberDeadline_ = SqliteClock::now() + kLockWait;
+        sqlite3* db = prober_.get();
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        bool written = true;
+        if (write) {
+            SqliteStatementUse use(probeWrite_.get());
+            written = sqlite3_step(probeWrite_.get()) == SQLITE_DONE;
+        }
+        const bool ended = sqlite3_exec(db, write && written ? "COMMIT" : "ROLLBACK", nullptr, nullptr,
+                                        nullptr) == SQLITE_OK;
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return ended && written;
     }
 
   private:
     // The batch in one transaction, taking the file's write lock once; an upload sent again finds the
     // first even when both are in the batch. Any failure rolls the whole batch back.
-    void Store(const std::vector<const HofResult*>& batch) {
+    void Store(const std::vector<const HofResult*>& batch, SqliteClock::time_point deadline) {
+        writerDeadline_ = deadline;
+        checkpointer_->BeforeCommit();
         sqlite3* db = writer_.get();
         Step(begin_.get(), "cannot begin storing");
         try {
@@ -136,17 +179,24 @@ class SqliteHofStore final : public HofStore {
         if (sqlite3_step(statement) != SQLITE_DONE) FailSqlite(writer_.get(), what);
     }
 
+    // Until when each connection waits for another's lock; set before each use.
+    std::atomic<SqliteClock::time_point> writerDeadline_;
+    std::atomic<SqliteClock::time_point> readerDeadline_;
+    std::atomic<SqliteClock::time_point> proberDeadline_;
     // One connection writes and one reads, so that a download never waits for a commit.
     SqliteDatabase writer_;
     SqliteDatabase reader_;
+    SqliteDatabase prober_;
     SqliteStatement insert_;
     SqliteStatement begin_;
     SqliteStatement commit_;
     SqliteStatement best_;
     SqliteStatement version_;
     SqliteStatement probe_;
+    SqliteStatement probeWrite_;
     std::unique_ptr<SqliteCheckpointer> checkpointer_;
     std::mutex readMutex_;
+    std::mutex probeMutex_;
     // The file has one writer at a time: one transaction, storing every upload waiting for it.
     CommitGroup commits_{1, kMaxCommitBatch};
 };

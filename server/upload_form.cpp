@@ -49,14 +49,25 @@ bool IsPrintable(unsigned char c) {
     return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
 }
 
-std::optional<std::string> CheckName(std::string_view name) {
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+// Characters that look like another or like nothing: a no-break space is a space, a soft hyphen (shown
+// only where a line breaks, never in a table) is dropped.
+constexpr char kNoBreakSpace = '\xA0';
+constexpr char kSoftHyphen = '\xAD';
+
+// The name folded, trimmed and checked: printable, within the length, and with something to see.
+std::optional<std::string> CheckName(std::string_view sent) {
+    std::string folded;
+    for (const char c : sent) {
+        if (c == kSoftHyphen) continue;
+        folded += c == kNoBreakSpace ? ' ' : c;
+    }
+    const std::size_t first = folded.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::string name = folded.substr(first, folded.find_last_not_of(' ') - first + 1);
     if (name.size() > kNameLength) return std::nullopt;
     for (char c : name)
         if (!IsPrintable(static_cast<unsigned char>(c))) return std::nullopt;
-    return std::string(name);
+    return name;
 }
 
 UploadCheck Refuse(std::string reason) { return UploadCheck{std::nullopt, std::move(reason)}; }

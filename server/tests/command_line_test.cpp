@@ -23,6 +23,13 @@ TEST(ServerCommandLine, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     EXPECT_EQ(check.options->port, 80);
     EXPECT_EQ(check.options->database, "/srv/hof.db");
 
+    // The unit's own --listen comes first; one added in the settings after it wins.
+    const CommandLineCheck twice = ParseServerCommandLine(
+        {"--listen", "127.0.0.1:8765", "--connections-per-address", "0", "--listen", "0.0.0.0:8765"});
+    ASSERT_TRUE(twice.options) << twice.error;
+    EXPECT_EQ(twice.options->address, "0.0.0.0");
+    EXPECT_EQ(twice.options->connectionsPerAddress, 0);
+
     const CommandLineCheck v6 = ParseServerCommandLine({"--listen=[::1]:9000"});
     ASSERT_TRUE(v6.options) << v6.error;
     EXPECT_EQ(v6.options->address, "::1");
@@ -60,6 +67,8 @@ TEST(ServerCommandLine, BadArgumentsAreRefused) {
         {"--db-connections", "4x"},
         {"--rate-limit=-1"},
         {"--rate-limit"},
+        {"--connections-per-address=-1"},
+        {"--connections-per-address", "many"},
     };
     for (const auto& arguments : cases) {
         const CommandLineCheck check = ParseServerCommandLine(arguments);

@@ -20,7 +20,8 @@ TEST(CommitGroup, EveryResultIsCommittedOnceAndItsCallerGetsItsBatchsOutcome) {
     std::atomic<int> running = 0, mostRunning = 0;
     std::size_t largest = 0;
     std::atomic<int> failures = 0, wrongOutcome = 0;
-    const CommitGroup::Commit commit = [&](const std::vector<const HofResult*>& batch) {
+    const CommitGroup::Commit commit = [&](const std::vector<const HofResult*>& batch,
+                                           CommitGroup::Clock::time_point) {
         const int now = ++running;
         for (int seen = mostRunning; now > seen && !mostRunning.compare_exchange_weak(seen, now);) {
         }
@@ -46,7 +47,7 @@ TEST(CommitGroup, EveryResultIsCommittedOnceAndItsCallerGetsItsBatchsOutcome) {
                 result.score = 1 + c * kEach + i;
                 bool threw = false;
                 try {
-                    group.Add(result, commit);
+                    group.Add(result, commit, CommitGroup::Clock::now() + std::chrono::minutes(1));
                 } catch (const std::runtime_error&) {
                     threw = true;
                     ++failures;

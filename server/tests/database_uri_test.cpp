@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "postgres_hof_store.h"
+
 namespace {
 
 TEST(DatabaseUri, PostgresIsChosenOnlyByItsScheme) {
@@ -34,3 +36,27 @@ TEST(DatabaseUri, PasswordsAreMaskedForTheLog) {
 }
 
 }  // namespace
+
+// The client library's own messages quote a URI it cannot read, password and all: what the server
+// reports of them shows no password, as written or decoded.
+TEST(DatabaseUri, TheClientLibrarysMessagesShowNoPassword) {
+    const char* uris[] = {
+        "postgresql://u:S3cret@[127.0.0.1:28432/db",
+        "postgresql://u:S3cret%zzpw@127.0.0.1:1/db",
+        "postgresql://u@127.0.0.1:1/db?password=S3cret&bogus=1",
+        "postgresql://u:S3%63ret@127.0.0.1:1/db?sslmode=nonsense",
+    };
+    for (const char* uri : uris) {
+        std::string message;
+        try {
+            OpenPostgresHofStore(uri, {});
+        } catch (const HofStoreError& error) {
+            message = error.what();
+        }
+        EXPECT_FALSE(message.empty()) << uri;
+        EXPECT_EQ(message.find("S3cret"), std::string::npos) << message;
+        EXPECT_EQ(message.find("S3%63ret"), std::string::npos) << message;
+    }
+    EXPECT_EQ(MaskedPasswords("bad \"postgresql://u:p%41ss@h\" and pAss", "postgresql://u:p%41ss@h"),
+              "bad \"postgresql://u:***@h\" and ***");
+}

@@ -230,7 +230,7 @@ TEST(HofServerStoreFailure, IsNeverReportedAsSuccess) {
         void Add(const HofResult&) override { Fail("disk full"); }
         HofTables Best(int) override { Fail("disk gone"); }
         std::string Version() override { Fail("disk gone"); }
-        bool Healthy() override { return false; }
+        bool Healthy(bool) override { return false; }
         [[noreturn]] void Fail(const char* what) const {
             if (passing_) throw HofStoreUnavailable(what);
             throw HofStoreError(what);
@@ -336,7 +336,7 @@ TEST_P(HofServerTest, AResultTheDatabaseRefusesIsAFaultAndTheStoreGoesOn) {
     }
     store->Add({"Ann", 4000, 8, kClassicGame, 1'700'000'000});
     EXPECT_EQ(store->Best(100)[kClassicGame].size(), 1u);
-    EXPECT_TRUE(store->Healthy());
+    EXPECT_TRUE(store->Healthy(true));
 }
 
 TEST_P(HofServerTest, OversizedBodiesAreRefusedUnread) {
@@ -424,7 +424,7 @@ TEST_P(HofServerTest, AnUploadCommittedButAnswered503IsStoredOnceWhenSentAgain) 
         }
         HofTables Best(int count) override { return inner_->Best(count); }
         std::string Version() override { return inner_->Version(); }
-        bool Healthy() override { return inner_->Healthy(); }
+        bool Healthy(bool write) override { return inner_->Healthy(write); }
         std::unique_ptr<HofStore> inner_;
         std::atomic<bool> crashed_ = false;
     };
@@ -478,7 +478,7 @@ TEST(HofServerHealth, FollowsWhetherUploadsCanBeStored) {
         }
         HofTables Best(int) override { return {}; }
         std::string Version() override { return "1"; }
-        bool Healthy() override { return true; }
+        bool Healthy(bool write) override { return !write || !full; }
         std::atomic<bool> full = true;
     };
     auto owned = std::make_unique<ReadOnlyStore>();

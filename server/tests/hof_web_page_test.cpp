@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <optional>
+#include <thread>
 
 #include "hofd_fixture.h"
 #include "http_date.h"
@@ -39,7 +40,10 @@ TEST(HofWebPage, ShowsTheAskedPlacesOfBothTablesBestFirst) {
     EXPECT_LT(page.find("<td>C0</td>"), page.find("<td>C1</td>"));
     EXPECT_LT(page.find("<td>C14</td>"), page.find("<td>T0</td>"));
     EXPECT_EQ(page.find("<td>C15</td>"), std::string::npos);
-    EXPECT_NE(page.find("<tr><td>1</td><td>C0</td><td>900</td><td>1</td><td>2023-11-14</td></tr>"),
+    // The game's order: place, name, level, score; then the date.
+    EXPECT_NE(page.find("<th>Place</th><th>Name</th><th>Level</th><th>Score</th><th>Date</th>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tr><td>3</td><td>C2</td><td>3</td><td>898</td><td>2023-11-14</td></tr>"),
               std::string::npos);
     EXPECT_EQ(Count(FormatHofPage(tables, 100), "<tr><td>"), 103u);
     EXPECT_NE(FormatHofPage({}, 15).find("No results yet"), std::string::npos);
@@ -106,6 +110,11 @@ TEST_F(HofWebServer, TheTablesCarryTheirLastChangeAndIfModifiedSinceIsHonoured) 
     const std::string stored = "Tue, 14 Nov 2023 22:13:20 GMT";
     const std::string earlier = "Tue, 14 Nov 2023 22:13:19 GMT";
     auto client = server_.Client();
+    // Stored behind the server's back, as by another instance: shown once its version check comes.
+    const auto shownBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (client.Get("/korvane/hof.json")->body.find("Bob") == std::string::npos &&
+           std::chrono::steady_clock::now() < shownBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const char* path : {"/", "/korvane/hof.json?n=100", "/korvane/hof_data.txt?123"}) {
         const auto first = client.Get(path);
         ASSERT_TRUE(first) << path;
@@ -122,6 +131,11 @@ TEST_F(HofWebServer, TheTablesCarryTheirLastChangeAndIfModifiedSinceIsHonoured) 
             {{{"If-Modified-Since", "yesterday"}}, 200},
             {{{"If-None-Match", "\"other\""}, {"If-Modified-Since", stored}}, 200},
             {{{"If-None-Match", etag}, {"If-Modified-Since", earlier}}, 304},
+            // Tags compare weakly, and a list matches when any of its tags does.
+            {{{"If-None-Match", "W/" + etag}}, 304},
+            {{{"If-None-Match", "\"other\", W/" + etag}}, 304},
+            {{{"If-None-Match", "\"other\",\"more\""}}, 200},
+            {{{"If-None-Match", "W/\"other\", *"}}, 304},
         };
         for (const Case& c : cases) {
             const auto answer = client.Get(path, c.headers);

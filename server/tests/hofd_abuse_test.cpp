@@ -10,6 +10,7 @@
 #include "hofd_fixture.h"
 #include "raw_connection.h"
 #include "server_process.h"
+#include "sqlite_hof_store.h"
 
 namespace {
 
@@ -165,6 +166,19 @@ TEST_F(HofdAbuse, ABurstOfConnectionsFitsTheAcceptQueue) {
     EXPECT_EQ(established, kConnections);
 }
 
+// A client that asks to continue gets its "100 Continue" before it sends the body, then the answer.
+TEST_F(HofdAbuse, ExpectContinueIsAnsweredBeforeTheBody) {
+    const std::string form = UploadForm("Eve", 321, 0, 2);
+    const std::string request = UploadRequest(form, "Expect: 100-continue\r\n");
+    const std::size_t bodyStart = request.size() - form.size();
+    RawConnection connection(port_);
+    ASSERT_TRUE(connection.Send(request.substr(0, bodyStart)));
+    EXPECT_EQ(connection.Read(5000, "\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(connection.Send(form));
+    const std::string answers = connection.Read(5000, "Succeded");
+    EXPECT_NE(answers.find("HTTP/1.1 200"), std::string::npos) << answers;
+}
+
 TEST_F(HofdAbuse, AMalformedRequestIsLoggedWithTheClientsAddress) {
     RawConnection connection(port_);
     connection.Send("NONSENSE\r\n\r\n");
@@ -204,4 +218,31 @@ TEST(HofdCommandLine, AMistypedSchemeExitsWith2AndCreatesNothing) {
         EXPECT_EQ(output.find("s3cret"), std::string::npos) << output;
         EXPECT_FALSE(std::filesystem::exists(uri.substr(0, uri.find(':') + 1))) << uri;
     }
+}
+
+// One address holding silent connections: it gets no more than its share, and when the table is full,
+// its idle connections make room for another address, whose request is answered at once.
+TEST(HofdConnectionTable, OneAddressCannotKeepOthersOut) {
+    TempFolder folder;
+    HofServerOptions options = hofd_test::UnlimitedOptions();
+    options.maxConnections = 16;
+    options.connectionsPerAddress = 12;
+    hofd_test::RunningServer server(OpenSqliteHofStore(folder.path() / "hof.db"), options);
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 30; ++i) flood.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.3"));
+    std::vector<std::unique_ptr<RawConnection>> light;
+    for (int i = 0; i < 4; ++i) light.push_back(std::make_unique<RawConnection>(server.port(), "127.0.0.4"));
+    // The table is now full: 12 of the first address, 4 of the second.
+    int floodClosed = 0;
+    for (auto& connection : flood) floodClosed += connection->ClosedByServer(200) ? 1 : 0;
+    EXPECT_EQ(floodClosed, 30 - 12) << "the first address's connections beyond its share are closed";
+
+    RawConnection probe(server.port(), "127.0.0.2");
+    ASSERT_TRUE(probe.Send("GET /healthz HTTP/1.1\r\nHost: hof\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(probe.Read(5000).rfind("HTTP/1.1 200", 0), 0u);
+    for (auto& connection : light)
+        EXPECT_FALSE(connection->ClosedByServer(0)) << "the lighter address keeps its connections";
+    floodClosed = 0;
+    for (auto& connection : flood) floodClosed += connection->ClosedByServer(0) ? 1 : 0;
+    EXPECT_EQ(floodClosed, 30 - 12 + 1) << "one of the heaviest address's idle connections made room";
 }

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include "hofd_fixture.h"
+#include "raw_connection.h"
 #include "server_process.h"
 
 namespace {
@@ -40,6 +41,25 @@ TEST(HofdProcess, EndsCleanlyOnEitherSignalAndKeepsWhatItStored) {
     ASSERT_EQ(entries.size(), 30u);
     EXPECT_EQ(entries[0].score, "702");
     EXPECT_EQ(entries[1].score, "701");
+}
+
+// SIGHUP (sent by log rotation) is no stop: a request in flight is answered, and so are later ones.
+TEST(HofdProcess, CarriesOnThroughSighup) {
+    TempFolder folder;
+    ServerProcess server({"--listen", "127.0.0.1:0", "--db", (folder.path() / "hof.db").string()});
+    const int port = server.Port();
+    ASSERT_GT(port, 0) << server.ReadUntil("\n");
+    hofd_test::RawConnection inFlight(port);
+    ASSERT_TRUE(inFlight.Send("GET /korvane/hof_data.txt HTTP/1.1\r\nHost: hof\r\n"));
+    server.Signal(SIGHUP);
+    EXPECT_NE(server.ReadUntil("SIGHUP").find("carrying on"), std::string::npos);
+    ASSERT_TRUE(inFlight.Send("Connection: close\r\n\r\n"));
+    EXPECT_EQ(inFlight.Read(5000).rfind("HTTP/1.1 200", 0), 0u);
+    httplib::Client client("127.0.0.1", port);
+    const auto upload = Post(client, UploadForm("Hup", 900, 0, 4));
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->status, 200);
+    EXPECT_EQ(server.StopWith(SIGTERM), 0);
 }
 
 TEST(HofdProcess, UnknownOptionPrintsUsageAndExitsWith2) {

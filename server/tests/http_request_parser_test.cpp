@@ -48,7 +48,15 @@ TEST(HttpRequestParser, RefusesWhatGoesBeyondTheLimitsAndWaitsForWhatIsMissing) 
         {"folded header", "GET / HTTP/1.1\r\nX: a\r\n b\r\n\r\n", State::Refused, 400},
         {"space before colon", "GET / HTTP/1.1\r\nX : a\r\n\r\n", State::Refused, 400},
         {"bad chunk size", post + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", State::Refused, 400},
-        {"64 header lines", "GET / HTTP/1.1\r\n" + Headers(64) + "\r\n", State::Complete, 0},
+        {"64 header lines", "GET / HTTP/1.1\r\nHost: h\r\n" + Headers(63) + "\r\n", State::Complete, 0},
+        {"HTTP/1.1 without Host", "GET / HTTP/1.1\r\n\r\n", State::Refused, 400},
+        {"two Hosts", "GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", State::Refused, 400},
+        {"HTTP/1.0 without Host", "GET / HTTP/1.0\r\n\r\n", State::Complete, 0},
+        {"an unknown expectation", post + "Expect: 200-ok\r\nContent-Length: 1\r\n\r\nx", State::Refused,
+         417},
+        {"a trailer line over the limit",
+         post + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX: " + std::string(9000, 't') + "\r\n\r\n",
+         State::Refused, 431},
     };
     for (const Case& c : cases) {
         HttpRequest request;
@@ -79,13 +87,53 @@ TEST(HttpRequestParser, ReadsOneRequestAndLeavesTheNext) {
 
 TEST(HttpRequestParser, JoinsChunksAndSkipsTrailers) {
     const std::string request =
-        "POST /u HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n4;ext=1\r\nname\r\n3\r\n=Al\r\n0\r\nX-T: "
+        "POST /u HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: "
+        "Chunked\r\n\r\n4;ext=1\r\nname\r\n3\r\n=Al\r\n0\r\nX-T: "
         "1\r\n\r\n";
     HttpRequest parsed;
     const ParseOutcome outcome = ParseHttpRequest(request + "GET", {}, parsed);
     ASSERT_EQ(outcome.state, State::Complete);
     EXPECT_EQ(parsed.body, "name=Al");
     EXPECT_EQ(outcome.consumed, request.size());
+}
+
+// A request whose head asks for "100 Continue" says so while its body is missing, and only then.
+TEST(HttpRequestParser, AskingToContinueIsToldWhileTheBodyIsMissing) {
+    const std::string head =
+        "POST /u HTTP/1.1\r\nHost: h\r\nExpect: 100-Continue\r\nContent-Length: 3\r\n\r\n";
+    HttpRequest request;
+    EXPECT_TRUE(ParseHttpRequest(head, {}, request).continueWanted);
+    EXPECT_FALSE(ParseHttpRequest(head.substr(0, head.size() - 2), {}, request).continueWanted);
+    const ParseOutcome whole = ParseHttpRequest(head + "abc", {}, request);
+    EXPECT_EQ(whole.state, State::Complete);
+    EXPECT_FALSE(whole.continueWanted);
+}
+
+// Read as a connection reads it, a request cut at any byte gets what it gets whole: "wait" for the part,
+// then the whole's answer. The limits fall in the middle of these requests.
+TEST(HttpRequestParser, ARequestCutAnywhereGetsTheSameAnswer) {
+    const std::string post = "POST /u HTTP/1.1\r\nHost: h\r\n";
+    const std::string chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string requests[] = {
+        chunked + "1\r\na\r\n0\r\nX: " + std::string(9000, 't') + "\r\n\r\n",
+        chunked + "1\r\na\r\n0\r\nX: " + std::string(8000, 't') + "\r\n\r\n",
+        chunked + "1;" + std::string(80, 'e') + "\r\na\r\n0\r\n\r\n",
+        "BAD LINE\r\n" + Headers(70) + "\r\n",
+        "GET / HTTP/1.1\r\nHost: h\r\n" + Headers(64) + "\r\n",
+        "GET / HTTP/1.1\r\nX: " + std::string(8170, 'a') + "\r\n\r\n",
+        post + "Content-Length: 4\r\n\r\nabcdGET",
+    };
+    for (const std::string& whole : requests) {
+        HttpRequest request;
+        const ParseOutcome expected = ParseHttpRequest(whole, {}, request);
+        for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+            ParseOutcome outcome = ParseHttpRequest(std::string_view(whole).substr(0, cut), {}, request);
+            if (outcome.state == State::Incomplete) outcome = ParseHttpRequest(whole, {}, request);
+            ASSERT_EQ(outcome.state, expected.state) << "cut at " << cut << " of " << whole.substr(0, 40);
+            ASSERT_EQ(outcome.status, expected.status) << "cut at " << cut << " of " << whole.substr(0, 40);
+            ASSERT_EQ(outcome.consumed, expected.consumed);
+        }
+    }
 }
 
 }  // namespace

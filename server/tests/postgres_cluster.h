@@ -13,8 +13,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +72,29 @@ class PostgresCluster {
     }
     // Fast shutdown: open connections are cut, as in a database restart.
     void Stop() { Run({(bin_ / "pg_ctl").string(), "-D", Data(), "-m", "fast", "-w", "-s", "stop"}); }
+
+    // Stops (SIGSTOP) or resumes (SIGCONT) the postmaster and every process it started: a database host
+    // that froze, its connections open and silent.
+    void Signal(int signal) const {
+        std::ifstream pidFile(folder_.path() / "data" / "postmaster.pid");
+        pid_t postmaster = 0;
+        if (!(pidFile >> postmaster) || postmaster <= 0) return;
+        kill(postmaster, signal);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line)) continue;
+            // pid (name) state ppid ...: the name may hold spaces, the last ')' ends it.
+            const std::size_t close = line.rfind(')');
+            if (close == std::string::npos) continue;
+            std::istringstream rest(line.substr(close + 1));
+            char state = 0;
+            pid_t parent = 0;
+            if (rest >> state >> parent && parent == postmaster)
+                kill(static_cast<pid_t>(std::atoi(line.c_str())), signal);
+        }
+    }
 
     // A new empty database; returns its URI.
     std::string CreateDatabase() {

@@ -14,7 +14,13 @@ namespace hofd_test {
 
 class RawConnection {
   public:
-    explicit RawConnection(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // `from`: the loopback address the connection comes from (any of 127.0.0.0/8), as another client's.
+    explicit RawConnection(int port, const char* from = "127.0.0.1")
+        : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &source.sin_addr);
+        bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
@@ -26,6 +32,14 @@ class RawConnection {
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool connected() const { return connected_; }
+
+    // Whether the server closed the connection within `ms` (it reads as ended, or was reset).
+    bool ClosedByServer(int ms) {
+        pollfd in{fd_, POLLIN, 0};
+        if (poll(&in, 1, ms) <= 0) return false;
+        char byte;
+        return recv(fd_, &byte, 1, MSG_PEEK) <= 0;
+    }
 
     // False once the server stopped taking bytes (it answered and closed, or reset the connection).
     bool Send(const std::string& bytes) {

@@ -34,6 +34,11 @@ TEST(UploadForm, NamesAreDecodedTrimmedAndKeptAsTheGameSentThem) {
         {"a=b", "a=b"},                        // the value runs to the next '&'
         {"12345678901234567890", "12345678901234567890"},
         {"+++12345678901234567890+", "12345678901234567890"},
+        // A no-break space is a space, a soft hyphen is dropped: no name looks like another.
+        {"Ann%A0Lee", "Ann Lee"},
+        {"%A0Ann%A0%A0", "Ann"},
+        {"An%ADn", "Ann"},
+        {"1234567890%AD1234567890", "12345678901234567890"},
     };
     for (const Case& c : cases) {
         const UploadCheck check = CheckUploadForm(UploadForm(c.encoded, 500, 0, 3));
@@ -65,6 +70,10 @@ TEST(UploadForm, BadFormsAreRefusedWithTheirReason) {
         {"name=&score=500&code=" + Code(500) + "&gametype=0&level=3", "Bad name"},
         {"name=+++&score=500&code=" + Code(500) + "&gametype=0&level=3", "Bad name"},
         {"name=123456789012345678901" + good, "Bad name"},
+        // Nothing to see.
+        {"name=%A0%A0%A0" + good, "Bad name"},
+        {"name=%AD%AD" + good, "Bad name"},
+        {"name=%AD+%A0%AD" + good, "Bad name"},
         {"name=A%0D%0AB" + good, "Bad name"},
         {"name=A%09B" + good, "Bad name"},
         {"name=A%00B" + good, "Bad name"},
