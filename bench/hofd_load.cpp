@@ -377,8 +377,9 @@ std::string Decimal(double value) {
 struct Answers {
     std::vector<double> micros;
     std::map<int, int> statuses;  // -1: no answer
-    void Add(Clock::time_point start, int status) {
-        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    // `start` to `end`, taken before the lock that guards these answers.
+    void Add(Clock::time_point start, Clock::time_point end, int status) {
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         ++statuses[status];
     }
     std::string Summary() const {
@@ -387,7 +388,7 @@ struct Answers {
         std::string text = std::to_string(sorted.size()) + " requests, max " +
                            std::to_string(sorted.empty() ? 0 : static_cast<int>(sorted.back() / 1000)) +
                            " ms, median " + Decimal(PercentileMs(sorted, 0.5)) + " ms, p99 " +
-                           std::to_string(static_cast<int>(PercentileMs(sorted, 0.99))) + " ms, statuses";
+                           Decimal(PercentileMs(sorted, 0.99)) + " ms, statuses";
         for (const auto& [status, count] : statuses)
             text += " " + std::to_string(status) + "x" + std::to_string(count);
         return text;
@@ -424,11 +425,15 @@ void MeasureFreeze() {
             for (int i = 0; !until(); ++i) {
                 const auto start = Clock::now();
                 const auto answer = client.Get(paths[(c + i) % 3]);
-                std::lock_guard lock(mutex);
-                if (frozen)
-                    reads.Add(start, answer ? answer->status : -1);
-                else if (!thawed)
-                    readsBefore.Add(start, answer ? answer->status : -1);
+                const auto end = Clock::now();
+                const int status = answer ? answer->status : -1;
+                {
+                    std::lock_guard lock(mutex);
+                    if (frozen)
+                        reads.Add(start, end, status);
+                    else if (!thawed)
+                        readsBefore.Add(start, end, status);
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         });
@@ -441,9 +446,10 @@ void MeasureFreeze() {
                 const bool during = frozen;
                 const auto start = Clock::now();
                 const auto answer = hofd_test::Post(client, hofd_test::UploadForm("Freeze", score, 0, 1));
+                const auto end = Clock::now();
                 std::lock_guard lock(mutex);
                 if (answer && answer->status == 200) acknowledged.push_back(score);
-                if (during) uploads.Add(start, answer ? answer->status : -1);
+                if (during) uploads.Add(start, end, answer ? answer->status : -1);
             }
         });
     clients.emplace_back([&] {
@@ -453,12 +459,13 @@ void MeasureFreeze() {
             const bool during = frozen;
             const auto start = Clock::now();
             const auto answer = client.Get("/healthz");
+            const auto end = Clock::now();
             const int status = answer ? answer->status : -1;
-            std::lock_guard lock(mutex);
             if (during) {
-                health.Add(start, status);
+                std::lock_guard lock(mutex);
+                health.Add(start, end, status);
                 if (status == 503 && firstHealth503 < 0)
-                    firstHealth503 = std::chrono::duration<double>(Clock::now() - frozenAt).count();
+                    firstHealth503 = std::chrono::duration<double>(end - frozenAt).count();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
@@ -525,7 +532,7 @@ void MeasureFlood() {
         hofd_test::RawConnection connection(server.port(), "127.0.0.2");
         connection.Send("GET /healthz HTTP/1.1\r\nHost: hof\r\nConnection: close\r\n\r\n");
         const std::string answer = connection.Read(5000, "OK");
-        probes.Add(start, answer.rfind("HTTP/1.1 200", 0) == 0 ? 200 : -1);
+        probes.Add(start, Clock::now(), answer.rfind("HTTP/1.1 200", 0) == 0 ? 200 : -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     std::printf(

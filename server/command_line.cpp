@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "base/paths.h"
 #include "database_uri.h"
 #include "halloffame/hof_protocol.h"
-#include "base/paths.h"
 
 namespace {
 
