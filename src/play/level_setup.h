@@ -11,8 +11,4 @@ int Start_New_Level();
 void Continue_on_Level();
 
 void DrawEmptyBoard();
-void MarkBonusWords();
-void PlaceHelpLetters();
-// Longest first, equal lengths in character-code order; every word goes into the list.
-void SortWordList();
 void RedrawBoard();

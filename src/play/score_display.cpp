@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/puzzle.h"
 #include "play/list_drawing.h"
 #include "play/word_pictures.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 void Draw_Score() {

@@ -11,6 +11,7 @@
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/puzzle.h"
+#include "dialogs/dialog_window.h"
 #include "engine/saved_games.h"
 #include "engine/word_move_rules.h"
 #include "play/play_state.h"
-#include "dialogs/dialog_window.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 namespace {
@@ -15,7 +15,8 @@ namespace {
 // end, the forms before a game starts) there is nothing leaving would save.
 bool WindowOverPlay() {
     if (!DialogOpen(0)) return true;
-    for (WindowKey key : {WindowKey::GamePaused, WindowKey::LeaveGame, WindowKey::HowToPlay, WindowKey::Options}) {
+    for (WindowKey key :
+         {WindowKey::GamePaused, WindowKey::LeaveGame, WindowKey::HowToPlay, WindowKey::Options}) {
         if (CurrentDialog == key) return true;
     }
     return false;
@@ -39,5 +40,5 @@ void PutCarriedWordBack() {
 bool SaveGameOnClose() {
     if (!InGame || LevelCompletedPending || Puzzle.WordsLeft <= 0 || !WindowOverPlay()) return true;
     if (IsSet(Puzzle.Dragging)) PutCarriedWordBack();
-    return SaveGame(kTrue);
+    return SaveGame(Puzzle, kTrue);
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_test_support.h"
+
+using namespace engine_test;
+
 namespace {
 
 TEST(Scoring, MaximumAndTimeBonusAsTheSummariesShowThem) {
@@ -16,18 +20,18 @@ TEST(Scoring, MaximumAndTimeBonusAsTheSummariesShowThem) {
         {0, 1, 0, 0, 10, 0, 0},
     };
     for (const Case& c : cases) {
-        Puzzle = PuzzleModel{};
-        Puzzle.BonusState[0] = c.startBonusWords;
-        Puzzle.WordCount = c.words;
-        Puzzle.TimeMinutes = c.minutes;
-        Puzzle.TimeSeconds = c.seconds;
-        Puzzle.Score = 1000;
-        EXPECT_EQ(MaxWordScore(), c.maximum);
-        EXPECT_EQ(AddTimeBonus(), c.bonus);
-        EXPECT_EQ(Puzzle.Score, 1000 + c.bonus) << "added once, to the score";
-        EXPECT_EQ(Puzzle.TimeMinutes, c.minutesAfter);
+        TestCrossword() = PuzzleModel{};
+        TestCrossword().BonusState[0] = c.startBonusWords;
+        TestCrossword().WordCount = c.words;
+        TestCrossword().TimeMinutes = c.minutes;
+        TestCrossword().TimeSeconds = c.seconds;
+        TestCrossword().Score = 1000;
+        EXPECT_EQ(MaxWordScore(TestCrossword()), c.maximum);
+        EXPECT_EQ(AddTimeBonus(TestCrossword()), c.bonus);
+        EXPECT_EQ(TestCrossword().Score, 1000 + c.bonus) << "added once, to the score";
+        EXPECT_EQ(TestCrossword().TimeMinutes, c.minutesAfter);
     }
-    Puzzle = PuzzleModel{};
+    TestCrossword() = PuzzleModel{};
 }
 
 TEST(Scoring, ACostNeverTakesTheScoreBelowZero) {

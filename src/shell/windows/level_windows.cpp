@@ -8,13 +8,13 @@
 #include "engine/game_type.h"
 #include "engine/levels.h"
 #include "engine/local_hof.h"
-#include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "engine/scoring.h"
 #include "play/level_setup.h"
 #include "play/play_state.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_returns.h"
@@ -38,9 +38,10 @@ void OpenLevelCompletedWindow() {
     BuildWindow(0, 470, timed ? 370 : 320, TitlePicture::LevelCompleted, kCommandOk);
     const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
     Text(first, RoundHalfEven((470 - MeasureText(first, 0)) / 2.0) - 10, 100);
-    const std::string levelScore = std::to_string(Puzzle.LevelScore) + " / " + std::to_string(MaxWordScore());
+    const std::string levelScore =
+        std::to_string(Puzzle.LevelScore) + " / " + std::to_string(MaxWordScore(Puzzle));
     if (timed) {
-        const int32_t bonus = AddTimeBonus();
+        const int32_t bonus = AddTimeBonus(Puzzle);
         SummaryLine("Word Score", levelScore, 145);
         SummaryLine("Time Left Bonus", std::to_string(bonus), 170);
         SummaryLine("Level Score", std::to_string(Puzzle.LevelScore + bonus), 195);
@@ -64,7 +65,7 @@ void OpenSingleGameCompletedWindow() {
     BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
-    Centred(std::to_string(Puzzle.Score) + " / " + std::to_string(MaxWordScore()), 170);
+    Centred(std::to_string(Puzzle.Score) + " / " + std::to_string(MaxWordScore(Puzzle)), 170);
     ShowKeyed(0, WindowKey::SingleGameCompleted);
 }
 
@@ -72,7 +73,7 @@ void SingleGameCompletedCommand(int32_t) {
     CloseDialogWindow(0);
     SleepMs(300);
     DialogCommand = 0;
-    SaveGame(kFalse);
+    SaveGame(Puzzle, kFalse);
     Start_New_Game();
 }
 
@@ -82,7 +83,7 @@ void OpenFinalWindow() {
     PictureAt(Shell().DialogPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
-    if (Puzzle.GameType == kTimedGame) AddTimeBonus();
+    if (Puzzle.GameType == kTimedGame) AddTimeBonus(Puzzle);
     DrawDialogTextCentred(0, std::to_string(Puzzle.Score), 228, 2);
     ShowKeyed(0, WindowKey::Final);
 }
@@ -122,7 +123,7 @@ void LeaveGameCommand(int32_t command) {
     const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
     DialogCommand = 0;
     // The leaving player is told in the game's window when the game could not be saved, never silently.
-    if (!SaveGame(valid) && valid == kTrue) {
+    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
         OpenSaveFailedWindow();
         return;
     }
