@@ -190,6 +190,8 @@ WordMoveResult MakeWordMove(const WordMove& move) {
         case WordMoveKind::SendBack:
             ShowSentBack(result);
             break;
+        case WordMoveKind::PutBack:  // only as the game closes: nothing is shown any more
+            break;
     }
     return result;
 }

@@ -22,18 +22,9 @@ bool WindowOverPlay() {
     return false;
 }
 
-// The carried word is put down where it was picked up, as if it had never been: a list word goes back to
-// the list and a board word into its slot, at no cost. A board word turned since cannot go back into its
-// slot; it goes back to the list as a drop off the grid sends it.
-void PutCarriedWordBack() {
-    const int index = CarriedWord(Puzzle);
-    if (index == 0) return;
-    WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
-    word.X = WordMoves.Carry.PickX;
-    word.Y = WordMoves.Carry.PickY;
-    ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::Drop());
-    if (IsSet(Puzzle.Dragging)) ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::SendBack());
-}
+// The carried word goes back exactly where it was picked up, as if it had never been, at no cost: a list
+// word to the list, a board word into its slot in the direction it had there.
+void PutCarriedWordBack() { ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::PutBack()); }
 
 }  // namespace
 

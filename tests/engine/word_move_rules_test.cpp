@@ -1,0 +1,326 @@
+// The word moves by the rules alone, on a small crossword in cells: no window, no pointer.
+#include "engine/word_move_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/flags.h"
+
+namespace {
+
+// c a t     "cat" across, "cow" down through its c, "dog" across at the bottom; row 3 is blocked.
+// o # #
+// w # #
+// # # #
+// d o g
+const std::vector<std::string> kSolution = {"cat", "o##", "w##", "###", "dog"};
+
+PuzzleModel SmallCrossword(bool cowIsBonus) {
+    PuzzleModel m;
+    m.GridColumns = 3;
+    m.GridRows = 5;
+    for (int r = 0; r < m.GridRows; ++r)
+        for (int c = 0; c < m.GridColumns; ++c) {
+            const char cell = kSolution[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            m.Solution(c, r) = cell == '#' ? kCellBlocked : cell;
+            if (cell == '#') m.Board.Letters(c, r) = kCellBlocked;
+        }
+    for (const char* text : {"cat", "cow", "dog"}) {
+        WordEntry& word = m.Words[static_cast<std::size_t>(++m.WordCount)];
+        word.Text = text;
+        word.InList = kTrue;
+    }
+    m.WordsLeft = m.WordCount;
+    m.Score = m.LevelScore = 100;
+    if (cowIsBonus) {
+        for (int r = 0; r < 3; ++r) m.Board.BonusMarks(0, r) = 1;
+        m.BonusWords = 1;
+    }
+    return m;
+}
+
+// The board as the player sees it: '.' empty, '#' blocked, else the letter shown.
+std::vector<std::string> Rows(const PuzzleModel& m) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < m.GridRows; ++r) {
+        std::string row;
+        for (int c = 0; c < m.GridColumns; ++c) {
+            const int32_t cell = m.Board.Letters(c, r);
+            row += cell == 0 ? '.' : cell == kCellBlocked ? '#' : static_cast<char>(cell);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+const std::vector<std::string> kEmpty = {"...", ".##", ".##", "###", "..."};
+const std::vector<WordMove> kPlaceCat = {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 0),
+                                         WordMove::Drop()};
+
+std::vector<WordMove> Then(std::vector<WordMove> first, const std::vector<WordMove>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+struct MoveCase {
+    const char* name;
+    bool cowIsBonus;
+    std::vector<WordMove> moves;
+    // After the last move:
+    bool applied;
+    DropOutcome drop;  // checked for a last Drop
+    std::vector<std::string> rows;
+    int32_t score;
+    int32_t wordsLeft;
+    bool carrying;
+    int word;  // the word whose place is checked
+    bool inList;
+    bool down;
+    int32_t bonusWords;
+};
+
+TEST(WordMoveRules, EveryMoveKindAndOutcomeInCells) {
+    const MoveCase cases[] = {
+        {"a list word placed across gains 10",
+         false,
+         kPlaceCat,
+         true,
+         DropOutcome::Placed,
+         {"cat", ".##", ".##", "###", "..."},
+         110,
+         2,
+         false,
+         1,
+         false,
+         false,
+         0},
+        {"a list word picked up turned comes down",
+         false,
+         {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+         true,
+         DropOutcome::Placed,
+         {"c..", "o##", "w##", "###", "..."},
+         110,
+         2,
+         false,
+         2,
+         false,
+         true,
+         0},
+        {"a turn keeps its letter's cell",
+         false,
+         {WordMove::PickUp(2, false), WordMove::MoveToCell(0, 0), WordMove::Turn(0), WordMove::Drop()},
+         true,
+         DropOutcome::Placed,
+         {"c..", "o##", "w##", "###", "..."},
+         110,
+         2,
+         false,
+         2,
+         false,
+         true,
+         0},
+        {"no slot at the cell: the word stays carried",
+         false,
+         {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 1), WordMove::Drop()},
+         true,
+         DropOutcome::NoFit,
+         kEmpty,
+         100,
+         3,
+         true,
+         1,
+         true,
+         false,
+         0},
+        {"off the grid a list word goes back free",
+         false,
+         {WordMove::PickUp(1, false), WordMove::Drop()},
+         true,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        {"a board word moved to another slot costs 10",
+         false,
+         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 4), WordMove::Drop()}),
+         true,
+         DropOutcome::Placed,
+         {"...", ".##", ".##", "###", "cat"},
+         100,
+         2,
+         false,
+         1,
+         false,
+         false,
+         0},
+        {"a board word sent back to the list costs 20", false,
+         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::SendBack()}), true, DropOutcome::OffGrid,
+         kEmpty, 90, 3, false, 1, true, false, 0},
+        {"a list word sent back is free",
+         false,
+         {WordMove::PickUp(1, false), WordMove::SendBack()},
+         true,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        {"a bonus slot refuses a wrong word and spends its try",
+         true,
+         {WordMove::PickUp(1, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+         true,
+         DropOutcome::BonusRefused,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        {"a bonus slot takes its word for 100",
+         true,
+         {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+         true,
+         DropOutcome::Placed,
+         {"c..", "o##", "w##", "###", "..."},
+         200,
+         2,
+         false,
+         2,
+         false,
+         true,
+         0},
+        {"nothing is picked up while a word is carried",
+         false,
+         {WordMove::PickUp(1, false), WordMove::PickUp(2, false)},
+         false,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         true,
+         2,
+         true,
+         false,
+         0},
+        {"no such word",
+         false,
+         {WordMove::PickUp(4, false)},
+         false,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        {"a drop with nothing carried",
+         false,
+         {WordMove::Drop()},
+         false,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        // Put back (closing the game while carrying): exactly as picked, free.
+        {"put back: a list word to the list",
+         false,
+         {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 0), WordMove::PutBack()},
+         true,
+         DropOutcome::OffGrid,
+         kEmpty,
+         100,
+         3,
+         false,
+         1,
+         true,
+         false,
+         0},
+        {"put back: a board word across into its slot",
+         false,
+         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 4), WordMove::PutBack()}),
+         true,
+         DropOutcome::OffGrid,
+         {"cat", ".##", ".##", "###", "..."},
+         110,
+         2,
+         false,
+         1,
+         false,
+         false,
+         0},
+        {"put back: a board word picked up turned goes back across",
+         false,
+         Then(kPlaceCat, {WordMove::PickUp(1, true), WordMove::PutBack()}),
+         true,
+         DropOutcome::OffGrid,
+         {"cat", ".##", ".##", "###", "..."},
+         110,
+         2,
+         false,
+         1,
+         false,
+         false,
+         0},
+        {"put back: a turned bonus word keeps its slot and the try",
+         true,
+         Then({WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+              {WordMove::PickUp(2, true), WordMove::PutBack()}),
+         true,
+         DropOutcome::OffGrid,
+         {"c..", "o##", "w##", "###", "..."},
+         200,
+         2,
+         false,
+         2,
+         false,
+         true,
+         0},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PuzzleModel m = SmallCrossword(c.cowIsBonus);
+        WordCarry carry;
+        WordMoveResult last;
+        for (const WordMove& move : c.moves) last = ApplyWordMove(m, carry, move);
+        EXPECT_EQ(last.applied, c.applied);
+        if (c.moves.back().kind == WordMoveKind::Drop && c.applied) {
+            EXPECT_EQ(last.drop.outcome, c.drop);
+        }
+        EXPECT_EQ(Rows(m), c.rows);
+        EXPECT_EQ(m.Score, c.score);
+        EXPECT_EQ(m.LevelScore, c.score);
+        EXPECT_EQ(m.WordsLeft, c.wordsLeft);
+        EXPECT_EQ(IsSet(m.Dragging), c.carrying);
+        EXPECT_EQ(CarriedWord(m) != 0, c.carrying);
+        const WordEntry& word = m.Words[static_cast<std::size_t>(c.word)];
+        EXPECT_EQ(IsSet(word.InList), c.inList);
+        EXPECT_EQ(IsSet(word.Vertical), c.down);
+        EXPECT_EQ(m.BonusWords, c.bonusWords);
+        if (c.cowIsBonus) {
+            EXPECT_EQ(m.Board.BonusMarks(0, 1), 0) << "the try is spent";
+        }
+    }
+}
+
+}  // namespace
