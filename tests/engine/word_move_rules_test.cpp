@@ -64,238 +64,135 @@ std::vector<WordMove> Then(std::vector<WordMove> first, const std::vector<WordMo
     return first;
 }
 
+// The counters and the checked word's place, in one line: "score 110, 2 left, carried cat, in the list
+// across, bonus 0".
+std::string State(const PuzzleModel& m, int index) {
+    const WordEntry& word = m.Words[static_cast<std::size_t>(index)];
+    const int carried = CarriedWord(m);
+    return "score " + std::to_string(m.Score) + (m.LevelScore == m.Score ? "" : " (level differs)") + ", " +
+           std::to_string(m.WordsLeft) + " left, carried " +
+           (carried ? m.Words[static_cast<std::size_t>(carried)].Text : "none") + ", " + word.Text +
+           (IsSet(word.InList) ? " in the list" : " on the board") +
+           (IsSet(word.Vertical) ? " down" : " across") + ", bonus " + std::to_string(m.BonusWords);
+}
+
 struct MoveCase {
     const char* name;
     bool cowIsBonus;
     std::vector<WordMove> moves;
-    // After the last move:
-    bool applied;
-    DropOutcome drop;  // checked for a last Drop
+    bool applied;      // by the last move
+    DropOutcome drop;  // of a last Drop
     std::vector<std::string> rows;
-    int32_t score;
-    int32_t wordsLeft;
-    bool carrying;
-    int word;  // the word whose place is checked
-    bool inList;
-    bool down;
-    int32_t bonusWords;
+    int word;  // the word State() describes
+    std::string state;
 };
 
 TEST(WordMoveRules, EveryMoveKindAndOutcomeInCells) {
+    const std::vector<std::string> catPlaced = {"cat", ".##", ".##", "###", "..."};
+    const std::vector<std::string> cowPlaced = {"c..", "o##", "w##", "###", "..."};
+    const std::vector<WordMove> cowDown = {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0),
+                                           WordMove::Drop()};
+    const DropOutcome none = DropOutcome::OffGrid;
     const MoveCase cases[] = {
-        {"a list word placed across gains 10",
-         false,
-         kPlaceCat,
-         true,
-         DropOutcome::Placed,
-         {"cat", ".##", ".##", "###", "..."},
-         110,
-         2,
-         false,
-         1,
-         false,
-         false,
-         0},
-        {"a list word picked up turned comes down",
-         false,
-         {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
-         true,
-         DropOutcome::Placed,
-         {"c..", "o##", "w##", "###", "..."},
-         110,
-         2,
-         false,
-         2,
-         false,
-         true,
-         0},
+        {"a list word placed across gains 10", false, kPlaceCat, true, DropOutcome::Placed, catPlaced, 1,
+         "score 110, 2 left, carried none, cat on the board across, bonus 0"},
+        {"a list word picked up turned comes down", false, cowDown, true, DropOutcome::Placed, cowPlaced, 2,
+         "score 110, 2 left, carried none, cow on the board down, bonus 0"},
         {"a turn keeps its letter's cell",
          false,
          {WordMove::PickUp(2, false), WordMove::MoveToCell(0, 0), WordMove::Turn(0), WordMove::Drop()},
          true,
          DropOutcome::Placed,
-         {"c..", "o##", "w##", "###", "..."},
-         110,
+         cowPlaced,
          2,
-         false,
-         2,
-         false,
-         true,
-         0},
+         "score 110, 2 left, carried none, cow on the board down, bonus 0"},
         {"no slot at the cell: the word stays carried",
          false,
          {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 1), WordMove::Drop()},
          true,
          DropOutcome::NoFit,
          kEmpty,
-         100,
-         3,
-         true,
          1,
-         true,
-         false,
-         0},
+         "score 100, 3 left, carried cat, cat in the list across, bonus 0"},
         {"off the grid a list word goes back free",
          false,
          {WordMove::PickUp(1, false), WordMove::Drop()},
          true,
          DropOutcome::OffGrid,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
         {"a board word moved to another slot costs 10",
          false,
          Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 4), WordMove::Drop()}),
          true,
          DropOutcome::Placed,
          {"...", ".##", ".##", "###", "cat"},
-         100,
-         2,
-         false,
          1,
-         false,
-         false,
-         0},
+         "score 100, 2 left, carried none, cat on the board across, bonus 0"},
         {"a board word sent back to the list costs 20", false,
-         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::SendBack()}), true, DropOutcome::OffGrid,
-         kEmpty, 90, 3, false, 1, true, false, 0},
+         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::SendBack()}), true, none, kEmpty, 1,
+         "score 90, 3 left, carried none, cat in the list across, bonus 0"},
         {"a list word sent back is free",
          false,
          {WordMove::PickUp(1, false), WordMove::SendBack()},
          true,
-         DropOutcome::OffGrid,
+         none,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
         {"a bonus slot refuses a wrong word and spends its try",
          true,
          {WordMove::PickUp(1, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
          true,
          DropOutcome::BonusRefused,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
-        {"a bonus slot takes its word for 100",
-         true,
-         {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
-         true,
-         DropOutcome::Placed,
-         {"c..", "o##", "w##", "###", "..."},
-         200,
-         2,
-         false,
-         2,
-         false,
-         true,
-         0},
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
+        {"a bonus slot takes its word for 100", true, cowDown, true, DropOutcome::Placed, cowPlaced, 2,
+         "score 200, 2 left, carried none, cow on the board down, bonus 0"},
         {"nothing is picked up while a word is carried",
          false,
          {WordMove::PickUp(1, false), WordMove::PickUp(2, false)},
          false,
-         DropOutcome::OffGrid,
+         none,
          kEmpty,
-         100,
-         3,
-         true,
          2,
-         true,
-         false,
-         0},
+         "score 100, 3 left, carried cat, cow in the list across, bonus 0"},
         {"no such word",
          false,
          {WordMove::PickUp(4, false)},
          false,
-         DropOutcome::OffGrid,
+         none,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
         {"a drop with nothing carried",
          false,
          {WordMove::Drop()},
          false,
-         DropOutcome::OffGrid,
+         none,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
-        // Put back (closing the game while carrying): exactly as picked, free.
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
+        // Put back (the game closing while a word is carried): exactly as it was picked, free.
         {"put back: a list word to the list",
          false,
          {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 0), WordMove::PutBack()},
          true,
-         DropOutcome::OffGrid,
+         none,
          kEmpty,
-         100,
-         3,
-         false,
          1,
-         true,
-         false,
-         0},
-        {"put back: a board word across into its slot",
-         false,
-         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 4), WordMove::PutBack()}),
-         true,
-         DropOutcome::OffGrid,
-         {"cat", ".##", ".##", "###", "..."},
-         110,
-         2,
-         false,
-         1,
-         false,
-         false,
-         0},
-        {"put back: a board word picked up turned goes back across",
-         false,
-         Then(kPlaceCat, {WordMove::PickUp(1, true), WordMove::PutBack()}),
-         true,
-         DropOutcome::OffGrid,
-         {"cat", ".##", ".##", "###", "..."},
-         110,
-         2,
-         false,
-         1,
-         false,
-         false,
-         0},
-        {"put back: a turned bonus word keeps its slot and the try",
-         true,
-         Then({WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
-              {WordMove::PickUp(2, true), WordMove::PutBack()}),
-         true,
-         DropOutcome::OffGrid,
-         {"c..", "o##", "w##", "###", "..."},
-         200,
-         2,
-         false,
-         2,
-         false,
-         true,
-         0},
+         "score 100, 3 left, carried none, cat in the list across, bonus 0"},
+        {"put back: a board word across into its slot", false,
+         Then(kPlaceCat, {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 4), WordMove::PutBack()}), true,
+         none, catPlaced, 1, "score 110, 2 left, carried none, cat on the board across, bonus 0"},
+        {"put back: a board word picked up turned goes back across", false,
+         Then(kPlaceCat, {WordMove::PickUp(1, true), WordMove::PutBack()}), true, none, catPlaced, 1,
+         "score 110, 2 left, carried none, cat on the board across, bonus 0"},
+        {"put back: a turned bonus word goes back down into its slot", true,
+         Then(cowDown, {WordMove::PickUp(2, true), WordMove::PutBack()}), true, none, cowPlaced, 2,
+         "score 200, 2 left, carried none, cow on the board down, bonus 0"},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,15 +205,7 @@ TEST(WordMoveRules, EveryMoveKindAndOutcomeInCells) {
             EXPECT_EQ(last.drop.outcome, c.drop);
         }
         EXPECT_EQ(Rows(m), c.rows);
-        EXPECT_EQ(m.Score, c.score);
-        EXPECT_EQ(m.LevelScore, c.score);
-        EXPECT_EQ(m.WordsLeft, c.wordsLeft);
-        EXPECT_EQ(IsSet(m.Dragging), c.carrying);
-        EXPECT_EQ(CarriedWord(m) != 0, c.carrying);
-        const WordEntry& word = m.Words[static_cast<std::size_t>(c.word)];
-        EXPECT_EQ(IsSet(word.InList), c.inList);
-        EXPECT_EQ(IsSet(word.Vertical), c.down);
-        EXPECT_EQ(m.BonusWords, c.bonusWords);
+        EXPECT_EQ(State(m, c.word), c.state);
         if (c.cowIsBonus) {
             EXPECT_EQ(m.Board.BonusMarks(0, 1), 0) << "the try is spent";
         }
