@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/level_end.h"
 #include "play/list_drawing.h"
 #include "play/word_pictures.h"
 #include "render/graphics.h"
@@ -22,8 +23,7 @@ void Draw_Score() {
 }
 
 bool Check_Level_Completed() {
-    for (int i = 1; i <= Puzzle.WordCount; ++i)
-        if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList)) return false;
+    if (!LevelSolved(Puzzle)) return false;
     if (Puzzle.LastPlacedWord > 0 && Puzzle.LastPlacedWord <= Puzzle.WordCount) {
         const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(Puzzle.LastPlacedWord)];
         BuildWordPicture(word, false);

@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
+#include "engine/level_end.h"
 #include "engine/levels.h"
 #include "halloffame/hof_tables.h"
 #include "halloffame/internet_hof.h"
@@ -73,16 +74,20 @@ void HandleLevelCompleted() {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     SleepMs(300);
-    if (Puzzle.GameType == kSingleGame) {
-        PlayCompletionMusic(true, Puzzle.Level);
-        OpenSingleGameCompletedWindow();
-    } else if (Puzzle.Level == kLevelCount) {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenFinalWindow();
-    } else {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenLevelCompletedWindow();
-        EnableMusicFade(Puzzle.Level);
+    const LevelEnd end = SolvedLevelEnd(Puzzle);
+    const LevelSummary summary = CloseSolvedLevel(Puzzle);
+    PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    switch (end) {
+        case LevelEnd::SingleGameCompleted:
+            OpenSingleGameCompletedWindow(summary);
+            break;
+        case LevelEnd::GameCompleted:
+            OpenFinalWindow(summary);
+            break;
+        case LevelEnd::LevelCompleted:
+            OpenLevelCompletedWindow(summary);
+            EnableMusicFade(Puzzle.Level);
+            break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/flags.h"
+#include "engine/level_end.h"
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST(WordMoveRules, EveryMoveKindAndOutcomeInCells) {
             EXPECT_EQ(m.Board.BonusMarks(0, 1), 0) << "the try is spent";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Placing the last word of the list solves the level; until then it is not.
+TEST(WordMoveRules, TheLastWordPlacedSolvesTheLevel) {
+    PuzzleModel m = SmallCrossword(false);
+    WordCarry carry;
+    const WordMove moves[][3] = {
+        {WordMove::PickUp(1, false), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+        {WordMove::PickUp(2, true), WordMove::MoveToCell(0, 0), WordMove::Drop()},
+        {WordMove::PickUp(3, false), WordMove::MoveToCell(0, 4), WordMove::Drop()},
+    };
+    for (const auto& word : moves) {
+        EXPECT_FALSE(LevelSolved(m));
+        for (const WordMove& move : word) ApplyWordMove(m, carry, move);
+    }
+    EXPECT_EQ(Rows(m), kSolution);
+    EXPECT_EQ(m.WordsLeft, 0);
+    EXPECT_TRUE(LevelSolved(m));
 }
 
 }  // namespace
