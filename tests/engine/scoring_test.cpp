@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_test_support.h"
-
-using namespace engine_test;
-
 namespace {
 
 TEST(Scoring, MaximumAndTimeBonusAsTheSummariesShowThem) {
@@ -20,18 +16,17 @@ TEST(Scoring, MaximumAndTimeBonusAsTheSummariesShowThem) {
         {0, 1, 0, 0, 10, 0, 0},
     };
     for (const Case& c : cases) {
-        TestCrossword() = PuzzleModel{};
-        TestCrossword().BonusState[0] = c.startBonusWords;
-        TestCrossword().WordCount = c.words;
-        TestCrossword().TimeMinutes = c.minutes;
-        TestCrossword().TimeSeconds = c.seconds;
-        TestCrossword().Score = 1000;
-        EXPECT_EQ(MaxWordScore(TestCrossword()), c.maximum);
-        EXPECT_EQ(AddTimeBonus(TestCrossword()), c.bonus);
-        EXPECT_EQ(TestCrossword().Score, 1000 + c.bonus) << "added once, to the score";
-        EXPECT_EQ(TestCrossword().TimeMinutes, c.minutesAfter);
+        PuzzleModel model;
+        model.BonusState[0] = c.startBonusWords;
+        model.WordCount = c.words;
+        model.TimeMinutes = c.minutes;
+        model.TimeSeconds = c.seconds;
+        model.Score = 1000;
+        EXPECT_EQ(MaxWordScore(model), c.maximum);
+        EXPECT_EQ(AddTimeBonus(model), c.bonus);
+        EXPECT_EQ(model.Score, 1000 + c.bonus) << "added once, to the score";
+        EXPECT_EQ(model.TimeMinutes, c.minutesAfter);
     }
-    TestCrossword() = PuzzleModel{};
 }
 
 TEST(Scoring, ACostNeverTakesTheScoreBelowZero) {
