@@ -31,7 +31,7 @@ void ResetAudio() {
 void ResetGameState() {
     StopTimers();
     ResetAudio();
-    Puzzle = PuzzleModel{};
+    Game() = GameSession{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
     MeaningBubbleReset();

@@ -6,11 +6,12 @@
 class Random {
   public:
     static constexpr uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
-    explicit Random(uint64_t seed = kDefaultSeed) : state_(seed) {}
+    Random() = default;
+    explicit Random(uint64_t seed) : state_(seed) {}
     double Next();
 
   private:
-    uint64_t state_;
+    uint64_t state_ = kDefaultSeed;
 };
 
 // Seconds since local midnight on the platform clock, the seed every level start uses.
