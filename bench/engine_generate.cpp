@@ -9,19 +9,19 @@
 
 #include "base/paths.h"
 #include "engine/generator.h"
-#include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
+#include "session/game_session.h"
 
 namespace {
 
 void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
-    LoadWordList();
+    LoadWordList(GameWordList());
     for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()})
         if (std::filesystem::exists(dir / "plcache.dat")) platform::SetProgramDataDir(dir);
-    LoadPatternCache();
+    LoadPatternCache(GameWordList());
     loaded = true;
 }
 
@@ -34,8 +34,8 @@ void GenerateOne(uint64_t seed, int firstRow, int firstColumn) {
     Puzzle.MaxDownWords = -1;
     Puzzle.FirstAcrossRow = firstRow;
     Puzzle.FirstDownColumn = firstColumn;
-    Randomize(seed);
-    GenerateCrossword();
+    Game().Dice = Random(seed);
+    GenerateCrossword(Puzzle, GameWordList(), Game().Dice);
 }
 
 void BM_Generate15x15(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_Generate15x15(benchmark::State& state) {
     state.counters["median_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = ms.back();
-    state.counters["cache_records"] = WordList.PatternCacheCount;
+    state.counters["cache_records"] = GameWordList().PatternCacheCount;
 }
 BENCHMARK(BM_Generate15x15)->Unit(benchmark::kMillisecond)->Iterations(2000);
 

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "engine/wordlist.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ bool FindCache() {
 
 void BM_LoadWordList(benchmark::State& state) {
     for (auto _ : state) {
-        LoadWordList();
-        benchmark::DoNotOptimize(WordList.DictionaryCount);
+        LoadWordList(GameWordList());
+        benchmark::DoNotOptimize(GameWordList().DictionaryCount);
     }
 }
 BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
@@ -30,19 +31,19 @@ BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond);
 void BM_LoadPatternCache(benchmark::State& state) {
     if (!FindCache()) state.SkipWithError("plcache.dat not found");
     for (auto _ : state) {
-        LoadPatternCache();
-        benchmark::DoNotOptimize(WordList.PatternCacheCount);
+        LoadPatternCache(GameWordList());
+        benchmark::DoNotOptimize(GameWordList().PatternCacheCount);
     }
-    state.counters["records"] = WordList.PatternCacheCount;
+    state.counters["records"] = GameWordList().PatternCacheCount;
 }
 BENCHMARK(BM_LoadPatternCache)->Unit(benchmark::kMillisecond);
 
 void BM_LoadWordListAndCache(benchmark::State& state) {
     if (!FindCache()) state.SkipWithError("plcache.dat not found");
     for (auto _ : state) {
-        LoadWordList();
-        LoadPatternCache();
-        benchmark::DoNotOptimize(WordList.PatternCacheCount);
+        LoadWordList(GameWordList());
+        LoadPatternCache(GameWordList());
+        benchmark::DoNotOptimize(GameWordList().PatternCacheCount);
     }
 }
 BENCHMARK(BM_LoadWordListAndCache)->Unit(benchmark::kMillisecond);

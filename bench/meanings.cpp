@@ -17,10 +17,10 @@
 #include "engine/generator.h"
 #include "engine/levels.h"
 #include "engine/meanings_reader.h"
-#include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
 #include "render/graphics.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -44,9 +44,10 @@ double ResidentMegabytes() {
 
 // Every 97th word of the list, spread over the whole file.
 std::vector<std::string> SpreadWords() {
-    LoadWordList();
+    LoadWordList(GameWordList());
     std::vector<std::string> words;
-    for (int32_t i = 1; i <= WordList.DictionaryCount; i += 97) words.emplace_back(WordList.Dictionary[i]);
+    for (int32_t i = 1; i <= GameWordList().DictionaryCount; i += 97)
+        words.emplace_back(GameWordList().Dictionary[i]);
     return words;
 }
 
@@ -97,8 +98,8 @@ BENCHMARK(BM_MeaningBubbleDraw)->Unit(benchmark::kMicrosecond);
 void BM_LevelWordsWithMeaning(benchmark::State& state) {
     const std::filesystem::path file = FindMeanings();
     if (file.empty() || !LoadLevels()) state.SkipWithError("meanings.dat or levels.dat not found");
-    LoadWordList();
-    LoadPatternCache();
+    LoadWordList(GameWordList());
+    LoadPatternCache(GameWordList());
     MeaningsReader reader(file);
     constexpr int kSeeds = 5;
     constexpr std::size_t kCommonShort = 40;
@@ -106,9 +107,9 @@ void BM_LevelWordsWithMeaning(benchmark::State& state) {
         std::map<std::string, int> seen;
         for (int level = 1; level <= kLevelCount; ++level) {
             for (int seed = 1; seed <= kSeeds; ++seed) {
-                UseLevelParameters(Levels[static_cast<std::size_t>(level)]);
-                Randomize(static_cast<uint64_t>(level * 1000 + seed));
-                GenerateLevelCrossword();
+                UseLevelParameters(Puzzle, Levels[static_cast<std::size_t>(level)]);
+                Game().Dice = Random(static_cast<uint64_t>(level * 1000 + seed));
+                GenerateLevelCrossword(Puzzle, GameWordList(), Game().Dice);
                 for (int word = 1; word <= Puzzle.WordCount; ++word)
                     ++seen[Puzzle.Words[static_cast<std::size_t>(word)].Text];
             }

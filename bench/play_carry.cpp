@@ -8,7 +8,7 @@
 #include "base/paths.h"
 #include "bench_window.h"
 #include "cpu_share.h"
-#include "engine/puzzle.h"
+#include "engine/level_build.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
 #include "play/game_clock.h"
@@ -20,6 +20,7 @@
 #include "play/word_moves.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 
@@ -38,7 +39,7 @@ void SetUpPlayScreen() {
     Puzzle.GridRows = 15;
     Puzzle.WordCount = 1;
     Puzzle.Words[1].Text = "lighthearted";
-    SortWordList();
+    SortWordList(Puzzle);
     Puzzle.WordsLeft = 1;
     Scrollbar_Reinit();
     Draw_List();

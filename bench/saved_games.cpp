@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/game_type.h"
-#include "engine/puzzle.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void SetUp() {
 void SaveGameToDisk(benchmark::State& state) {
     SetUp();
     for (auto _ : state) {
-        if (!SaveGame(kTrue))
+        if (!SaveGame(Puzzle, kTrue))
             state.SkipWithError(("the save failed: " + SavedGamePath(kClassicGame).string()).c_str());
     }
 }
@@ -46,10 +46,10 @@ BENCHMARK(SaveGameToDisk)->Unit(benchmark::kMillisecond);
 
 void LoadGameFromDisk(benchmark::State& state) {
     SetUp();
-    if (!SaveGame(kTrue))
+    if (!SaveGame(Puzzle, kTrue))
         state.SkipWithError(("the save failed: " + SavedGamePath(kClassicGame).string()).c_str());
     for (auto _ : state) {
-        LoadGame();
+        LoadGame(Puzzle);
         benchmark::DoNotOptimize(SavedGameValid);
     }
 }

@@ -2,11 +2,11 @@
 
 #include "audio/audio.h"
 #include "dialogs/dialog_stack.h"
-#include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "play/meaning_bubble.h"
 #include "play/play_state.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_buttons.h"
@@ -31,7 +31,7 @@ void ResetAudio() {
 void ResetGameState() {
     StopTimers();
     ResetAudio();
-    Puzzle = PuzzleModel{};
+    Game() = GameSession{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
     MeaningBubbleReset();

@@ -1,9 +1,9 @@
 #include "dialogs/overlays.h"
 
 #include "dialogs/dialog_window.h"
-#include "engine/puzzle.h"
-#include "render/graphics.h"
 #include "dialogs/meaning_bubble_picture.h"
+#include "render/graphics.h"
+#include "session/game_session.h"
 
 namespace {
 

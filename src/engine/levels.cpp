@@ -86,22 +86,22 @@ bool LoadLevelsFrom(const std::string& path) {
     return true;
 }
 
-void UseLevelParameters(const LevelRecord& level) {
-    Puzzle.GridColumns = level.GridColumns;
-    Puzzle.GridRows = level.GridRows;
-    Puzzle.MinWordLength = level.MinWordLength;
-    Puzzle.MaxWordLength = level.MaxWordLength;
-    Puzzle.MaxAcrossWords = level.MaxAcrossWords;
-    Puzzle.MaxDownWords = level.MaxDownWords;
-    Puzzle.FirstAcrossRow = level.FirstAcrossRow;
-    Puzzle.FirstDownColumn = level.FirstDownColumn;
-    Puzzle.TimeMinutes = level.TimeMinutes;
-    Puzzle.TimeSeconds = level.TimeSeconds;
-    Puzzle.HelpLetters = level.HelpLetters;
-    Puzzle.BonusWords = level.BonusWords;
-    Puzzle.LevelHint1 = level.Hints[0];
-    Puzzle.LevelHint2 = level.Hints[1];
-    Puzzle.LevelHint3 = level.Hints[2];
+void UseLevelParameters(PuzzleModel& model, const LevelRecord& level) {
+    model.GridColumns = level.GridColumns;
+    model.GridRows = level.GridRows;
+    model.MinWordLength = level.MinWordLength;
+    model.MaxWordLength = level.MaxWordLength;
+    model.MaxAcrossWords = level.MaxAcrossWords;
+    model.MaxDownWords = level.MaxDownWords;
+    model.FirstAcrossRow = level.FirstAcrossRow;
+    model.FirstDownColumn = level.FirstDownColumn;
+    model.TimeMinutes = level.TimeMinutes;
+    model.TimeSeconds = level.TimeSeconds;
+    model.HelpLetters = level.HelpLetters;
+    model.BonusWords = level.BonusWords;
+    model.LevelHint1 = level.Hints[0];
+    model.LevelHint2 = level.Hints[1];
+    model.LevelHint3 = level.Hints[2];
 }
 
 bool LoadLevels() { return LoadLevelsFrom(platform::DataFile("levels.dat").string()); }

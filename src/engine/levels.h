@@ -35,8 +35,9 @@ inline std::array<LevelRecord, kLevelCount + 1> Levels{};
 bool LoadLevels();
 bool LoadLevelsFrom(const std::string& path);
 
+struct PuzzleModel;
 // Copies a level's twelve parameters and its hint lines into the puzzle model.
-void UseLevelParameters(const LevelRecord& level);
+void UseLevelParameters(PuzzleModel& model, const LevelRecord& level);
 
 // One record in the file's byte layout (little-endian integers, texts padded with spaces to 50 bytes).
 void EncodeLevelRecord(const LevelRecord& level, std::span<unsigned char, kLevelRecordSize> out);

@@ -105,19 +105,20 @@ int InsertIntoHallOfFame(int32_t gameType, int32_t level, int32_t score) {
     return static_cast<int>(place - table.begin());
 }
 
-void ResetHallOfFame() {
+void ResetHallOfFame(Random& random) {
     for (int t = 0; t < kHofTables; ++t) {
         HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(t)];
         const bool classic = t == 0;
         for (int k = 0; k < kHofPlaces; ++k) {
             HallOfFameEntry& entry = table[static_cast<std::size_t>(kHofPlaces - 1 - k)];
             entry = HallOfFameEntry{};
-            const std::size_t name = (k == kHofPlaces - 1) ? 0 : static_cast<std::size_t>(Rnd() * 9) + 1;
+            const std::size_t name =
+                (k == kHofPlaces - 1) ? 0 : static_cast<std::size_t>(random.Next() * 9) + 1;
             SetEntryName(entry, kDefaultNames[name]);
-            const auto spread = static_cast<int32_t>(Rnd() * 3);
-            entry.Level = spread + static_cast<int32_t>(Rnd() * k / 2) + 3 * k + (classic ? 26 : 25);
-            entry.Score = classic ? static_cast<int32_t>(Rnd() * 400) + 400 * k + 2000
-                                  : static_cast<int32_t>(Rnd() * 800) + 800 * k + 3000;
+            const auto spread = static_cast<int32_t>(random.Next() * 3);
+            entry.Level = spread + static_cast<int32_t>(random.Next() * k / 2) + 3 * k + (classic ? 26 : 25);
+            entry.Score = classic ? static_cast<int32_t>(random.Next() * 400) + 400 * k + 2000
+                                  : static_cast<int32_t>(random.Next() * 800) + 800 * k + 3000;
         }
     }
     ChangeTables();

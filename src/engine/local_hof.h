@@ -61,5 +61,6 @@ bool QualifiesForHallOfFame(int32_t gameType, int32_t score);
 // Puts HallOfFameName, level and score into the table of gameType, above an equal score. Returns the
 // place taken, or -1 when the score does not enter.
 int InsertIntoHallOfFame(int32_t gameType, int32_t level, int32_t score);
+class Random;
 // Fills both tables with default entries (classic first, each from the bottom up) and saves them.
-void ResetHallOfFame();
+void ResetHallOfFame(Random& random);

@@ -1,7 +1,5 @@
 #include "engine/puzzle.h"
 
-PuzzleModel Puzzle;
-
 // (15 - n) / 2 cells of margin, the half cell of an odd difference dropped: Int((15 - n) / 2 * 23 + 89).
 int BoardOriginX(const PuzzleModel& model) {
     return ((kMaxGridSize - model.GridColumns) * kCellSize) / 2 + 89;

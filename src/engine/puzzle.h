@@ -1,6 +1,6 @@
 #pragma once
-// The puzzle model: the state of one game shared by the whole engine, the play handlers, saved games and
-// the hall of fame. Program-wide and fixed-size; a new level overwrites it.
+// The puzzle model: the state of one game, owned by whoever plays it (the game session, a test, a server
+// thread) and passed to the engine. Fixed-size; a new level overwrites it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -84,7 +84,6 @@ struct PuzzleModel {
     int16_t AnimateBoard = 0;
     int32_t LastPlacedWord = 0;
 };
-extern PuzzleModel Puzzle;
 
 // Board geometry on the 800 x 600 screen: the grid is centred in the board area.
 constexpr int kCellSize = 23;
@@ -95,8 +94,3 @@ int BoardOriginX(const PuzzleModel& model);
 int BoardOriginY(const PuzzleModel& model);
 int CellX(const PuzzleModel& model, int column);
 int CellY(const PuzzleModel& model, int row);
-// The same for the game's model.
-inline int BoardOriginX() { return BoardOriginX(Puzzle); }
-inline int BoardOriginY() { return BoardOriginY(Puzzle); }
-inline int CellX(int column) { return CellX(Puzzle, column); }
-inline int CellY(int row) { return CellY(Puzzle, row); }

@@ -1,8 +1,18 @@
 #pragma once
-// The game's single random generator: uniform 0 <= r < 1, seedable so that a level can be replayed.
+// A seedable uniform generator, 0 <= r < 1, so that a level can be replayed. Whoever draws owns one (the
+// game, a tool, a test, a server thread); nothing shares a hidden one.
 #include <cstdint>
 
-double Rnd();
-void Randomize(uint64_t seed);
+class Random {
+  public:
+    static constexpr uint64_t kDefaultSeed = 0x9E3779B97F4A7C15ull;
+    Random() = default;
+    explicit Random(uint64_t seed) : state_(seed) {}
+    double Next();
+
+  private:
+    uint64_t state_ = kDefaultSeed;
+};
+
 // Seconds since local midnight on the platform clock, the seed every level start uses.
-void RandomizeFromClock();
+uint64_t ClockSeed();

@@ -242,17 +242,17 @@ bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid) {
     return true;
 }
 
-bool SaveGame(Flag valid) {
+bool SaveGame(const PuzzleModel& model, Flag valid) {
     SavedGameValid = valid;
-    const std::string record = EncodeSavedGame(Puzzle, valid);
-    return !record.empty() && platform::WriteFileAtomically(SavedGamePath(Puzzle.GameType), record);
+    const std::string record = EncodeSavedGame(model, valid);
+    return !record.empty() && platform::WriteFileAtomically(SavedGamePath(model.GameType), record);
 }
 
-void LoadGame() {
+void LoadGame(PuzzleModel& model) {
     const std::optional<std::string> bytes =
-        platform::ReadWholeFile(SavedGamePath(Puzzle.GameType), kSavedGameRecordLength);
+        platform::ReadWholeFile(SavedGamePath(model.GameType), kSavedGameRecordLength);
     Flag valid = kFalse;
-    if (bytes && DecodeSavedGame(*bytes, Puzzle, valid)) {
+    if (bytes && DecodeSavedGame(*bytes, model, valid)) {
         SavedGameValid = valid;
     } else {
         SavedGameValid = kFalse;

@@ -25,10 +25,10 @@ bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid);
 
 // Sets SavedGameValid and writes the model to the current game type's slot (atomically). False when it
 // could not be written; the old file is then untouched.
-bool SaveGame(Flag valid);
+bool SaveGame(const PuzzleModel& model, Flag valid);
 // Reads the current game type's slot into the model. A missing or damaged file means no saved game:
 // SavedGameValid = 0 and the model is left as it is.
-void LoadGame();
+void LoadGame(PuzzleModel& model);
 
 // ---- Little-endian fixed records, shared with the hall-of-fame file.
 struct RecordWriter {

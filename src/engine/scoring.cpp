@@ -15,11 +15,11 @@ void ChargeScore(PuzzleModel& model, int32_t points) {
     model.LevelScore -= lost;
 }
 
-int32_t MaxWordScore() { return 90 * Puzzle.BonusState[0] + 10 * Puzzle.WordCount; }
+int32_t MaxWordScore(const PuzzleModel& model) { return 90 * model.BonusState[0] + 10 * model.WordCount; }
 
-int32_t AddTimeBonus() {
-    Puzzle.TimeMinutes = std::max(Puzzle.TimeMinutes, 0);
-    const int32_t bonus = (Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds) * 5;
-    Puzzle.Score += bonus;
+int32_t AddTimeBonus(PuzzleModel& model) {
+    model.TimeMinutes = std::max(model.TimeMinutes, 0);
+    const int32_t bonus = (model.TimeMinutes * 60 + model.TimeSeconds) * 5;
+    model.Score += bonus;
     return bonus;
 }

@@ -9,7 +9,7 @@ void AddScore(PuzzleModel& model, int32_t points);
 // A cost never takes Score below 0; LevelScore loses exactly what Score lost.
 void ChargeScore(PuzzleModel& model, int32_t points);
 // The best word score of the level: 90 per bonus word it started with plus 10 per word.
-int32_t MaxWordScore();
+int32_t MaxWordScore(const PuzzleModel& model);
 // The timed game's bonus for the time left, added to Score once: 5 points a second, a run-out clock's
 // negative minutes set to 0 first.
-int32_t AddTimeBonus();
+int32_t AddTimeBonus(PuzzleModel& model);

@@ -87,7 +87,6 @@ void Return(PuzzleModel& model, WordEntry& word, bool fromList) {
 void PickUp(PuzzleModel& model, WordCarry& carry, int index, bool turned, WordMoveResult& result) {
     WordEntry& word = model.Words[static_cast<std::size_t>(index)];
     word.Carried = kTrue;
-    carry = {word.X, word.Y};
     result.leftBoard = !IsSet(word.InList);
     result.wasDown = IsSet(word.Vertical);
     if (result.leftBoard) {
@@ -95,6 +94,7 @@ void PickUp(PuzzleModel& model, WordCarry& carry, int index, bool turned, WordMo
         result.row = PlacedRow(model, word);
         TakeWordOut(model, word, result.column, result.row);
     }
+    carry = {word.X, word.Y, result.leftBoard, result.wasDown, result.column, result.row};
     if (turned) word.Vertical = result.leftBoard ? ToFlag(!IsSet(word.Vertical)) : kTrue;
     SetCarriedSize(word);
     model.Dragging = kTrue;
@@ -116,6 +116,24 @@ void Turn(WordEntry& word, int letter) {
         word.X += kCellSize * letter;
         word.Y -= kCellSize * letter;
     }
+}
+
+// A board word back into its slot in its own direction, as if never picked up; a list word to the list.
+void PutBack(PuzzleModel& model, const WordCarry& carry, WordEntry& word, bool fromList) {
+    if (!fromList) {
+        word.Vertical = ToFlag(carry.WasDown);
+        if (carry.FromBoard && WordFitsAt(model, word, carry.Column, carry.Row)) {
+            PutWordIn(model, word, carry.Column, carry.Row);
+            word.X = CellX(model, carry.Column);
+            word.Y = CellY(model, carry.Row);
+            SetCarriedSize(word);
+            word.Shown = kTrue;
+            word.Carried = kFalse;
+            model.Dragging = kFalse;
+            return;
+        }
+    }
+    Return(model, word, fromList);
 }
 
 void MoveToCell(const PuzzleModel& model, WordEntry& word, int column, int row) {
@@ -201,6 +219,9 @@ WordMoveResult ApplyWordMove(PuzzleModel& model, WordCarry& carry, const WordMov
             break;
         case WordMoveKind::SendBack:
             Return(model, word, result.fromList);
+            break;
+        case WordMoveKind::PutBack:
+            PutBack(model, carry, word, result.fromList);
             break;
     }
     return result;

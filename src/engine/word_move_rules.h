@@ -15,6 +15,10 @@ constexpr int32_t kReturnCharge = 20;
 struct WordCarry {
     int32_t PickX = 0;
     int32_t PickY = 0;
+    bool FromBoard = false;  // it left the board, from the slot below
+    bool WasDown = false;
+    int Column = 0;
+    int Row = 0;
 };
 
 enum class WordMoveKind {
@@ -23,6 +27,7 @@ enum class WordMoveKind {
     MoveToCell,  // the carried word's first letter goes to a grid cell, the whole word kept on the grid
     Drop,        // the carried word is put down where it lies: placed, refused, or flown back
     SendBack,    // the carried word goes back where it came from
+    PutBack,     // the carried word goes back exactly as it was picked, free: into its slot, or the list
 };
 
 struct WordMove {
@@ -40,6 +45,7 @@ struct WordMove {
     }
     static WordMove Drop() { return {WordMoveKind::Drop}; }
     static WordMove SendBack() { return {WordMoveKind::SendBack}; }
+    static WordMove PutBack() { return {WordMoveKind::PutBack}; }
 };
 
 enum class DropOutcome {

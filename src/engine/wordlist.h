@@ -1,6 +1,7 @@
 #pragma once
 // The built-in word list, its per-letter index, the pattern cache and the word lookups the crossword
-// generator asks. Words are views into the embedded resource, which lives for the whole run.
+// generator asks. Words are views into the embedded resource, which lives for the whole run. A loaded list
+// is only read, so any number of threads may look words up in it at once.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -46,35 +47,45 @@ struct WordListState {
     // Per initial letter: the first index after LetterStart whose word has a later initial.
     std::array<int32_t, 26> BucketEnd{};
 };
-extern WordListState WordList;
-
 // The initial-letter boundaries of the shipped list.
 extern const std::array<int32_t, 26> kLetterStart;
 
-// Loading. The span must outlive the program's use of the list (the embedded resource does).
-void LoadWordList();
+// Loading, into a list its owner keeps (it is large: keep it on the heap). The span must outlive the list's
+// use (the embedded resource does).
+void LoadWordList(WordListState& list);
 // knownHash: the list's WordListHash when it is known already (the embedded list's is made at build time).
-void LoadWordListFrom(std::span<const unsigned char> resource, std::optional<uint64_t> knownHash = {});
-void LoadPatternCache();                                       // plcache.dat in the program's data folder
-void LoadPatternCacheFrom(const std::filesystem::path& file);  // refused: an empty cache
+void LoadWordListFrom(WordListState& list, std::span<const unsigned char> resource,
+                      std::optional<uint64_t> knownHash = {});
+void LoadPatternCache(WordListState& list);  // plcache.dat in the program's data folder
+void LoadPatternCacheFrom(WordListState& list, const std::filesystem::path& file);  // refused: an empty cache
 // FNV-1a 64 over the words, each followed by '*', as the game and tools/plcache load them.
 uint64_t WordListHash(std::span<const std::string_view> words);
 std::string PatternCacheHeader(int32_t records, uint64_t wordListHash);
 
-// Lookups. Every random pick skips the words already in the current crossword.
-bool IsWordUsed(std::string_view word);
-std::string_view RandomWordWithPrefix(std::string_view prefix, int32_t minLen, int32_t maxLen);
-std::string_view RandomWordMatching(std::string_view pattern);
-std::string_view RandomWordMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen,
-                                          int32_t positions);
-std::string NextLetterSet(std::string_view pattern, int32_t minLen, int32_t maxLen);
+struct PuzzleModel;
+class Random;
+
+// What a random pick reads and draws from: the list, the crossword being built (its words are never picked
+// twice) and the generator. One per run, so runs on other threads share only the read-only list.
+struct WordPick {
+    const WordListState& List;
+    const PuzzleModel& Crossword;
+    Random& Draw;
+};
+
+// Lookups. Every random pick skips the words already in the crossword.
+bool IsWordUsed(const PuzzleModel& crossword, std::string_view word);
+std::string_view RandomWordWithPrefix(const WordPick& pick, std::string_view prefix, int32_t minLen,
+                                      int32_t maxLen);
+std::string_view RandomWordMatching(const WordPick& pick, std::string_view pattern);
+std::string_view RandomWordMatchingPrefix(const WordPick& pick, std::string_view pattern, int32_t minLen,
+                                          int32_t maxLen, int32_t positions);
+std::string NextLetterSet(const WordListState& list, std::string_view pattern, int32_t minLen,
+                          int32_t maxLen);
 bool AllCharsAre(std::string_view text, char c);
 
 // The same answers as sets of letters (bit 0 = "a"), without building strings.
-uint32_t NextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen);
-uint32_t ScanNextLetterMask(std::string_view pattern, int32_t minLen, int32_t maxLen);  // no cache
+uint32_t NextLetterMask(const WordListState& list, std::string_view pattern, int32_t minLen, int32_t maxLen);
+uint32_t ScanNextLetterMask(const WordListState& list, std::string_view pattern, int32_t minLen,
+                            int32_t maxLen);  // no cache
 std::string LetterMaskText(uint32_t mask);
-
-// Tools that build the cache watch which letter sets the generator asks for.
-using NextLetterSetObserver = void (*)(std::string_view pattern, int32_t minLen, int32_t maxLen);
-void SetNextLetterSetObserver(NextLetterSetObserver observer);

@@ -16,8 +16,6 @@ extern "C" const unsigned long long word_list_size;
 // WordListHash of the embedded list, computed when it was built (8 bytes, little-endian).
 extern "C" const unsigned char word_list_hash_data[];
 
-WordListState WordList;
-
 const std::array<int32_t, 26> kLetterStart = {0,     5502,  11191, 20296, 26291, 30462, 34953, 38162, 41534,
                                               45122, 45960, 46750, 49558, 53677, 55144, 57183, 63336, 63704,
                                               68537, 77678, 81628, 83781, 84960, 87153, 87185, 87455};
@@ -26,52 +24,52 @@ namespace {
 
 // Counting sorts of the word indexes: stable, so each group keeps list order.
 template <size_t Groups, class Key>
-void GroupIndexes(std::array<int32_t, kDictionaryCapacity>& out, std::array<int32_t, Groups + 1>& start,
-                  Key key) {
+void GroupIndexes(const WordListState& list, std::array<int32_t, kDictionaryCapacity>& out,
+                  std::array<int32_t, Groups + 1>& start, Key key) {
     start.fill(0);
-    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) ++start[key(i) + 1];
+    for (int32_t i = 0; i < list.DictionaryCount; ++i) ++start[key(i) + 1];
     for (size_t g = 0; g < Groups; ++g) start[g + 1] += start[g];
     std::array<int32_t, Groups> next{};
     std::copy(start.begin(), start.end() - 1, next.begin());
-    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) out[next[key(i)]++] = i;
+    for (int32_t i = 0; i < list.DictionaryCount; ++i) out[next[key(i)]++] = i;
 }
 
-int LengthKey(int32_t i) {
-    return std::min(static_cast<int>(WordList.Dictionary[i].size()), kLengthGroups - 1);
+int LengthKey(std::string_view word) { return std::min(static_cast<int>(word.size()), kLengthGroups - 1); }
+
+int SecondKey(std::string_view word) {
+    int second = (word.size() >= 2 && word[1] >= 'a' && word[1] <= 'z') ? word[1] - 'a' : 26;
+    return LengthKey(word) * 27 + second;
 }
 
-int SecondKey(int32_t i) {
-    std::string_view w = WordList.Dictionary[i];
-    int second = (w.size() >= 2 && w[1] >= 'a' && w[1] <= 'z') ? w[1] - 'a' : 26;
-    return LengthKey(i) * 27 + second;
+void GroupByLength(WordListState& list) {
+    GroupIndexes<kLengthGroups>(list, list.ByLength, list.LengthGroupStart,
+                                [&list](int32_t i) { return LengthKey(list.Dictionary[i]); });
+    GroupIndexes<kLengthGroups * 27>(list, list.ByLengthAndSecond, list.SecondGroupStart,
+                                     [&list](int32_t i) { return SecondKey(list.Dictionary[i]); });
 }
 
-void GroupByLength() {
-    GroupIndexes<kLengthGroups>(WordList.ByLength, WordList.LengthGroupStart, LengthKey);
-    GroupIndexes<kLengthGroups * 27>(WordList.ByLengthAndSecond, WordList.SecondGroupStart, SecondKey);
-}
-
-void FindBucketEnds() {
+void FindBucketEnds(WordListState& list) {
     for (int letter = 0; letter < 26; ++letter) {
-        int32_t e = std::min(WordList.LetterStart[letter], WordList.DictionaryCount);
-        while (e < WordList.DictionaryCount &&
-               !(!WordList.Dictionary[e].empty() && WordList.Dictionary[e][0] > 'a' + letter))
+        int32_t e = std::min(list.LetterStart[letter], list.DictionaryCount);
+        while (e < list.DictionaryCount &&
+               !(!list.Dictionary[e].empty() && list.Dictionary[e][0] > 'a' + letter))
             ++e;
-        WordList.BucketEnd[letter] = e;
+        list.BucketEnd[letter] = e;
     }
 }
 
 }  // namespace
 
-void LoadWordList() {
+void LoadWordList(WordListState& list) {
     const uint64_t hash = platform::ReadLe32(word_list_hash_data) |
                           static_cast<uint64_t>(platform::ReadLe32(word_list_hash_data + 4)) << 32;
-    LoadWordListFrom({word_list_data, static_cast<size_t>(word_list_size)}, hash);
+    LoadWordListFrom(list, {word_list_data, static_cast<size_t>(word_list_size)}, hash);
 }
 
-void LoadWordListFrom(std::span<const unsigned char> resource, std::optional<uint64_t> knownHash) {
+void LoadWordListFrom(WordListState& list, std::span<const unsigned char> resource,
+                      std::optional<uint64_t> knownHash) {
     Update_Loading_Game_Status(false);
-    WordList.Dictionary.fill({});
+    list.Dictionary.fill({});
     const char* text = reinterpret_cast<const char*>(resource.data());
     const char* end = text + resource.size();
     int32_t count = 0;
@@ -81,19 +79,18 @@ void LoadWordListFrom(std::span<const unsigned char> resource, std::optional<uin
         const void* star = std::memchr(start, '*', static_cast<size_t>(end - start));
         if (!star) break;
         const char* stop = static_cast<const char*>(star);
-        WordList.Dictionary[count] = std::string_view(start, static_cast<size_t>(stop - start));
+        list.Dictionary[count] = std::string_view(start, static_cast<size_t>(stop - start));
         // After word index 10,000, 20,000 and so on.
         if (count > 0 && count % 10000 == 0) Update_Loading_Game_Status(false);
         ++count;
         start = stop + 1;
     }
-    WordList.DictionaryCount = count;
-    WordList.Hash = knownHash
-                        ? *knownHash
-                        : WordListHash(std::span(WordList.Dictionary.data(), static_cast<size_t>(count)));
-    WordList.LetterStart = kLetterStart;
-    GroupByLength();
-    FindBucketEnds();
+    list.DictionaryCount = count;
+    list.Hash =
+        knownHash ? *knownHash : WordListHash(std::span(list.Dictionary.data(), static_cast<size_t>(count)));
+    list.LetterStart = kLetterStart;
+    GroupByLength(list);
+    FindBucketEnds(list);
 }
 
 namespace {
@@ -108,14 +105,14 @@ constexpr char kPatternCacheMagic[4] = {'K', 'V', 'P', 'C'};
 
 // The record count of a cache file that belongs to the loaded word list and holds exactly its records;
 // -1 for any other file.
-int32_t HeaderRecordCount(const std::string& bytes) {
+int32_t HeaderRecordCount(const std::string& bytes, uint64_t wordListHash) {
     if (bytes.size() < static_cast<size_t>(kPatternCacheHeaderSize)) return -1;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const uint64_t hash = platform::ReadLe32(p + 12) | static_cast<uint64_t>(platform::ReadLe32(p + 16))
                                                            << 32;
     const uint32_t records = platform::ReadLe32(p + 8);
     if (std::memcmp(p, kPatternCacheMagic, 4) != 0 || platform::ReadLe32(p + 4) != kPatternCacheVersion ||
-        hash != WordList.Hash || records > static_cast<uint32_t>(kPatternCacheRecords) ||
+        hash != wordListHash || records > static_cast<uint32_t>(kPatternCacheRecords) ||
         bytes.size() != kPatternCacheHeaderSize + size_t{records} * kPatternCacheRecordSize)
         return -1;
     return static_cast<int32_t>(records);
@@ -147,20 +144,22 @@ std::string PatternCacheHeader(int32_t records, uint64_t wordListHash) {
     return header;
 }
 
-void LoadPatternCache() { LoadPatternCacheFrom(platform::ProgramDataDir() / "plcache.dat"); }
+void LoadPatternCache(WordListState& list) {
+    LoadPatternCacheFrom(list, platform::ProgramDataDir() / "plcache.dat");
+}
 
 // A missing or refused file leaves the cache empty: the lookups then scan, with the same answers.
-void LoadPatternCacheFrom(const std::filesystem::path& file) {
-    WordList.PatternCacheCount = 0;
+void LoadPatternCacheFrom(WordListState& list, const std::filesystem::path& file) {
+    list.PatternCacheCount = 0;
     const std::size_t maxBytes =
         kPatternCacheHeaderSize + static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize;
     const std::string bytes = platform::ReadWholeFile(file, maxBytes).value_or(std::string{});
-    const int32_t records = HeaderRecordCount(bytes);
+    const int32_t records = HeaderRecordCount(bytes, list.Hash);
     if (records < 0) return;
     for (int32_t i = 1; i <= records; ++i) {
         const auto* rec = reinterpret_cast<const unsigned char*>(bytes.data()) + kPatternCacheHeaderSize +
                           static_cast<size_t>(i - 1) * kPatternCacheRecordSize;
-        PatternCacheEntry& entry = WordList.PatternCache[i];
+        PatternCacheEntry& entry = list.PatternCache[i];
         entry.Pattern = TrimmedField(rec, 12);
         entry.MinLength = LittleEndian32(rec + 12);
         entry.MaxLength = LittleEndian32(rec + 16);
@@ -168,10 +167,10 @@ void LoadPatternCacheFrom(const std::filesystem::path& file) {
         entry.LetterMask = MaskOf(entry.Letters);
         if (i % 500 == 0) Update_Loading_Game_Status(false);
     }
-    WordList.PatternCacheCount = records;
-    auto& order = WordList.PatternCacheOrder;
+    list.PatternCacheCount = records;
+    auto& order = list.PatternCacheOrder;
     for (int32_t i = 0; i < records; ++i) order[i] = static_cast<int16_t>(i + 1);
-    std::stable_sort(order.begin(), order.begin() + records, [](int16_t a, int16_t b) {
-        return WordList.PatternCache[a].Pattern < WordList.PatternCache[b].Pattern;
+    std::stable_sort(order.begin(), order.begin() + records, [&list](int16_t a, int16_t b) {
+        return list.PatternCache[a].Pattern < list.PatternCache[b].Pattern;
     });
 }

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/text_trim.h"
 #include "engine/game_type.h"
 #include "engine/random.h"
+#include "engine/text_trim.h"
 #include "halloffame/hof_check.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "dialogs/overlays.h"
 #include "engine/flags.h"
-#include "engine/puzzle.h"
 #include "play/play_state.h"
 #include "play/word_pictures.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "audio/audio.h"
 #include "dialogs/overlays.h"
 #include "engine/flags.h"
-#include "engine/puzzle.h"
 #include "play/list_drawing.h"
 #include "render/graphics.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "engine/game_math.h"
-#include "engine/puzzle.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 #include "session/timing.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "play/keyboard_word_moves.h"
 
-#include "engine/puzzle.h"
 #include "engine/word_move_rules.h"
 #include "play/word_moves.h"
+#include "session/game_session.h"
 
 namespace {
 

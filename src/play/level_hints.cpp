@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "dialogs/overlays.h"
-#include "engine/puzzle.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/timing.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "audio/sound_effects.h"
 #include "base/clock.h"
 #include "dialogs/overlays.h"
+#include "engine/level_build.h"
 #include "engine/levels.h"
-#include "engine/puzzle.h"
 #include "engine/random.h"
 #include "play/game_clock.h"
 #include "play/generator_show.h"
@@ -19,15 +19,10 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/timing.h"
 
 namespace {
-
-bool HoldsLetter(int column, int row) {
-    if (column < 0 || row < 0 || column >= Puzzle.GridColumns || row >= Puzzle.GridRows) return false;
-    const int32_t cell = Puzzle.Solution(column, row);
-    return cell >= 'a' && cell <= 'z';
-}
 
 int CellCount() { return Puzzle.GridColumns * Puzzle.GridRows; }
 
@@ -133,115 +128,40 @@ void RedrawBoard() {
     CopyBoardArea();
 }
 
-void MarkBonusWords() {
-    if (Puzzle.BonusWords == 0 || Puzzle.WordCount == 0) {
-        Puzzle.BonusWords = 0;
-        return;
-    }
-    const double share = static_cast<double>(Puzzle.BonusWords) / Puzzle.WordCount;
-    int marked = 0;
-    auto& marks = Puzzle.Board.BonusMarks;
-    for (int pass = 0; pass < 6 && marked < Puzzle.BonusWords; ++pass) {
-        for (int r = 0; r < Puzzle.GridRows && marked < Puzzle.BonusWords; ++r) {
-            for (int c = 0; c < Puzzle.GridColumns && marked < Puzzle.BonusWords; ++c) {
-                if (marks(c, r) >= 2) continue;
-                int dc = 0;
-                int dr = 0;
-                const bool acrossStart = HoldsLetter(c, r) && HoldsLetter(c + 1, r) &&
-                                         (c == 0 || !HoldsLetter(c - 1, r)) && c < Puzzle.GridColumns - 1;
-                if (acrossStart) {
-                    if (marks(c + 1, r) == 0) dc = 1;
-                } else if (HoldsLetter(c, r) && HoldsLetter(c, r + 1) && (r == 0 || !HoldsLetter(c, r - 1)) &&
-                           r < Puzzle.GridRows - 1) {
-                    if (marks(c, r + 1) == 0) dr = 1;
-                }
-                if (!(share > Rnd()) || (dc == 0 && dr == 0)) continue;
-                for (int cc = c, rr = r; HoldsLetter(cc, rr); cc += dc, rr += dr) marks(cc, rr) += 1;
-                ++marked;
-            }
-        }
-    }
-    Puzzle.BonusWords = marked;
-    if (marked > 0) PlaySample(kSoundBonusMarked);
-}
-
-void PlaceHelpLetters() {
-    if (Puzzle.HelpLetters == 0 || Puzzle.LetterCells == 0) {
-        Puzzle.HelpLetters = 0;
-        return;
-    }
-    const double share = static_cast<double>(Puzzle.HelpLetters) / Puzzle.LetterCells * 3;
-    int placed = 0;
-    for (int pass = 0; pass < 6 && placed < Puzzle.HelpLetters; ++pass) {
-        for (int r = 0; r < Puzzle.GridRows && placed < Puzzle.HelpLetters; ++r) {
-            for (int c = 0; c < Puzzle.GridColumns && placed < Puzzle.HelpLetters; ++c) {
-                if (!HoldsLetter(c, r) || Puzzle.Board.BonusMarks(c, r) != 0 || Puzzle.Board.Holds(c, r) != 0)
-                    continue;
-                const bool crossing =
-                    HoldsLetter(c == 0 ? c + 1 : c - 1, r) && HoldsLetter(c, r == 0 ? r + 1 : r - 1);
-                if (!(share > Rnd()) || !crossing) continue;
-                Puzzle.Board.Letters(c, r) = Puzzle.Solution(c, r);
-                Puzzle.Board.Holds(c, r) = 1;
+// Draws the help letters the engine put on the empty board.
+void DrawHelpLetters() {
+    for (int r = 0; r < Puzzle.GridRows; ++r)
+        for (int c = 0; c < Puzzle.GridColumns; ++c)
+            if (Puzzle.Board.Holds(c, r) != 0)
                 TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(c), CellY(r),
-                                          LetterTile(Puzzle.Solution(c, r)));
-                ++placed;
-            }
-        }
-    }
-    Puzzle.HelpLetters = placed;
+                                          LetterTile(Puzzle.Board.Letters(c, r)));
     CopyBoardArea();
-}
-
-void SortWordList() {
-    auto before = [](const std::string& a, const std::string& b) {
-        return a.size() > b.size() || (a.size() == b.size() && a < b);
-    };
-    for (int i = 2; i <= Puzzle.WordCount; ++i) {
-        std::string text = std::move(Puzzle.Words[static_cast<std::size_t>(i)].Text);
-        int j = i - 1;
-        for (; j >= 1 && before(text, Puzzle.Words[static_cast<std::size_t>(j)].Text); --j)
-            Puzzle.Words[static_cast<std::size_t>(j + 1)].Text =
-                std::move(Puzzle.Words[static_cast<std::size_t>(j)].Text);
-        Puzzle.Words[static_cast<std::size_t>(j + 1)].Text = std::move(text);
-    }
-    for (int i = 1; i <= Puzzle.WordCount; ++i) Puzzle.Words[static_cast<std::size_t>(i)].InList = kTrue;
 }
 
 void StartLevelTally() { Tally = {platform::CurrentClock().NowMs(), PlayClicks}; }
 
 int Start_New_Level() {
-    RandomizeFromClock();
+    Game().Dice = Random(ClockSeed());
     if (PlaysLevels(Puzzle.GameType)) {
-        UseLevelParameters(Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
+        UseLevelParameters(Puzzle,
+                           Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
     }
-    Puzzle.BonusState[0] = Puzzle.BonusWords;
-    Puzzle.LevelScore = 0;
+    StartLevel(Puzzle);
     StartLevelTally();
     BackBuffer.hDC().Blit(kListX, kListY, kListWidth, kListHeight, ListBackground.hDC(), 0, 0);
     Draw_Level();
     Draw_Time();
     Draw_Score();
-    Puzzle.LastPlacedWord = 0;
-    Puzzle.WordsLeft = 0;
-    Puzzle.Dragging = kFalse;
     ResetListPosition();
     Scrollbar_Reinit();
     Draw_Scrollbar();
     DrawEmptyBoard();
-    GenerateLevelCrossword(GeneratorOnBoard());
-    MarkBonusWords();
-    PlaceHelpLetters();
-    SortWordList();
-    Puzzle.WordsLeft = Puzzle.WordCount;
-    Puzzle.BonusState[0] = Puzzle.BonusWords;
+    if (BuildLevelCrossword(Puzzle, GameWordList(), Game().Dice, GeneratorOnBoard()) > 0)
+        PlaySample(kSoundBonusMarked);
+    if (Puzzle.HelpLetters > 0) DrawHelpLetters();
     Scrollbar_Reinit();
     Draw_List();
     Draw_Scrollbar();
-    const int32_t u = Puzzle.BonusWords;
-    const int32_t level = Puzzle.Level;
-    if (u >= 3) Puzzle.BonusState[1] = (u - 2) * 30000 + 50 * level;
-    if (u >= 2) Puzzle.BonusState[1] += 20000 + 150 * level;
-    if (u >= 1) Puzzle.BonusState[1] += 12000 + 200 * level;
     StartPlayTimers();
     if (PlaysLevels(Puzzle.GameType) && LevelSetup.HintsOption &&
         !(Puzzle.GameType == kClassicGame && Puzzle.Level == 7) && !Puzzle.LevelHint1.empty()) {

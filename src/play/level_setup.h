@@ -13,8 +13,4 @@ void Continue_on_Level();
 void StartLevelTally();
 
 void DrawEmptyBoard();
-void MarkBonusWords();
-void PlaceHelpLetters();
-// Longest first, equal lengths in character-code order; every word goes into the list.
-void SortWordList();
 void RedrawBoard();

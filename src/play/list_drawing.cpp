@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/game_math.h"
-#include "engine/puzzle.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "base/paths.h"
-#include "engine/puzzle.h"
 #include "engine/slider_rules.h"
 #include "platform/window.h"
 #include "play/list_drawing.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "play/list_wheel.h"
 
-#include "engine/puzzle.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "dialogs/dialog_window.h"
 #include "dialogs/meaning_bubble_picture.h"
-#include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "platform/timer.h"
 #include "play/play_state.h"
 #include "play/word_moves.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "play/play_screen.h"
 
-#include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 void PlayScreenBuild() {

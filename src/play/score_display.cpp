@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/puzzle.h"
+#include "engine/level_end.h"
 #include "play/list_drawing.h"
 #include "play/word_pictures.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 void Draw_Score() {
@@ -22,8 +23,7 @@ void Draw_Score() {
 }
 
 bool Check_Level_Completed() {
-    for (int i = 1; i <= Puzzle.WordCount; ++i)
-        if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList)) return false;
+    if (!LevelSolved(Puzzle)) return false;
     if (Puzzle.LastPlacedWord > 0 && Puzzle.LastPlacedWord <= Puzzle.WordCount) {
         const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(Puzzle.LastPlacedWord)];
         BuildWordPicture(word, false);

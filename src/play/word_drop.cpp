@@ -10,6 +10,7 @@
 #include "play/word_pictures.h"
 #include "play/word_slots.h"
 #include "render/graphics.h"
+#include "session/game_session.h"
 #include "session/timing.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -188,6 +189,8 @@ WordMoveResult MakeWordMove(const WordMove& move) {
             break;
         case WordMoveKind::SendBack:
             ShowSentBack(result);
+            break;
+        case WordMoveKind::PutBack:  // only as the game closes: nothing is shown any more
             break;
     }
     return result;

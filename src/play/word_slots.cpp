@@ -3,6 +3,7 @@
 #include "engine/game_math.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 void RedrawBoardCell(int column, int row) {
     int tile = kTileEmpty;

@@ -14,7 +14,7 @@ void CopyToWindow(int x, int y, int width, int height) {
     PaintWindow([&](platform::Canvas& dest) { dest.Blit(x, y, width, height, BackBuffer.hDC(), x, y); });
 }
 
-void PresentSprite(cSpriteMotion& sprite) {
+void PresentSprite(SpriteMotion& sprite) {
     platform::Window& window = platform::MainWindow();
     if (!window.IsOpen()) return;
     sprite.StageToScreen(window.Persistent(), BackBuffer.hDC());

@@ -51,4 +51,4 @@ void LoadGameGraphics();
 // The three bitmap fonts and their width tables.
 void LoadGameFonts();
 // Copies a sprite's last and previous places from BackBuffer to the window (persistent image and screen).
-void PresentSprite(cSpriteMotion& sprite);
+void PresentSprite(SpriteMotion& sprite);

@@ -13,20 +13,20 @@ constexpr int kStartX = -platform::Window::kWidth;
 constexpr int kStartY = -platform::Window::kHeight;
 }  // namespace
 
-cSpriteMotion::cSpriteMotion() : lastX_(kStartX), lastY_(kStartY), previousX_(kStartX), previousY_(kStartY) {}
+SpriteMotion::SpriteMotion() : lastX_(kStartX), lastY_(kStartY), previousX_(kStartX), previousY_(kStartY) {}
 
-void cSpriteMotion::IncrementPosition() {
+void SpriteMotion::IncrementPosition() {
     x_ += xDir_;
     y_ += yDir_;
 }
 
-int cSpriteMotion::Y() const { return RoundHalfEven(y_); }
+int SpriteMotion::Y() const { return RoundHalfEven(y_); }
 
-bool cSpriteMotion::BltInTwo() const {
+bool SpriteMotion::BltInTwo() const {
     return std::abs(previousY_ - lastY_) + std::abs(previousX_ - lastX_) > 24;
 }
 
-void cSpriteMotion::StageToScreen(platform::Canvas& screen, const platform::Canvas& stage) {
+void SpriteMotion::StageToScreen(platform::Canvas& screen, const platform::Canvas& stage) {
     if (BltInTwo()) {
         screen.Blit(previousX_, previousY_, width_, height_, stage, previousX_, previousY_);
         screen.Blit(lastX_, lastY_, width_, height_, stage, lastX_, lastY_);
@@ -39,30 +39,30 @@ void cSpriteMotion::StageToScreen(platform::Canvas& screen, const platform::Canv
     screen.Blit(left, top, width_ + std::abs(dx_), height_ + std::abs(dy_), stage, left, top);
 }
 
-void cSpriteMotion::StoreBackground(const platform::Canvas& source, int x, int y) {
+void SpriteMotion::StoreBackground(const platform::Canvas& source, int x, int y) {
     background_.Blit(0, 0, width_, height_, source, x, y);
     backgroundStored_ = true;
 }
 
-void cSpriteMotion::RestoreBackground(platform::Canvas& dest) const {
+void SpriteMotion::RestoreBackground(platform::Canvas& dest) const {
     if (backgroundStored_) dest.Blit(lastX_, lastY_, width_, height_, background_, 0, 0);
 }
 
-void cSpriteMotion::NoteDrawnAt(int x, int y) {
+void SpriteMotion::NoteDrawnAt(int x, int y) {
     previousX_ = lastX_;
     previousY_ = lastY_;
     lastX_ = x;
     lastY_ = y;
 }
 
-void cSpriteMotion::MakeBackground(int width, int height) {
+void SpriteMotion::MakeBackground(int width, int height) {
     FreeResources();
     width_ = width;
     height_ = height;
     CreateWorkBitmap(false, background_, width, height);
 }
 
-void cSpriteMotion::FreeResources() {
+void SpriteMotion::FreeResources() {
     FreeWorkBitmap(background_);
     backgroundStored_ = false;
 }

@@ -8,9 +8,9 @@
 #include "render/sprite_bitmaps.h"
 
 // Position bookkeeping and background handling shared by cSprite and cEasySprite.
-class cSpriteMotion {
+class SpriteMotion {
   public:
-    cSpriteMotion();
+    SpriteMotion();
 
     int XDir() const { return xDir_; }
     void SetXDir(int value) { xDir_ = value; }
@@ -68,7 +68,7 @@ class cSpriteMotion {
 };
 
 // A sprite drawing cells of a sheet.
-class cSprite : public cSpriteMotion {
+class cSprite : public SpriteMotion {
   public:
     double X1() const { return X(); }
     // X rounded to the nearest integer, halves to even.
@@ -94,7 +94,7 @@ class cSprite : public cSpriteMotion {
 };
 
 // A sprite drawing a whole bitmap, opaque (dialog windows, the carried word).
-class cEasySprite : public cSpriteMotion {
+class cEasySprite : public SpriteMotion {
   public:
     void DirectBltSprite(platform::Canvas& dest, int x, int y);
     // Makes the background canvas at the bitmap's size.

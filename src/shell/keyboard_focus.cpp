@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "play/keyboard_word_moves.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "render/screen_button_ids.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/activation.h"
 #include "shell/screen_buttons.h"

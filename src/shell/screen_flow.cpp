@@ -4,8 +4,8 @@
 #include "base/clock.h"
 #include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
+#include "engine/level_end.h"
 #include "engine/levels.h"
-#include "engine/puzzle.h"
 #include "halloffame/hof_tables.h"
 #include "halloffame/internet_hof.h"
 #include "platform/message_box.h"
@@ -15,6 +15,7 @@
 #include "render/screen_button_ids.h"
 #include "render/transitions.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/activation.h"
@@ -75,20 +76,23 @@ void HandleLevelCompleted() {
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kFalse;
     SleepMs(300);
-    const int32_t scoreBeforeSummary = Puzzle.Score;
-    if (Puzzle.GameType == kSingleGame) {
-        PlayCompletionMusic(true, Puzzle.Level);
-        OpenSingleGameCompletedWindow();
-    } else if (Puzzle.Level == kLevelCount) {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenFinalWindow();
-    } else {
-        PlayCompletionMusic(false, Puzzle.Level);
-        OpenLevelCompletedWindow();
-        EnableMusicFade(Puzzle.Level);
+    const LevelEnd end = SolvedLevelEnd(Puzzle);
+    const LevelSummary summary = CloseSolvedLevel(Puzzle);
+    PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    switch (end) {
+        case LevelEnd::SingleGameCompleted:
+            OpenSingleGameCompletedWindow(summary);
+            break;
+        case LevelEnd::GameCompleted:
+            OpenFinalWindow(summary);
+            break;
+        case LevelEnd::LevelCompleted:
+            OpenLevelCompletedWindow(summary);
+            EnableMusicFade(Puzzle.Level);
+            break;
     }
     // A full disk must not stop the game: the level ends as always, without its line.
-    RecordFinishedLevel(Puzzle.Score - scoreBeforeSummary);
+    RecordFinishedLevel(summary.TimeBonus);
 }
 
 void HandlePlayScreenButton(int index) {

@@ -2,11 +2,11 @@
 
 #include "dialogs/dialog_window.h"
 #include "engine/flags.h"
-#include "engine/puzzle.h"
 #include "play/level_setup.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/screens.h"
 

@@ -6,7 +6,6 @@
 #include "engine/game_type.h"
 #include "engine/levels.h"
 #include "engine/local_hof.h"
-#include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "halloffame/hof_tables.h"
 #include "play/game_clock.h"
@@ -20,6 +19,7 @@
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
 #include "render/transitions.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_buttons.h"
@@ -94,7 +94,7 @@ void BuildGameScreen() {
     Puzzle.TimeMinutes = 0;
     Puzzle.TimeSeconds = 0;
     DrawCountersIntoBackBuffer();
-    LoadGame();
+    LoadGame(Puzzle);
     if (MusicOn()) Start_Game_Music();
 }
 

@@ -25,6 +25,7 @@
 #include "render/graphics.h"
 #include "render/transitions.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/activation.h"
@@ -147,9 +148,9 @@ void Form_Load() {
     if (CurtainColumn.CreateAtSize(1, 600)) CurtainColumn.hDC().Blit(0, 0, 1, 600, BackBuffer.hDC(), 0, 0);
 
     platform::DoEvents();
-    LoadWordList();
+    LoadWordList(GameWordList());
     platform::DoEvents();
-    LoadPatternCache();
+    LoadPatternCache(GameWordList());
     platform::DoEvents();
     if (IsSet(Audio.AudioAvailable)) LoadAudio(Settings.SoundVolume, Settings.MusicVolume);
     HideVersionLabel();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "engine/game_math.h"
@@ -10,16 +11,34 @@
 #include "engine/wordlist.h"
 
 namespace engine_test {
+
+WordListState& TestList() {
+    static const std::unique_ptr<WordListState> list = std::make_unique<WordListState>();
+    return *list;
+}
+
+PuzzleModel& TestCrossword() {
+    static PuzzleModel crossword;
+    return crossword;
+}
+
+Random& TestRandom() {
+    static Random random;
+    return random;
+}
+
+WordPick TestPick() { return WordPick{TestList(), TestCrossword(), TestRandom()}; }
+
 namespace {
 
-const std::string_view Word(int32_t i) { return WordList.Dictionary[i]; }
-int32_t Count() { return WordList.DictionaryCount; }
-int32_t Start(char c) { return WordList.LetterStart[c - 'a']; }
-int32_t NextStart(char c) { return c == 'z' ? Count() : WordList.LetterStart[c - 'a' + 1]; }
+const std::string_view Word(int32_t i) { return TestList().Dictionary[i]; }
+int32_t Count() { return TestList().DictionaryCount; }
+int32_t Start(char c) { return TestList().LetterStart[c - 'a']; }
+int32_t NextStart(char c) { return c == 'z' ? Count() : TestList().LetterStart[c - 'a' + 1]; }
 
 bool Used(std::string_view w) {
-    for (int i = 1; i <= Puzzle.WordCount; ++i)
-        if (Puzzle.Words[i].Text == w) return true;
+    for (int i = 1; i <= TestCrossword().WordCount; ++i)
+        if (TestCrossword().Words[i].Text == w) return true;
     return false;
 }
 
@@ -36,12 +55,12 @@ std::string Scan(int32_t s, int32_t e, int32_t r, Ok ok) {
 
 void UseShippedWordList() {
     static bool loaded = false;
-    if (!loaded || WordList.DictionaryCount != 87654) {
-        LoadWordList();
-        LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    if (!loaded || TestList().DictionaryCount != 87654) {
+        LoadWordList(TestList());
+        LoadPatternCacheFrom(TestList(), std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
         loaded = true;
     }
-    Puzzle.WordCount = 0;
+    TestCrossword().WordCount = 0;
 }
 
 bool Like(std::string_view text, std::string_view pattern) {
@@ -61,7 +80,7 @@ bool Like(std::string_view text, std::string_view pattern) {
 
 std::string ReferenceWithPrefix(std::string_view prefix, int32_t minLen, int32_t maxLen) {
     int32_t s = Start(prefix[0]), e = NextStart(prefix[0]);
-    int32_t r = s + Int(Rnd() * (e - s + 1));
+    int32_t r = s + Int(TestRandom().Next() * (e - s + 1));
     return Scan(s, e, r, [&](std::string_view w) {
         int32_t len = static_cast<int32_t>(w.size());
         return len >= minLen && len <= maxLen && w.substr(0, prefix.size()) == prefix && !Used(w);
@@ -70,9 +89,9 @@ std::string ReferenceWithPrefix(std::string_view prefix, int32_t minLen, int32_t
 
 std::string ReferenceMatching(std::string_view pattern) {
     auto ok = [&](std::string_view w) { return w.size() == pattern.size() && Like(w, pattern) && !Used(w); };
-    if (pattern[0] == '?') return Scan(0, Count() - 1, Int(Rnd() * Count()), ok);
+    if (pattern[0] == '?') return Scan(0, Count() - 1, Int(TestRandom().Next() * Count()), ok);
     int32_t s = Start(pattern[0]), e = NextStart(pattern[0]);
-    return Scan(s, e, s + Int(Rnd() * (e - s + 1)), ok);
+    return Scan(s, e, s + Int(TestRandom().Next() * (e - s + 1)), ok);
 }
 
 std::string ReferenceMatchingPrefix(std::string_view pattern, int32_t minLen, int32_t maxLen, int32_t n) {
@@ -80,14 +99,14 @@ std::string ReferenceMatchingPrefix(std::string_view pattern, int32_t minLen, in
         int32_t len = static_cast<int32_t>(w.size());
         return len >= minLen && len <= maxLen && len >= n && Like(w.substr(0, n), pattern) && !Used(w);
     };
-    if (pattern[0] == '?') return Scan(0, Count() - 1, Int(Rnd() * Count()), ok);
+    if (pattern[0] == '?') return Scan(0, Count() - 1, Int(TestRandom().Next() * Count()), ok);
     std::string pool(pattern.substr(1, pattern.find(']') - 1));
     while (!pool.empty()) {
-        int pick = Int(Rnd() * static_cast<double>(pool.size()));
+        int pick = Int(TestRandom().Next() * static_cast<double>(pool.size()));
         char c = pool[pick];
         pool.erase(pool.begin() + pick);
         int32_t s = Start(c), e = c == 'z' ? Count() : NextStart(c) - 1;
-        std::string w = Scan(s, e, s + Int(Rnd() * (e - s + 1)), ok);
+        std::string w = Scan(s, e, s + Int(TestRandom().Next() * (e - s + 1)), ok);
         if (!w.empty()) return w;
     }
     return {};

@@ -5,9 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/wordlist.h"
+
 namespace engine_test {
 
-// Loads the embedded word list and the build's plcache.dat, and forgets the current crossword's words.
+// What the engine tests work on, owned by the test binary: a word list, a crossword and a generator.
+WordListState& TestList();
+PuzzleModel& TestCrossword();
+Random& TestRandom();
+// A pick from the test list, skipping the test crossword's words, drawing from the test generator.
+WordPick TestPick();
+
+// Loads the embedded word list and the build's plcache.dat into the test list, and forgets the test
+// crossword's words.
 void UseShippedWordList();
 
 // Wildcard match of a whole text: letters, '?' and bracketed sets.

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_test_support.h"
-#include "engine/puzzle.h"
-#include "engine/random.h"
+#include "engine/generator.h"
 #include "play/generator_show.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
     Puzzle.MaxWordLength = 9;
     Puzzle.MaxAcrossWords = Puzzle.MaxDownWords = -1;
     Puzzle.FirstAcrossRow = Puzzle.FirstDownColumn = 0;
-    Randomize(8);
-    GenerateCrossword(GeneratorOnBoard());
+    Random random(8);
+    GenerateCrossword(Puzzle, engine_test::TestList(), random, GeneratorOnBoard());
     Generator.Drawing = false;
 
     for (int row = 0; row < Puzzle.GridRows; ++row) {

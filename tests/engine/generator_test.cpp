@@ -6,11 +6,17 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_test_support.h"
+#include "engine/flags.h"
+#include "engine/game_type.h"
+#include "engine/level_build.h"
+#include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
+#include "engine/scoring.h"
 #include "engine/wordlist.h"
 
 using namespace engine_test;
@@ -22,16 +28,16 @@ struct Params {
 };
 
 void Generate(const Params& p, uint64_t seed) {
-    Puzzle.GridColumns = p.columns;
-    Puzzle.GridRows = p.rows;
-    Puzzle.MinWordLength = p.minLen;
-    Puzzle.MaxWordLength = p.maxLen;
-    Puzzle.MaxAcrossWords = p.maxAcross;
-    Puzzle.MaxDownWords = p.maxDown;
-    Puzzle.FirstAcrossRow = p.firstRow;
-    Puzzle.FirstDownColumn = p.firstColumn;
-    Randomize(seed);
-    GenerateCrossword();
+    TestCrossword().GridColumns = p.columns;
+    TestCrossword().GridRows = p.rows;
+    TestCrossword().MinWordLength = p.minLen;
+    TestCrossword().MaxWordLength = p.maxLen;
+    TestCrossword().MaxAcrossWords = p.maxAcross;
+    TestCrossword().MaxDownWords = p.maxDown;
+    TestCrossword().FirstAcrossRow = p.firstRow;
+    TestCrossword().FirstDownColumn = p.firstColumn;
+    TestRandom() = Random(seed);
+    GenerateCrossword(TestCrossword(), TestList(), TestRandom());
 }
 
 bool IsLetter(int32_t code) { return code >= 'a' && code <= 'z'; }
@@ -45,16 +51,16 @@ std::string Describe(const Params& p, uint64_t seed) {
 
 // Checks everything a finished crossword promises; returns the number of horizontal words.
 int CheckCrossword(const Params& p) {
-    const CellGrid& g = Puzzle.Solution;
+    const CellGrid& g = TestCrossword().Solution;
     std::vector<std::vector<bool>> covered(p.columns, std::vector<bool>(p.rows, false));
     int letterCells = 0;
     for (int r = 0; r < p.rows; ++r) {
         for (int c = 0; c < p.columns; ++c) {
             int32_t cell = g(c, r);
             EXPECT_TRUE(cell == kCellBlocked || IsLetter(cell)) << "cell " << c << "," << r << " = " << cell;
-            EXPECT_EQ(Puzzle.Board.Letters(c, r), cell == kCellBlocked ? kCellBlocked : 0);
-            EXPECT_EQ(Puzzle.Board.Holds(c, r), 0);
-            EXPECT_EQ(Puzzle.Board.BonusMarks(c, r), 0);
+            EXPECT_EQ(TestCrossword().Board.Letters(c, r), cell == kCellBlocked ? kCellBlocked : 0);
+            EXPECT_EQ(TestCrossword().Board.Holds(c, r), 0);
+            EXPECT_EQ(TestCrossword().Board.BonusMarks(c, r), 0);
             if (IsLetter(cell)) ++letterCells;
             // Letters side by side only on word rows, one above the other only on word columns.
             if (c + 1 < p.columns && IsLetter(cell) && IsLetter(g(c + 1, r))) {
@@ -65,7 +71,7 @@ int CheckCrossword(const Params& p) {
             }
         }
     }
-    EXPECT_EQ(Puzzle.LetterCells, letterCells);
+    EXPECT_EQ(TestCrossword().LetterCells, letterCells);
 
     // Horizontal words, in the order they were made: the runs of two or more letters on the word rows,
     // each closed by a blocked cell or the edge.
@@ -80,8 +86,8 @@ int CheckCrossword(const Params& p) {
                     run += static_cast<char>(g(x, r));
                     covered[x][r] = true;
                 }
-                EXPECT_LE(w, Puzzle.WordCount);
-                EXPECT_EQ(Puzzle.Words[w].Text, run) << "row " << r;
+                EXPECT_LE(w, TestCrossword().WordCount);
+                EXPECT_EQ(TestCrossword().Words[w].Text, run) << "row " << r;
                 EXPECT_TRUE(c == 0 || g(c - 1, r) == kCellBlocked);
                 EXPECT_LE(run.size(), static_cast<size_t>(std::min(p.maxLen, p.columns)));
                 EXPECT_GE(run.size(), static_cast<size_t>(std::min(p.minLen, p.columns)));
@@ -94,8 +100,8 @@ int CheckCrossword(const Params& p) {
 
     // Vertical words, in order, down the word columns: each reads the letters already in the grid.
     int column = p.firstColumn, row = 0;
-    for (; w <= Puzzle.WordCount; ++w) {
-        const std::string& text = Puzzle.Words[w].Text;
+    for (; w <= TestCrossword().WordCount; ++w) {
+        const std::string& text = TestCrossword().Words[w].Text;
         bool found = false;
         while (!found && column < p.columns) {
             for (int r = row; r + static_cast<int>(text.size()) <= p.rows && !found; ++r) {
@@ -117,7 +123,7 @@ int CheckCrossword(const Params& p) {
         EXPECT_GE(static_cast<int>(text.size()), p.minLen);
         EXPECT_LE(static_cast<int>(text.size()), std::min(p.maxLen, p.rows));
     }
-    const int down = Puzzle.WordCount - across;
+    const int down = TestCrossword().WordCount - across;
     if (p.maxAcross >= 0) {
         EXPECT_LE(across, p.maxAcross);
     }
@@ -132,14 +138,15 @@ int CheckCrossword(const Params& p) {
                 EXPECT_TRUE(covered[c][r]) << "stray letter at " << c << "," << r;
             }
     std::set<std::string> distinct;
-    const auto begin = WordList.Dictionary.begin(), end = begin + WordList.DictionaryCount;
-    for (int i = 1; i <= Puzzle.WordCount; ++i) {
-        const std::string& text = Puzzle.Words[i].Text;
+    const auto begin = TestList().Dictionary.begin(), end = begin + TestList().DictionaryCount;
+    for (int i = 1; i <= TestCrossword().WordCount; ++i) {
+        const std::string& text = TestCrossword().Words[i].Text;
         EXPECT_TRUE(std::binary_search(begin, end, std::string_view(text))) << text;
         EXPECT_TRUE(distinct.insert(text).second) << "twice: " << text;
     }
-    EXPECT_TRUE(Puzzle.Words[0].Text.empty());
-    for (int i = Puzzle.WordCount + 1; i <= kMaxWords; ++i) EXPECT_TRUE(Puzzle.Words[i].Text.empty());
+    EXPECT_TRUE(TestCrossword().Words[0].Text.empty());
+    for (int i = TestCrossword().WordCount + 1; i <= kMaxWords; ++i)
+        EXPECT_TRUE(TestCrossword().Words[i].Text.empty());
     return across;
 }
 
@@ -171,23 +178,24 @@ TEST(Generator, SameSeedGivesTheSameCrossword) {
     UseShippedWordList();
     const Params p{15, 15, 3, 12, -1, -1, 0, 1};
     Generate(p, 77);
-    const CellGrid first = Puzzle.Solution;
+    const CellGrid first = TestCrossword().Solution;
     std::vector<std::string> words;
-    for (int i = 1; i <= Puzzle.WordCount; ++i) words.push_back(Puzzle.Words[i].Text);
+    for (int i = 1; i <= TestCrossword().WordCount; ++i) words.push_back(TestCrossword().Words[i].Text);
     Generate(p, 78);
-    EXPECT_NE(first.Cells, Puzzle.Solution.Cells);
+    EXPECT_NE(first.Cells, TestCrossword().Solution.Cells);
     Generate(p, 77);
-    EXPECT_EQ(first.Cells, Puzzle.Solution.Cells);
-    ASSERT_EQ(Puzzle.WordCount, static_cast<int32_t>(words.size()));
-    for (int i = 1; i <= Puzzle.WordCount; ++i) EXPECT_EQ(Puzzle.Words[i].Text, words[i - 1]);
+    EXPECT_EQ(first.Cells, TestCrossword().Solution.Cells);
+    ASSERT_EQ(TestCrossword().WordCount, static_cast<int32_t>(words.size()));
+    for (int i = 1; i <= TestCrossword().WordCount; ++i)
+        EXPECT_EQ(TestCrossword().Words[i].Text, words[i - 1]);
 }
 
 // The solution as rows of letters, '#' for a blocked cell.
 std::string SolutionRows() {
     std::string rows;
-    for (int r = 0; r < Puzzle.GridRows; ++r) {
-        for (int c = 0; c < Puzzle.GridColumns; ++c) {
-            const int32_t cell = Puzzle.Solution(c, r);
+    for (int r = 0; r < TestCrossword().GridRows; ++r) {
+        for (int c = 0; c < TestCrossword().GridColumns; ++c) {
+            const int32_t cell = TestCrossword().Solution(c, r);
             rows += IsLetter(cell) ? static_cast<char>(cell) : '#';
         }
         rows += '\n';
@@ -235,7 +243,7 @@ TEST(Generator, NarrowGridGetsRowLongWords) {
         Generate(p, seed);
         int across = CheckCrossword(p);
         EXPECT_GT(across, 0);
-        for (int i = 1; i <= across; ++i) EXPECT_EQ(Puzzle.Words[i].Text.size(), 3u);
+        for (int i = 1; i <= across; ++i) EXPECT_EQ(TestCrossword().Words[i].Text.size(), 3u);
     }
 }
 
@@ -245,35 +253,35 @@ TEST(Generator, WordLimitsOfZero) {
     const Params noAcross{15, 15, 3, 12, 0, -1, 0, 0};
     Generate(noAcross, 3);
     EXPECT_EQ(CheckCrossword(noAcross), 0);
-    EXPECT_GT(Puzzle.WordCount, 0);
+    EXPECT_GT(TestCrossword().WordCount, 0);
     // No vertical words: only the word rows hold letters, and the cells between words stay blocked.
     const Params noDown{15, 15, 3, 12, -1, 0, 0, 0};
     Generate(noDown, 3);
-    EXPECT_EQ(CheckCrossword(noDown), Puzzle.WordCount);
+    EXPECT_EQ(CheckCrossword(noDown), TestCrossword().WordCount);
     for (int r = 1; r < 15; r += 2)
-        for (int c = 0; c < 15; ++c) EXPECT_EQ(Puzzle.Solution(c, r), kCellBlocked);
+        for (int c = 0; c < 15; ++c) EXPECT_EQ(TestCrossword().Solution(c, r), kCellBlocked);
 }
 
 TEST(Generator, OutOfRangeParametersDoNotLeaveTheGrid) {
     UseShippedWordList();
     for (const Params& p : {Params{40, -3, 0, 30, -1, -1, 5, -2}, Params{15, 15, 9, 4, -1, -1, 0, 0}}) {
         Generate(p, 1);
-        EXPECT_LE(Puzzle.GridColumns, 15);
-        EXPECT_GE(Puzzle.GridRows, 1);
-        EXPECT_LE(Puzzle.WordCount, kMaxWords);
+        EXPECT_LE(TestCrossword().GridColumns, 15);
+        EXPECT_GE(TestCrossword().GridRows, 1);
+        EXPECT_LE(TestCrossword().WordCount, kMaxWords);
     }
 }
 
 TEST(PuzzleModel, BoardIsCentredInTheBoardArea) {
-    Puzzle.GridColumns = Puzzle.GridRows = 15;
-    EXPECT_EQ(BoardOriginX(), 89);
-    EXPECT_EQ(BoardOriginY(), 87);
-    Puzzle.GridColumns = Puzzle.GridRows = 3;
-    EXPECT_EQ(BoardOriginX(), 227);
-    EXPECT_EQ(BoardOriginY(), 225);
-    Puzzle.GridColumns = 8;  // Int(169.5)
-    EXPECT_EQ(BoardOriginX(), 169);
-    EXPECT_EQ(CellX(2), 169 + 46);
+    TestCrossword().GridColumns = TestCrossword().GridRows = 15;
+    EXPECT_EQ(BoardOriginX(TestCrossword()), 89);
+    EXPECT_EQ(BoardOriginY(TestCrossword()), 87);
+    TestCrossword().GridColumns = TestCrossword().GridRows = 3;
+    EXPECT_EQ(BoardOriginX(TestCrossword()), 227);
+    EXPECT_EQ(BoardOriginY(TestCrossword()), 225);
+    TestCrossword().GridColumns = 8;  // Int(169.5)
+    EXPECT_EQ(BoardOriginX(TestCrossword()), 169);
+    EXPECT_EQ(CellX(TestCrossword(), 2), 169 + 46);
 }
 
 namespace {
@@ -293,17 +301,17 @@ TEST(LevelCrossword, AWordlessCrosswordIsGeneratedAgainThenWidened) {
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             SCOPED_TRACE(Describe(p, seed));
             Generate(p, seed);
-            EXPECT_EQ(Puzzle.WordCount, 0);
-            Randomize(seed);
+            EXPECT_EQ(TestCrossword().WordCount, 0);
+            TestRandom() = Random(seed);
             Generations = 0;
-            EXPECT_FALSE(GenerateLevelCrossword(counting));
-            EXPECT_GT(Puzzle.WordCount, 0);
+            EXPECT_FALSE(GenerateLevelCrossword(TestCrossword(), TestList(), TestRandom(), counting));
+            EXPECT_GT(TestCrossword().WordCount, 0);
             EXPECT_GE(Generations, 4);  // three with the asked parameters, then widened
             EXPECT_LE(Generations, 6);
             const Params widened{p.columns, p.rows, 2,          std::min(12, std::max(p.columns, p.rows)),
                                  -1,        -1,     p.firstRow, p.firstColumn};
-            EXPECT_EQ(Puzzle.MinWordLength, widened.minLen);
-            EXPECT_EQ(Puzzle.MaxWordLength, widened.maxLen);
+            EXPECT_EQ(TestCrossword().MinWordLength, widened.minLen);
+            EXPECT_EQ(TestCrossword().MaxWordLength, widened.maxLen);
             CheckCrossword(widened);
         }
     }
@@ -314,12 +322,103 @@ TEST(LevelCrossword, AnOrdinaryLevelIsGeneratedOnceAsAsked) {
     const GeneratorShow counting{.Finished = CountGeneration};
     const Params p{12, 8, 3, 8, -1, -1, 0, 1};
     Generate(p, 9);
-    const CellGrid plain = Puzzle.Solution;
-    Randomize(9);
+    const CellGrid plain = TestCrossword().Solution;
+    TestRandom() = Random(9);
     Generations = 0;
-    EXPECT_TRUE(GenerateLevelCrossword(counting));
+    EXPECT_TRUE(GenerateLevelCrossword(TestCrossword(), TestList(), TestRandom(), counting));
     EXPECT_EQ(Generations, 1);
-    EXPECT_EQ(Puzzle.Solution.Cells, plain.Cells);
-    EXPECT_EQ(Puzzle.MinWordLength, 3);
-    EXPECT_EQ(Puzzle.MaxWordLength, 8);
+    EXPECT_EQ(TestCrossword().Solution.Cells, plain.Cells);
+    EXPECT_EQ(TestCrossword().MinWordLength, 3);
+    EXPECT_EQ(TestCrossword().MaxWordLength, 8);
+}
+
+namespace {
+
+bool SameCrossword(const PuzzleModel& a, const PuzzleModel& b) {
+    if (a.Solution.Cells != b.Solution.Cells || a.Board.Letters.Cells != b.Board.Letters.Cells ||
+        a.Board.Holds.Cells != b.Board.Holds.Cells || a.Board.BonusMarks.Cells != b.Board.BonusMarks.Cells ||
+        a.WordCount != b.WordCount || a.BonusState != b.BonusState || a.HelpLetters != b.HelpLetters)
+        return false;
+    for (int i = 1; i <= a.WordCount; ++i)
+        if (a.Words[i].Text != b.Words[i].Text) return false;
+    return true;
+}
+
+LevelRecord ThreadLevel(int n) {
+    LevelRecord level;
+    level.GridColumns = 9 + n % 7;
+    level.GridRows = 8 + n % 8;
+    level.MinWordLength = 3;
+    level.MaxWordLength = 9;
+    level.MaxAcrossWords = level.MaxDownWords = -1;
+    level.FirstAcrossRow = n % 2;
+    level.FirstDownColumn = (n / 2) % 2;
+    level.BonusWords = 2;
+    level.HelpLetters = 3;
+    return level;
+}
+
+}  // namespace
+
+// A server builds a day's crossword while another thread builds another: each run owns its model and
+// generator and only reads the list, so two threads at once give what one thread gives.
+TEST(LevelCrossword, TwoThreadsBuildTheSameCrosswordsAsOne) {
+    UseShippedWordList();
+    const WordListState& list = TestList();
+    constexpr int kPerThread = 12;
+    auto build = [&list](int first, std::vector<PuzzleModel>& out) {
+        for (int n = first; n < first + kPerThread; ++n)
+            out.push_back(
+                LevelCrossword(list, ThreadLevel(n), kTimedGame, n + 1, 1000 + static_cast<uint64_t>(n)));
+    };
+    std::vector<PuzzleModel> alone;
+    build(0, alone);
+    build(kPerThread, alone);
+
+    std::vector<PuzzleModel> first, second;
+    std::thread other([&] { build(kPerThread, second); });
+    build(0, first);
+    other.join();
+
+    ASSERT_EQ(first.size() + second.size(), alone.size());
+    first.insert(first.end(), second.begin(), second.end());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_GT(alone[i].WordCount, 0) << i;
+        EXPECT_TRUE(SameCrossword(first[i], alone[i])) << "crossword " << i;
+    }
+    EXPECT_FALSE(SameCrossword(alone[0], alone[1]));
+}
+
+// The built level is ready to play: bonus words marked, help letters shown, the list sorted and full,
+// and the maximum score counts the bonus words it started with.
+TEST(LevelCrossword, ALevelIsReadyToPlayAndScoresItsMaximum) {
+    UseShippedWordList();
+    const PuzzleModel m = LevelCrossword(TestList(), ThreadLevel(3), kTimedGame, 4, 42);
+    ASSERT_GT(m.WordCount, 2);
+    EXPECT_EQ(m.WordsLeft, m.WordCount);
+    EXPECT_EQ(m.BonusState[0], m.BonusWords);
+    EXPECT_EQ(MaxWordScore(m), 90 * m.BonusWords + 10 * m.WordCount);
+    int helpCells = 0;
+    int bonusCells = 0;
+    for (int r = 0; r < m.GridRows; ++r)
+        for (int c = 0; c < m.GridColumns; ++c) {
+            if (m.Board.Holds(c, r) != 0) {
+                ++helpCells;
+                EXPECT_EQ(m.Board.Letters(c, r), m.Solution(c, r));
+                EXPECT_EQ(m.Board.BonusMarks(c, r), 0) << "help letters stay off bonus words";
+            }
+            if (m.Board.BonusMarks(c, r) != 0) ++bonusCells;
+        }
+    EXPECT_EQ(helpCells, m.HelpLetters);
+    EXPECT_LE(m.HelpLetters, 3);
+    EXPECT_EQ(bonusCells > 0, m.BonusWords > 0);
+    if (m.BonusWords > 0) {
+        EXPECT_GT(m.BonusState[1], 0);
+    }
+    for (int i = 1; i <= m.WordCount; ++i) {
+        EXPECT_TRUE(IsSet(m.Words[i].InList));
+        if (i > 1) {
+            EXPECT_GE(m.Words[i - 1].Text.size(), m.Words[i].Text.size());
+        }
+    }
 }

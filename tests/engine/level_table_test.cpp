@@ -70,12 +70,13 @@ TEST_F(LevelTable, EveryClockLeavesTimeForACarefulPlayer) {
     double lastPace = 0;
     for (int n = 1; n <= kLevelCount; ++n) {
         const LevelRecord& level = L(n);
-        UseLevelParameters(level);
+        UseLevelParameters(engine_test::TestCrossword(), level);
         int most = 0;
         for (uint64_t seed : {11u, 2024u, 77777u, 31337u}) {
-            Randomize(seed + static_cast<uint64_t>(n));
-            GenerateCrossword();
-            most = std::max(most, Puzzle.WordCount);
+            engine_test::TestRandom() = Random(seed + static_cast<uint64_t>(n));
+            GenerateCrossword(engine_test::TestCrossword(), engine_test::TestList(),
+                              engine_test::TestRandom());
+            most = std::max(most, engine_test::TestCrossword().WordCount);
         }
         const int seconds = 60 * level.TimeMinutes + level.TimeSeconds;
         EXPECT_GE(seconds, kSecondsPerWord * most) << "level " << n << ": " << most << " words";

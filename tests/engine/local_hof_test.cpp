@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/engine_test_support.h"
 #include "engine/random.h"
 #include "halloffame/test_files.h"
 #include "support/temp_dir.h"
+
+using namespace engine_test;
 
 namespace {
 
@@ -170,8 +173,8 @@ TEST_F(LocalHofTest, ResetFillsDefaultEntriesAndSavesThem) {
     const std::string names[] = {"Varnok",  "Selbrin", "Ravosk",  "Quennel", "Morvath",
                                  "Ilsberg", "Halvren", "Pellwyn", "Brisko",  "Fennic"};
     for (uint64_t seed : {1u, 77u, 123456u}) {
-        Randomize(seed);
-        ResetHallOfFame();
+        TestRandom() = Random(seed);
+        ResetHallOfFame(TestRandom());
         for (int t = 0; t < kHofTables; ++t) {
             const HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(t)];
             EXPECT_EQ(TrimmedEntryName(table[0]), "Varnok");

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "engine/engine_test_support.h"
 #include "engine/generator.h"
 #include "engine/levels.h"
 #include "engine/meaning_text.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
-#include "base/little_endian.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -52,11 +52,12 @@ TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     std::map<std::string, int> counts;
     for (int level = 1; level <= kLevelCount; ++level) {
         for (uint64_t seed = 1; seed <= 4; ++seed) {
-            UseLevelParameters(Levels[level]);
-            Randomize(seed * 1000 + static_cast<uint64_t>(level));
-            GenerateCrossword();
-            for (int w = 1; w <= Puzzle.WordCount; ++w) {
-                const std::string& word = Puzzle.Words[w].Text;
+            UseLevelParameters(engine_test::TestCrossword(), Levels[level]);
+            engine_test::TestRandom() = Random(seed * 1000 + static_cast<uint64_t>(level));
+            GenerateCrossword(engine_test::TestCrossword(), engine_test::TestList(),
+                              engine_test::TestRandom());
+            for (int w = 1; w <= engine_test::TestCrossword().WordCount; ++w) {
+                const std::string& word = engine_test::TestCrossword().Words[w].Text;
                 if (word.size() >= 2 && word.size() <= 4) ++counts[word];
             }
         }

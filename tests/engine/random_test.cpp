@@ -9,8 +9,8 @@
 namespace {
 
 std::array<double, 4> Draws() {
-    RandomizeFromClock();
-    return {Rnd(), Rnd(), Rnd(), Rnd()};
+    Random random(ClockSeed());
+    return {random.Next(), random.Next(), random.Next(), random.Next()};
 }
 
 }  // namespace

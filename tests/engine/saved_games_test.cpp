@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <tuple>
 
+#include "engine/engine_test_support.h"
 #include "halloffame/test_files.h"
 #include "support/temp_dir.h"
+
+using namespace engine_test;
 
 namespace {
 
@@ -82,12 +85,12 @@ class SavedGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", dir_.Path().c_str(), 1);
-        saved_ = Puzzle;
-        Puzzle = SampleLevel();
+        saved_ = TestCrossword();
+        TestCrossword() = SampleLevel();
     }
     void TearDown() override {
         unsetenv("XDG_DATA_HOME");
-        Puzzle = saved_;
+        TestCrossword() = saved_;
         SavedGameValid = kFalse;
     }
     fs::path Slot(const char* name) const { return dir_.Path() / "korvane" / "saved" / name; }
@@ -97,7 +100,7 @@ class SavedGameTest : public ::testing::Test {
 };
 
 TEST_F(SavedGameTest, RecordLayoutIsHeaderWordsSolutionAndBoard) {
-    ASSERT_TRUE(SaveGame(kTrue));
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
     const std::string bytes = ReadBytes(Slot("timed.dat"));
     ASSERT_EQ(bytes.size(), 13220u);
     EXPECT_EQ(Int32At(bytes, 0), -1);
@@ -124,58 +127,58 @@ TEST_F(SavedGameTest, RecordLayoutIsHeaderWordsSolutionAndBoard) {
 }
 
 TEST_F(SavedGameTest, LoadRestoresTheWholeModelAndSavesTheSameBytes) {
-    ASSERT_TRUE(SaveGame(kTrue));
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
     const std::string first = ReadBytes(Slot("timed.dat"));
-    const PuzzleModel expected = Puzzle;
-    Puzzle = PuzzleModel{};
-    Puzzle.GameType = kTimedGame;
+    const PuzzleModel expected = TestCrossword();
+    TestCrossword() = PuzzleModel{};
+    TestCrossword().GameType = kTimedGame;
     SavedGameValid = kFalse;
-    LoadGame();
+    LoadGame(TestCrossword());
     EXPECT_EQ(SavedGameValid, kTrue);
-    EXPECT_EQ(Puzzle.Board.Letters.Cells, expected.Board.Letters.Cells);
-    EXPECT_EQ(Puzzle.Board.Holds.Cells, expected.Board.Holds.Cells);
-    EXPECT_EQ(Puzzle.Board.BonusMarks.Cells, expected.Board.BonusMarks.Cells);
-    EXPECT_EQ(Puzzle.Solution.Cells, expected.Solution.Cells);
-    for (std::size_t i = 0; i < Puzzle.Words.size(); ++i) {
-        EXPECT_EQ(Puzzle.Words[i].Text, expected.Words[i].Text);
-        EXPECT_EQ(Puzzle.Words[i].InList, expected.Words[i].InList);
-        EXPECT_EQ(Puzzle.Words[i].GrabY, expected.Words[i].GrabY);
-        EXPECT_EQ(Puzzle.Words[i].Vertical, expected.Words[i].Vertical);
+    EXPECT_EQ(TestCrossword().Board.Letters.Cells, expected.Board.Letters.Cells);
+    EXPECT_EQ(TestCrossword().Board.Holds.Cells, expected.Board.Holds.Cells);
+    EXPECT_EQ(TestCrossword().Board.BonusMarks.Cells, expected.Board.BonusMarks.Cells);
+    EXPECT_EQ(TestCrossword().Solution.Cells, expected.Solution.Cells);
+    for (std::size_t i = 0; i < TestCrossword().Words.size(); ++i) {
+        EXPECT_EQ(TestCrossword().Words[i].Text, expected.Words[i].Text);
+        EXPECT_EQ(TestCrossword().Words[i].InList, expected.Words[i].InList);
+        EXPECT_EQ(TestCrossword().Words[i].GrabY, expected.Words[i].GrabY);
+        EXPECT_EQ(TestCrossword().Words[i].Vertical, expected.Words[i].Vertical);
     }
-    EXPECT_EQ(Puzzle.Score, 12345);
-    EXPECT_EQ(Puzzle.TimeMinutes, 2);
-    EXPECT_EQ(Puzzle.TimeSeconds, 41);
-    EXPECT_EQ(Puzzle.BonusState, expected.BonusState);
-    ASSERT_TRUE(SaveGame(kTrue));
+    EXPECT_EQ(TestCrossword().Score, 12345);
+    EXPECT_EQ(TestCrossword().TimeMinutes, 2);
+    EXPECT_EQ(TestCrossword().TimeSeconds, 41);
+    EXPECT_EQ(TestCrossword().BonusState, expected.BonusState);
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
     EXPECT_EQ(ReadBytes(Slot("timed.dat")), first);
     const auto leftovers = FolderEntries(Slot("timed.dat").parent_path());
     EXPECT_EQ(leftovers, 1) << "no temporary file stays behind";
 }
 
 TEST_F(SavedGameTest, TimeRunOutIsStoredAsZeroMinutes) {
-    Puzzle.TimeMinutes = -1;
-    ASSERT_TRUE(SaveGame(kTrue));
-    EXPECT_EQ(Puzzle.TimeMinutes, -1) << "the running game is not changed";
+    TestCrossword().TimeMinutes = -1;
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
+    EXPECT_EQ(TestCrossword().TimeMinutes, -1) << "the running game is not changed";
     EXPECT_EQ(Int32At(ReadBytes(Slot("timed.dat")), 8), 0);
 }
 
 TEST_F(SavedGameTest, EachGameTypeHasItsOwnSlotAndAFinishedGameCannotContinue) {
-    Puzzle.GameType = kClassicGame;
-    Puzzle.Score = 100;
-    ASSERT_TRUE(SaveGame(kTrue));
-    Puzzle.GameType = kSingleGame;
-    Puzzle.Score = 200;
-    ASSERT_TRUE(SaveGame(kFalse));  // a completed single game
-    Puzzle.GameType = kClassicGame;
-    LoadGame();
+    TestCrossword().GameType = kClassicGame;
+    TestCrossword().Score = 100;
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
+    TestCrossword().GameType = kSingleGame;
+    TestCrossword().Score = 200;
+    ASSERT_TRUE(SaveGame(TestCrossword(), kFalse));  // a completed single game
+    TestCrossword().GameType = kClassicGame;
+    LoadGame(TestCrossword());
     EXPECT_EQ(SavedGameValid, kTrue);
-    EXPECT_EQ(Puzzle.Score, 100);
-    Puzzle.GameType = kSingleGame;
-    LoadGame();
+    EXPECT_EQ(TestCrossword().Score, 100);
+    TestCrossword().GameType = kSingleGame;
+    LoadGame(TestCrossword());
     EXPECT_EQ(SavedGameValid, kFalse);
-    EXPECT_EQ(Puzzle.Score, 200);
-    Puzzle.GameType = kTimedGame;
-    LoadGame();
+    EXPECT_EQ(TestCrossword().Score, 200);
+    TestCrossword().GameType = kTimedGame;
+    LoadGame(TestCrossword());
     EXPECT_EQ(SavedGameValid, kFalse) << "no timed game was saved";
     EXPECT_FALSE(fs::exists(Slot("timed.dat")));
 }
@@ -201,15 +204,15 @@ TEST_F(SavedGameTest, DamagedFilesGiveNoSavedGameAndLeaveTheModelAlone) {
                                                          {"flag", badFlag}};
     for (const auto& [what, bytes] : cases) {
         WriteBytes(Slot("timed.dat"), bytes);
-        Puzzle.Score = 777;
+        TestCrossword().Score = 777;
         SavedGameValid = kTrue;
-        LoadGame();
+        LoadGame(TestCrossword());
         EXPECT_EQ(SavedGameValid, kFalse) << what;
-        EXPECT_EQ(Puzzle.Score, 777) << what;
-        EXPECT_EQ(Puzzle.Words[1].Text, "crane") << what;
+        EXPECT_EQ(TestCrossword().Score, 777) << what;
+        EXPECT_EQ(TestCrossword().Words[1].Text, "crane") << what;
     }
     WriteBytes(Slot("timed.dat"), good + "trailing bytes of a longer file");
-    LoadGame();
+    LoadGame(TestCrossword());
     EXPECT_EQ(SavedGameValid, kTrue) << "only the record is read";
 }
 
@@ -278,26 +281,27 @@ TEST_F(SavedGameTest, TheWriterKeepsEveryCounterWithinTheReadersLimits) {
 
 TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
     // A 4-word level after a level of many long words: the stale texts would not fit.
-    for (std::size_t i = 5; i < Puzzle.Words.size(); ++i) Puzzle.Words[i].Text = "abcdefghijklmno";
-    Puzzle.Words[5].X = 999;
-    ASSERT_TRUE(SaveGame(kTrue));
+    for (std::size_t i = 5; i < TestCrossword().Words.size(); ++i)
+        TestCrossword().Words[i].Text = "abcdefghijklmno";
+    TestCrossword().Words[5].X = 999;
+    ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
     ASSERT_EQ(ReadBytes(Slot("timed.dat")).size(), 13220u);
-    const PuzzleModel expected = Puzzle;
-    Puzzle = PuzzleModel{};
-    Puzzle.GameType = kTimedGame;
-    LoadGame();
+    const PuzzleModel expected = TestCrossword();
+    TestCrossword() = PuzzleModel{};
+    TestCrossword().GameType = kTimedGame;
+    LoadGame(TestCrossword());
     ASSERT_EQ(SavedGameValid, kTrue);
-    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(Puzzle.Words[i].Text, expected.Words[i].Text);
-    EXPECT_EQ(Puzzle.Words[5].Text, "");
-    EXPECT_EQ(Puzzle.Words[5].X, 999);
-    EXPECT_EQ(Puzzle.Board.Letters.Cells, expected.Board.Letters.Cells);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(TestCrossword().Words[i].Text, expected.Words[i].Text);
+    EXPECT_EQ(TestCrossword().Words[5].Text, "");
+    EXPECT_EQ(TestCrossword().Words[5].X, 999);
+    EXPECT_EQ(TestCrossword().Board.Letters.Cells, expected.Board.Letters.Cells);
 }
 
 TEST_F(SavedGameTest, FailedWriteKeepsWhatWasThere) {
     // A folder where the slot file should be: the rename cannot replace it.
     fs::create_directories(Slot("timed.dat"));
     WriteBytes(Slot("timed.dat") / "keep", "x");
-    EXPECT_FALSE(SaveGame(kTrue));
+    EXPECT_FALSE(SaveGame(TestCrossword(), kTrue));
     EXPECT_EQ(ReadBytes(Slot("timed.dat") / "keep"), "x");
     EXPECT_EQ(FolderEntries(Slot("timed.dat").parent_path()), 1);
 }

@@ -16,18 +16,17 @@ TEST(Scoring, MaximumAndTimeBonusAsTheSummariesShowThem) {
         {0, 1, 0, 0, 10, 0, 0},
     };
     for (const Case& c : cases) {
-        Puzzle = PuzzleModel{};
-        Puzzle.BonusState[0] = c.startBonusWords;
-        Puzzle.WordCount = c.words;
-        Puzzle.TimeMinutes = c.minutes;
-        Puzzle.TimeSeconds = c.seconds;
-        Puzzle.Score = 1000;
-        EXPECT_EQ(MaxWordScore(), c.maximum);
-        EXPECT_EQ(AddTimeBonus(), c.bonus);
-        EXPECT_EQ(Puzzle.Score, 1000 + c.bonus) << "added once, to the score";
-        EXPECT_EQ(Puzzle.TimeMinutes, c.minutesAfter);
+        PuzzleModel model;
+        model.BonusState[0] = c.startBonusWords;
+        model.WordCount = c.words;
+        model.TimeMinutes = c.minutes;
+        model.TimeSeconds = c.seconds;
+        model.Score = 1000;
+        EXPECT_EQ(MaxWordScore(model), c.maximum);
+        EXPECT_EQ(AddTimeBonus(model), c.bonus);
+        EXPECT_EQ(model.Score, 1000 + c.bonus) << "added once, to the score";
+        EXPECT_EQ(model.TimeMinutes, c.minutesAfter);
     }
-    Puzzle = PuzzleModel{};
 }
 
 TEST(Scoring, ACostNeverTakesTheScoreBelowZero) {

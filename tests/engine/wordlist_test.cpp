@@ -25,8 +25,8 @@ extern "C" const unsigned long long word_list_size;
 namespace {
 
 void MarkUsed(std::string_view w) {
-    ++Puzzle.WordCount;
-    Puzzle.Words[Puzzle.WordCount].Text = std::string(w);
+    ++TestCrossword().WordCount;
+    TestCrossword().Words[TestCrossword().WordCount].Text = std::string(w);
 }
 
 int ProgressCalls = 0;
@@ -56,18 +56,18 @@ TEST(WordList, LoadedListHasTheShippedShape) {
     EXPECT_EQ(word_list_data[818580], '*');
     EXPECT_EQ(word_list_data[818581] | word_list_data[818582] | word_list_data[818583], 0);
     UseShippedWordList();
-    EXPECT_EQ(WordList.DictionaryCount, 87654);
-    EXPECT_EQ(WordList.Dictionary[0], "aardvark");
-    EXPECT_EQ(WordList.Dictionary[87653], "zyzzyvas");
-    EXPECT_TRUE(WordList.Dictionary[87654].empty());
+    EXPECT_EQ(TestList().DictionaryCount, 87654);
+    EXPECT_EQ(TestList().Dictionary[0], "aardvark");
+    EXPECT_EQ(TestList().Dictionary[87653], "zyzzyvas");
+    EXPECT_TRUE(TestList().Dictionary[87654].empty());
 
     std::array<int, 13> perLength{};
-    for (int32_t i = 0; i < WordList.DictionaryCount; ++i) {
-        std::string_view w = WordList.Dictionary[i];
+    for (int32_t i = 0; i < TestList().DictionaryCount; ++i) {
+        std::string_view w = TestList().Dictionary[i];
         ASSERT_TRUE(w.size() >= 2 && w.size() <= 12) << w;
         ASSERT_TRUE(std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << w;
         if (i > 0) {
-            ASSERT_LT(WordList.Dictionary[i - 1], w);
+            ASSERT_LT(TestList().Dictionary[i - 1], w);
         }
         ++perLength[w.size()];
     }
@@ -88,8 +88,8 @@ TEST(WordList, HoldsNoKnownNonWords) {
         {"abbreviation or symbol", "ca cu fl fr ft rm sq wk wt yd yr vs kb ln"},
         {"plural of a letter", "cs ks ms rs ss ts"},
     };
-    const auto first = WordList.Dictionary.begin();
-    const auto last = first + WordList.DictionaryCount;
+    const auto first = TestList().Dictionary.begin();
+    const auto last = first + TestList().DictionaryCount;
     for (const Group& g : groups) {
         for (std::string_view rest = g.words; !rest.empty();) {
             std::string_view w = rest.substr(0, rest.find(' '));
@@ -104,12 +104,12 @@ TEST(WordList, HoldsNoKnownNonWords) {
 
 TEST(WordList, LetterStartIsTheRealBoundaryOfEachInitial) {
     UseShippedWordList();
-    EXPECT_EQ(WordList.LetterStart[16], 63336);  // "q"
+    EXPECT_EQ(TestList().LetterStart[16], 63336);  // "q"
     for (int letter = 0; letter < 26; ++letter) {
-        int32_t start = WordList.LetterStart[letter];
-        EXPECT_EQ(WordList.Dictionary[start][0], 'a' + letter);
+        int32_t start = TestList().LetterStart[letter];
+        EXPECT_EQ(TestList().Dictionary[start][0], 'a' + letter);
         if (start > 0) {
-            EXPECT_NE(WordList.Dictionary[start - 1][0], 'a' + letter);
+            EXPECT_NE(TestList().Dictionary[start - 1][0], 'a' + letter);
         }
     }
 }
@@ -117,7 +117,7 @@ TEST(WordList, LetterStartIsTheRealBoundaryOfEachInitial) {
 TEST(WordList, LoaderSplitsAtStarsAndReportsProgress) {
     SetLoadingStatusHandler(CountProgress);
     ProgressCalls = 0;
-    LoadWordList();
+    LoadWordList(TestList());
     EXPECT_EQ(ProgressCalls, 1 + 8);  // after reading, then after words 10,000 .. 80,000
 
     // The report follows word index 10,000, so a list of exactly 10,000 words (0 .. 9,999) has none.
@@ -125,55 +125,56 @@ TEST(WordList, LoaderSplitsAtStarsAndReportsProgress) {
         std::string list;
         for (int i = 0; i < words; ++i) list += "ab*";
         ProgressCalls = 0;
-        LoadWordListFrom({reinterpret_cast<const unsigned char*>(list.data()), list.size()});
-        EXPECT_EQ(WordList.DictionaryCount, words);
+        LoadWordListFrom(TestList(), {reinterpret_cast<const unsigned char*>(list.data()), list.size()});
+        EXPECT_EQ(TestList().DictionaryCount, words);
         EXPECT_EQ(ProgressCalls, calls) << words << " words";
     }
 
     static const unsigned char tiny[] = "ab*cd*\0\0";
-    LoadWordListFrom({tiny, sizeof tiny});
-    EXPECT_EQ(WordList.DictionaryCount, 2);
-    EXPECT_EQ(WordList.Dictionary[1], "cd");
-    EXPECT_TRUE(WordList.Dictionary[2].empty());
+    LoadWordListFrom(TestList(), {tiny, sizeof tiny});
+    EXPECT_EQ(TestList().DictionaryCount, 2);
+    EXPECT_EQ(TestList().Dictionary[1], "cd");
+    EXPECT_TRUE(TestList().Dictionary[2].empty());
 
     static const unsigned char noStar[] = {'a', 'b'};
-    LoadWordListFrom({noStar, sizeof noStar});
-    EXPECT_EQ(WordList.DictionaryCount, 0);
-    EXPECT_TRUE(RandomWordMatching("??").empty());
-    EXPECT_TRUE(RandomWordWithPrefix("q", 2, 12).empty());
-    EXPECT_EQ(ScanNextLetterMask("?a?", 2, 12), 0u);
+    LoadWordListFrom(TestList(), {noStar, sizeof noStar});
+    EXPECT_EQ(TestList().DictionaryCount, 0);
+    EXPECT_TRUE(RandomWordMatching(TestPick(), "??").empty());
+    EXPECT_TRUE(RandomWordWithPrefix(TestPick(), "q", 2, 12).empty());
+    EXPECT_EQ(ScanNextLetterMask(TestList(), "?a?", 2, 12), 0u);
     SetLoadingStatusHandler(nullptr);
     UseShippedWordList();
 }
 
 TEST(WordList, TwoLetterPatternRunsOutOfUnusedWords) {
     UseShippedWordList();
-    Randomize(11);
+    TestRandom() = Random(11);
     std::set<std::string> seen;
-    for (std::string_view w = RandomWordMatching("??"); !w.empty(); w = RandomWordMatching("??")) {
+    for (std::string_view w = RandomWordMatching(TestPick(), "??"); !w.empty();
+         w = RandomWordMatching(TestPick(), "??")) {
         ASSERT_EQ(w.size(), 2u);
         ASSERT_TRUE(seen.insert(std::string(w)).second) << "returned twice: " << w;
         MarkUsed(w);
     }
     EXPECT_EQ(seen.size(), 79u);
-    Puzzle.WordCount = 0;
+    TestCrossword().WordCount = 0;
 }
 
 TEST(WordList, BracketedPoolTriesEveryBucket) {
     UseShippedWordList();
     // No two-letter word starts with v or z: both buckets are scanned, each costing a pick and a start.
-    Randomize(5);
-    EXPECT_TRUE(RandomWordMatchingPrefix("[vz]?", 2, 2, 2).empty());
-    double next = Rnd();
-    Randomize(5);
-    for (int i = 0; i < 4; ++i) Rnd();
-    EXPECT_EQ(next, Rnd());
+    TestRandom() = Random(5);
+    EXPECT_TRUE(RandomWordMatchingPrefix(TestPick(), "[vz]?", 2, 2, 2).empty());
+    double next = TestRandom().Next();
+    TestRandom() = Random(5);
+    for (int i = 0; i < 4; ++i) TestRandom().Next();
+    EXPECT_EQ(next, TestRandom().Next());
 
     // With three letters both initials have words; over many seeds both come up.
     std::set<char> initials;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        Randomize(seed);
-        std::string_view w = RandomWordMatchingPrefix("[xz]??", 3, 3, 3);
+        TestRandom() = Random(seed);
+        std::string_view w = RandomWordMatchingPrefix(TestPick(), "[xz]??", 3, 3, 3);
         ASSERT_EQ(w.size(), 3u);
         initials.insert(w[0]);
     }
@@ -184,8 +185,9 @@ TEST(WordList, BracketedPoolTriesEveryBucket) {
 // and use up the same random numbers.
 TEST(WordList, LookupsMatchAPlainScanForTheSameRandomNumbers) {
     UseShippedWordList();
-    Randomize(2024);
-    for (int i = 1; i <= 30; ++i) MarkUsed(WordList.Dictionary[static_cast<int32_t>(Rnd() * 87654)]);
+    TestRandom() = Random(2024);
+    for (int i = 1; i <= 30; ++i)
+        MarkUsed(TestList().Dictionary[static_cast<int32_t>(TestRandom().Next() * 87654)]);
     struct Case {
         std::string pattern;
         int32_t minLen, maxLen;
@@ -214,62 +216,63 @@ TEST(WordList, LookupsMatchAPlainScanForTheSameRandomNumbers) {
             for (size_t k = 0; k < c.pattern.size(); ++k, ++n)
                 if (c.pattern[k] == '[') k = c.pattern.find(']', k);
             if (plain) {
-                Randomize(seed);
-                std::string got(RandomWordMatching(c.pattern));
-                double after = Rnd();
-                Randomize(seed);
+                TestRandom() = Random(seed);
+                std::string got(RandomWordMatching(TestPick(), c.pattern));
+                double after = TestRandom().Next();
+                TestRandom() = Random(seed);
                 EXPECT_EQ(got, ReferenceMatching(c.pattern)) << c.pattern;
-                EXPECT_EQ(after, Rnd());
-                Randomize(seed);
-                got = RandomWordWithPrefix(c.pattern.substr(0, 1) == "?" ? "m" : c.pattern.substr(0, 1),
+                EXPECT_EQ(after, TestRandom().Next());
+                TestRandom() = Random(seed);
+                got = RandomWordWithPrefix(TestPick(),
+                                           c.pattern.substr(0, 1) == "?" ? "m" : c.pattern.substr(0, 1),
                                            c.minLen, c.maxLen);
-                Randomize(seed);
+                TestRandom() = Random(seed);
                 EXPECT_EQ(got, ReferenceWithPrefix(c.pattern[0] == '?' ? "m" : c.pattern.substr(0, 1),
                                                    c.minLen, c.maxLen));
             }
             if (c.pattern[0] == '?' || c.pattern[0] == '[') {
-                Randomize(seed);
-                std::string got(RandomWordMatchingPrefix(c.pattern, c.minLen, c.maxLen, n));
-                double after = Rnd();
-                Randomize(seed);
+                TestRandom() = Random(seed);
+                std::string got(RandomWordMatchingPrefix(TestPick(), c.pattern, c.minLen, c.maxLen, n));
+                double after = TestRandom().Next();
+                TestRandom() = Random(seed);
                 EXPECT_EQ(got, ReferenceMatchingPrefix(c.pattern, c.minLen, c.maxLen, n)) << c.pattern;
-                EXPECT_EQ(after, Rnd()) << c.pattern;
+                EXPECT_EQ(after, TestRandom().Next()) << c.pattern;
             }
         }
     }
-    Puzzle.WordCount = 0;
+    TestCrossword().WordCount = 0;
 }
 
 TEST(WordList, NextLetterSetAgreesWithAPlainScan) {
     UseShippedWordList();
-    Randomize(99);
+    TestRandom() = Random(99);
     int fromCache = 0;
     for (int i = 0; i < 400; ++i) {
         // A column pattern from a real word: some letters kept, the rest '?', then the asked cell.
-        std::string w(WordList.Dictionary[static_cast<int32_t>(Rnd() * 87654)]);
-        size_t len = 1 + static_cast<size_t>(Rnd() * static_cast<double>(w.size() - 1));
+        std::string w(TestList().Dictionary[static_cast<int32_t>(TestRandom().Next() * 87654)]);
+        size_t len = 1 + static_cast<size_t>(TestRandom().Next() * static_cast<double>(w.size() - 1));
         std::string pattern = w.substr(0, len);
         for (char& c : pattern)
-            if (Rnd() < 0.5) c = '?';
-        if (Rnd() < 0.8) pattern += '?';
-        int32_t minLen = 2 + static_cast<int32_t>(Rnd() * 6);
-        int32_t maxLen = std::min(12, minLen + static_cast<int32_t>(Rnd() * 8));
+            if (TestRandom().Next() < 0.5) c = '?';
+        if (TestRandom().Next() < 0.8) pattern += '?';
+        int32_t minLen = 2 + static_cast<int32_t>(TestRandom().Next() * 6);
+        int32_t maxLen = std::min(12, minLen + static_cast<int32_t>(TestRandom().Next() * 8));
         std::string expected = ReferenceNextLetterSet(pattern, minLen, maxLen);
-        EXPECT_EQ(NextLetterSet(pattern, minLen, maxLen), expected)
+        EXPECT_EQ(NextLetterSet(TestList(), pattern, minLen, maxLen), expected)
             << pattern << " " << minLen << ".." << maxLen;
-        EXPECT_EQ(LetterMaskText(NextLetterMask(pattern, minLen, maxLen)), expected);
-        for (int k = 1; k <= WordList.PatternCacheCount; ++k)
-            if (WordList.PatternCache[k].Pattern + "?" == pattern) ++fromCache;
+        EXPECT_EQ(LetterMaskText(NextLetterMask(TestList(), pattern, minLen, maxLen)), expected);
+        for (int k = 1; k <= TestList().PatternCacheCount; ++k)
+            if (TestList().PatternCache[k].Pattern + "?" == pattern) ++fromCache;
     }
-    EXPECT_EQ(NextLetterSet("q?z?", 2, 12), "");  // no word starts "q?z"
-    EXPECT_GT(fromCache, 0);                      // some requests were answered from the cache
+    EXPECT_EQ(NextLetterSet(TestList(), "q?z?", 2, 12), "");  // no word starts "q?z"
+    EXPECT_GT(fromCache, 0);                                  // some requests were answered from the cache
 }
 
 TEST(PatternCache, ShippedEntriesAgreeWithTheScan) {
     UseShippedWordList();
-    ASSERT_EQ(WordList.PatternCacheCount, 3408);
-    for (int32_t i = 1; i <= WordList.PatternCacheCount; ++i) {
-        const PatternCacheEntry& e = WordList.PatternCache[i];
+    ASSERT_EQ(TestList().PatternCacheCount, 3408);
+    for (int32_t i = 1; i <= TestList().PatternCacheCount; ++i) {
+        const PatternCacheEntry& e = TestList().PatternCache[i];
         ASSERT_LE(e.MinLength, e.MaxLength);
         std::string scanned = ReferenceNextLetterSet(e.Pattern + "?", e.MinLength, e.MaxLength);
         ASSERT_EQ(e.Letters, scanned) << i << " " << e.Pattern << " " << e.MinLength << ".." << e.MaxLength;
@@ -284,30 +287,32 @@ TEST(PatternCache, AnswersOnlyTheRequestsItCovers) {
     WriteRecord(bytes, "?x", 4, 6, "q");
     WriteRecord(bytes, "  ?o  ", 3, 3, "z");  // trimmed to "?o"
     const auto file = TempFile("plcache.dat");
-    WriteFile(file, PatternCacheHeader(3, WordList.Hash) + bytes);
+    WriteFile(file, PatternCacheHeader(3, TestList().Hash) + bytes);
     SetLoadingStatusHandler(CountProgress);
     ProgressCalls = 0;
-    LoadPatternCacheFrom(file);
+    LoadPatternCacheFrom(TestList(), file);
     SetLoadingStatusHandler(nullptr);
-    EXPECT_EQ(WordList.PatternCacheCount, 3);
+    EXPECT_EQ(TestList().PatternCacheCount, 3);
     EXPECT_EQ(ProgressCalls, 0);
 
-    EXPECT_EQ(NextLetterSet("?e?", 2, 12).size(), 26u);  // all 26 over a narrower range answer a wider one
-    EXPECT_EQ(NextLetterSet("?x?", 4, 6), "q");          // identical range
-    EXPECT_EQ(NextLetterSet("?x?", 3, 6), ReferenceNextLetterSet("?x?", 3, 6));  // wider: scanned
-    EXPECT_EQ(NextLetterSet("?x?", 5, 6), ReferenceNextLetterSet("?x?", 5, 6));  // narrower: scanned
-    EXPECT_EQ(NextLetterSet("?o?", 3, 3), "z");
+    EXPECT_EQ(NextLetterSet(TestList(), "?e?", 2, 12).size(),
+              26u);  // all 26 over a narrower range answer a wider one
+    EXPECT_EQ(NextLetterSet(TestList(), "?x?", 4, 6), "q");  // identical range
+    EXPECT_EQ(NextLetterSet(TestList(), "?x?", 3, 6), ReferenceNextLetterSet("?x?", 3, 6));  // wider: scanned
+    EXPECT_EQ(NextLetterSet(TestList(), "?x?", 5, 6),
+              ReferenceNextLetterSet("?x?", 5, 6));  // narrower: scanned
+    EXPECT_EQ(NextLetterSet(TestList(), "?o?", 3, 3), "z");
     // Entries name the cell after a trailing '?': a pattern without one is never answered from them.
-    EXPECT_EQ(NextLetterSet("?x", 4, 6), ReferenceNextLetterSet("?x", 4, 6));
+    EXPECT_EQ(NextLetterSet(TestList(), "?x", 4, 6), ReferenceNextLetterSet("?x", 4, 6));
 
     // Missing file: empty cache, same answers by scanning.
-    LoadPatternCacheFrom(TempFile("does-not-exist.dat"));
-    EXPECT_EQ(WordList.PatternCacheCount, 0);
-    EXPECT_EQ(NextLetterSet("?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6));
+    LoadPatternCacheFrom(TestList(), TempFile("does-not-exist.dat"));
+    EXPECT_EQ(TestList().PatternCacheCount, 0);
+    EXPECT_EQ(NextLetterSet(TestList(), "?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6));
 
     SetLoadingStatusHandler(CountProgress);
     ProgressCalls = 0;
-    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    LoadPatternCacheFrom(TestList(), std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
     SetLoadingStatusHandler(nullptr);
     EXPECT_EQ(ProgressCalls, 6);  // every 500 records
     std::filesystem::remove(file);
@@ -318,13 +323,13 @@ TEST(PatternCache, RefusesAFileOfAnotherListOrShape) {
     std::string record;
     WriteRecord(record, "?x", 4, 6, "q");
     const std::string two = record + record;
-    std::string wrongMagic = PatternCacheHeader(2, WordList.Hash) + two;
+    std::string wrongMagic = PatternCacheHeader(2, TestList().Hash) + two;
     wrongMagic[0] = 'X';
-    std::string wrongVersion = PatternCacheHeader(2, WordList.Hash) + two;
+    std::string wrongVersion = PatternCacheHeader(2, TestList().Hash) + two;
     wrongVersion[4] = 2;
     const std::string words = "able*baker*";
-    LoadWordListFrom({reinterpret_cast<const unsigned char*>(words.data()), words.size()});
-    const uint64_t otherList = WordList.Hash;
+    LoadWordListFrom(TestList(), {reinterpret_cast<const unsigned char*>(words.data()), words.size()});
+    const uint64_t otherList = TestList().Hash;
     UseShippedWordList();
     const struct {
         const char* name;
@@ -336,27 +341,27 @@ TEST(PatternCache, RefusesAFileOfAnotherListOrShape) {
         {"wrong magic", wrongMagic},
         {"wrong version", wrongVersion},
         {"other word list", PatternCacheHeader(2, otherList) + two},
-        {"count beyond the file", PatternCacheHeader(3, WordList.Hash) + two},
-        {"count beyond the cache", PatternCacheHeader(kPatternCacheRecords + 1, WordList.Hash) + two},
-        {"negative count", PatternCacheHeader(-1, WordList.Hash) + two},
-        {"truncated header", PatternCacheHeader(2, WordList.Hash).substr(0, 12)},
-        {"truncated record", PatternCacheHeader(2, WordList.Hash) + two.substr(0, 60)},
-        {"trailing bytes", PatternCacheHeader(2, WordList.Hash) + two + " "},
+        {"count beyond the file", PatternCacheHeader(3, TestList().Hash) + two},
+        {"count beyond the cache", PatternCacheHeader(kPatternCacheRecords + 1, TestList().Hash) + two},
+        {"negative count", PatternCacheHeader(-1, TestList().Hash) + two},
+        {"truncated header", PatternCacheHeader(2, TestList().Hash).substr(0, 12)},
+        {"truncated record", PatternCacheHeader(2, TestList().Hash) + two.substr(0, 60)},
+        {"trailing bytes", PatternCacheHeader(2, TestList().Hash) + two + " "},
     };
     const auto file = TempFile("plcache_refused.dat");
     for (const auto& [name, bytes] : refused) {
-        LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
-        ASSERT_EQ(WordList.PatternCacheCount, kPatternCacheRecords);
+        LoadPatternCacheFrom(TestList(), std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+        ASSERT_EQ(TestList().PatternCacheCount, kPatternCacheRecords);
         WriteFile(file, bytes);
-        LoadPatternCacheFrom(file);
-        EXPECT_EQ(WordList.PatternCacheCount, 0) << name;
-        EXPECT_EQ(NextLetterSet("?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6)) << name;
+        LoadPatternCacheFrom(TestList(), file);
+        EXPECT_EQ(TestList().PatternCacheCount, 0) << name;
+        EXPECT_EQ(NextLetterSet(TestList(), "?x?", 4, 6), ReferenceNextLetterSet("?x?", 4, 6)) << name;
     }
-    WriteFile(file, PatternCacheHeader(2, WordList.Hash) + two);  // the same records under a sound header
-    LoadPatternCacheFrom(file);
-    EXPECT_EQ(WordList.PatternCacheCount, 2);
+    WriteFile(file, PatternCacheHeader(2, TestList().Hash) + two);  // the same records under a sound header
+    LoadPatternCacheFrom(TestList(), file);
+    EXPECT_EQ(TestList().PatternCacheCount, 2);
     std::filesystem::remove(file);
-    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    LoadPatternCacheFrom(TestList(), std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
 }
 
 TEST(PatternCache, TheBuiltFileBelongsToTheShippedList) {
@@ -364,14 +369,14 @@ TEST(PatternCache, TheBuiltFileBelongsToTheShippedList) {
     const auto bytes = std::filesystem::file_size(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
     EXPECT_EQ(bytes, static_cast<uintmax_t>(kPatternCacheHeaderSize) +
                          static_cast<uintmax_t>(kPatternCacheRecords) * kPatternCacheRecordSize);
-    LoadPatternCacheFrom(std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
-    EXPECT_EQ(WordList.PatternCacheCount, kPatternCacheRecords);
+    LoadPatternCacheFrom(TestList(), std::string(KORVANE_CONTENT_DIR) + "/plcache.dat");
+    EXPECT_EQ(TestList().PatternCacheCount, kPatternCacheRecords);
     // The hash follows the words: another word in one place gives another hash.
-    std::vector<std::string_view> words(WordList.Dictionary.begin(),
-                                        WordList.Dictionary.begin() + WordList.DictionaryCount);
-    EXPECT_EQ(WordListHash(words), WordList.Hash);
+    std::vector<std::string_view> words(TestList().Dictionary.begin(),
+                                        TestList().Dictionary.begin() + TestList().DictionaryCount);
+    EXPECT_EQ(WordListHash(words), TestList().Hash);
     words[500] = "zzzz";
-    EXPECT_NE(WordListHash(words), WordList.Hash);
+    EXPECT_NE(WordListHash(words), TestList().Hash);
 }
 
 TEST(WordList, SmallHelpers) {
@@ -380,9 +385,9 @@ TEST(WordList, SmallHelpers) {
     EXPECT_FALSE(AllCharsAre("??a", '?'));
     UseShippedWordList();
     MarkUsed("zoo");
-    EXPECT_TRUE(IsWordUsed("zoo"));
-    EXPECT_FALSE(IsWordUsed("Zoo"));
-    EXPECT_FALSE(IsWordUsed("zo"));
-    Puzzle.WordCount = 0;
-    EXPECT_FALSE(IsWordUsed("zoo"));
+    EXPECT_TRUE(IsWordUsed(TestCrossword(), "zoo"));
+    EXPECT_FALSE(IsWordUsed(TestCrossword(), "Zoo"));
+    EXPECT_FALSE(IsWordUsed(TestCrossword(), "zo"));
+    TestCrossword().WordCount = 0;
+    EXPECT_FALSE(IsWordUsed(TestCrossword(), "zoo"));
 }

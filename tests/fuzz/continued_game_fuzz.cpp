@@ -16,6 +16,7 @@
 #include "play/level_setup.h"
 #include "play/play_fixture.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "shell/startup.h"
 
 namespace {
@@ -33,7 +34,7 @@ class ContinuedGame : public play_test::PlayScreen {
         std::filesystem::create_directories(slot.parent_path());
         std::ofstream(slot, std::ios::binary | std::ios::trunc)
             .write(record.data(), static_cast<std::streamsize>(record.size()));
-        LoadGame();
+        LoadGame(Puzzle);
         if (IsSet(SavedGameValid)) Play(actions, count);
         Timers().tmrForm_Buttons.SetEnabled(false);
         TearDown();

@@ -9,6 +9,7 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 
 namespace play_test {
 namespace {

@@ -5,10 +5,11 @@
 #include <cstdlib>
 
 #include "engine/game_type.h"
-#include "play/level_setup.h"
 #include "engine/saved_games.h"
+#include "play/level_setup.h"
 #include "play/play_fixture.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "shell/startup.h"
 #include "support/temp_dir.h"
 
@@ -25,17 +26,17 @@ TEST_F(PlayScreen, AGameContinuedFromTheReadersEdgeSavesAndLoadsAgain) {
     Puzzle.BonusState = {1, -10'000'000};  // the bonus pool at its lowest
     Puzzle.Score = 100'000'000;            // and the score at its ceiling
     Puzzle.LevelScore = 1'000'000;
-    ASSERT_TRUE(SaveGame(kTrue));
-    LoadGame();
+    ASSERT_TRUE(SaveGame(Puzzle, kTrue));
+    LoadGame(Puzzle);
     ASSERT_TRUE(IsSet(SavedGameValid)) << "the reader accepts the record at its edge";
 
     Continue_on_Level();
     Step(120'000);  // two minutes of the bonus timer: a bonus period ends
     Place("crane", 0, 0);
     ASSERT_FALSE(IsSet(W("crane").InList)) << "the word was placed and scored";
-    ASSERT_TRUE(SaveGame(kTrue));
+    ASSERT_TRUE(SaveGame(Puzzle, kTrue));
     SavedGameValid = kFalse;
-    LoadGame();
+    LoadGame(Puzzle);
     EXPECT_TRUE(IsSet(SavedGameValid)) << "the game's own save reads back";
     EXPECT_EQ(Puzzle.Score, 100'000'000);
     EXPECT_EQ(Puzzle.BonusState[1], -10'000'000);

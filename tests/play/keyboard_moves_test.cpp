@@ -7,13 +7,13 @@
 #include <array>
 
 #include "dialogs/dialog_window.h"
-#include "engine/puzzle.h"
 #include "engine/word_move_rules.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
 #include "play/word_moves.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/frm_start.h"
 #include "shell/keyboard_focus.h"

@@ -13,6 +13,7 @@
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/timing.h"
 
 namespace play_test {

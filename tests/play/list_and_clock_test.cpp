@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "play/score_display.h"
 #include "play/game_clock.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
+#include "play/score_display.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/frm_start.h"
 

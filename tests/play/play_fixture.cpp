@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "base/paths.h"
+#include "engine/level_build.h"
 #include "engine/random.h"
 #include "game_state.h"
 #include "platform/window.h"
@@ -14,6 +15,7 @@
 #include "play/word_moves.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/frm_start.h"
 
@@ -43,7 +45,7 @@ void PlayScreen::SetUp() {
     CopyToWindow(0, 0, 800, 600);
     InGame = true;
     AppInactive = false;
-    Randomize(1);
+    Game().Dice = Random(1);
     Timers().tmrScrollbar.SetHandler(tmrScrollbar_Timer);
 }
 
@@ -87,7 +89,7 @@ void PlayScreen::UsePuzzle(const std::vector<std::string>& rows) {
     for (int c = 0; c < Puzzle.GridColumns; ++c)
         for (int r = 0; r < Puzzle.GridRows; ++r)
             if (letter(c, r) && !letter(c, r - 1)) add(c, r, 0, 1);
-    SortWordList();
+    SortWordList(Puzzle);
     Puzzle.WordsLeft = Puzzle.WordCount;
     ListScroll.Bar.Value = 1;
     Scrollbar_Reinit();

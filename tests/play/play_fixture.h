@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/puzzle.h"
 #include "platform/canvas.h"
 #include "platform/key_codes.h"
+#include "session/game_session.h"
 #include "support/game_window.h"
 
 namespace play_test {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fit_rules.h"
+#include "engine/level_build.h"
 #include "engine/word_move_rules.h"
 #include "play/level_setup.h"
 #include "play/list_drawing.h"
@@ -14,6 +15,7 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 
 namespace play_test {
@@ -33,7 +35,7 @@ TEST(SortWordList, LongestFirstThenCharacterOrder) {
     Puzzle = PuzzleModel{};
     for (const char* w : {"tea", "apple", "zoo", "ant"})
         Puzzle.Words[static_cast<std::size_t>(++Puzzle.WordCount)].Text = w;
-    SortWordList();
+    SortWordList(Puzzle);
     EXPECT_EQ(Puzzle.Words[1].Text, "apple");
     EXPECT_EQ(Puzzle.Words[2].Text, "ant");
     EXPECT_EQ(Puzzle.Words[3].Text, "tea");

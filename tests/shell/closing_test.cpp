@@ -7,13 +7,13 @@
 #include <iterator>
 #include <string>
 
+#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
-#include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "play/score_display.h"
 #include "play/word_moves.h"
-#include "dialogs/dialog_window.h"
 #include "session/form_timers.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/shell_fixture.h"
 

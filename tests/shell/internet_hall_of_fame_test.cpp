@@ -17,9 +17,9 @@
 
 #include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
-#include "engine/puzzle.h"
 #include "halloffame/internet_hof.h"
 #include "play/word_moves.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,18 +17,18 @@
 
 namespace {
 
-void PrintCrossword() {
-    for (int row = 0; row < Puzzle.GridRows; ++row) {
+void PrintCrossword(const PuzzleModel& model) {
+    for (int row = 0; row < model.GridRows; ++row) {
         std::string line;
-        for (int column = 0; column < Puzzle.GridColumns; ++column) {
-            int32_t cell = Puzzle.Solution(column, row);
+        for (int column = 0; column < model.GridColumns; ++column) {
+            int32_t cell = model.Solution(column, row);
             line += cell == kCellBlocked ? '#' : static_cast<char>(cell);
             line += ' ';
         }
         std::cout << line << "\n";
     }
-    std::cout << "\n" << Puzzle.WordCount << " words, " << Puzzle.LetterCells << " letter cells\n";
-    for (int i = 1; i <= Puzzle.WordCount; ++i) std::cout << "  " << Puzzle.Words[i].Text << "\n";
+    std::cout << "\n" << model.WordCount << " words, " << model.LetterCells << " letter cells\n";
+    for (int i = 1; i <= model.WordCount; ++i) std::cout << "  " << model.Words[i].Text << "\n";
 }
 
 }  // namespace
@@ -40,26 +41,29 @@ int main(int argc, char** argv) {
     }
     std::vector<long> v;
     for (int i = 1; i < argc; ++i) v.push_back(std::strtol(argv[i], nullptr, 10));
-    LoadWordList();
+    const auto list = std::make_unique<WordListState>();
+    LoadWordList(*list);
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
-    LoadPatternCache();
+    LoadPatternCache(*list);
+    PuzzleModel model;
+    Random random;
 
     auto setUp = [&](uint64_t seed) {
-        Randomize(seed);
-        Puzzle.GridColumns = static_cast<int32_t>(v[0]);
-        Puzzle.GridRows = static_cast<int32_t>(v[1]);
-        Puzzle.MinWordLength = static_cast<int32_t>(v[2]);
-        Puzzle.MaxWordLength = static_cast<int32_t>(v[3]);
-        Puzzle.MaxAcrossWords = static_cast<int32_t>(v[4]);
-        Puzzle.MaxDownWords = static_cast<int32_t>(v[5]);
-        Puzzle.FirstAcrossRow = static_cast<int32_t>(v[6]);
-        Puzzle.FirstDownColumn = static_cast<int32_t>(v[7]);
+        random = Random(seed);
+        model.GridColumns = static_cast<int32_t>(v[0]);
+        model.GridRows = static_cast<int32_t>(v[1]);
+        model.MinWordLength = static_cast<int32_t>(v[2]);
+        model.MaxWordLength = static_cast<int32_t>(v[3]);
+        model.MaxAcrossWords = static_cast<int32_t>(v[4]);
+        model.MaxDownWords = static_cast<int32_t>(v[5]);
+        model.FirstAcrossRow = static_cast<int32_t>(v[6]);
+        model.FirstDownColumn = static_cast<int32_t>(v[7]);
     };
     uint64_t seed = static_cast<uint64_t>(v[8]);
     if (argc == 10) {
         setUp(seed);
-        GenerateCrossword();
-        PrintCrossword();
+        GenerateCrossword(model, *list, random);
+        PrintCrossword(model);
         return 0;
     }
 
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < count; ++i) {
         setUp(seed + static_cast<uint64_t>(i));
         auto start = std::chrono::steady_clock::now();
-        GenerateCrossword();
+        GenerateCrossword(model, *list, random);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -78,6 +82,6 @@ int main(int argc, char** argv) {
     };
     std::printf("%ld crosswords: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n", count, at(0.5),
                 at(0.99), ms.back());
-    std::printf("cache: %d records\n", WordList.PatternCacheCount);
+    std::printf("cache: %d records\n", list->PatternCacheCount);
     return 0;
 }

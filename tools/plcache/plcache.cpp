@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -66,35 +67,37 @@ int main(int argc, char** argv) {
         std::cerr << "usage: plcache <plcache.dat>\n";
         return 2;
     }
-    LoadWordList();
-    SetNextLetterSetObserver(Count);
+    const auto list = std::make_unique<WordListState>();
+    LoadWordList(*list);
+    GeneratorShow watch;
+    watch.LetterSetAsked = Count;
 
     uint64_t seed = 1;
     for (const Shape& shape : Shapes()) {
         for (int i = 0; i < shape.seeds; ++i, ++seed) {
-            Randomize(seed);
-            Puzzle.GridColumns = shape.columns;
-            Puzzle.GridRows = shape.rows;
-            Puzzle.MinWordLength = shape.minLen;
-            Puzzle.MaxWordLength = shape.maxLen;
-            Puzzle.MaxAcrossWords = -1;
-            Puzzle.MaxDownWords = -1;
-            Puzzle.FirstAcrossRow = static_cast<int32_t>(seed % 2);
-            Puzzle.FirstDownColumn = static_cast<int32_t>((seed / 2) % 2);
-            GenerateCrossword();
+            Random random(seed);
+            PuzzleModel model;
+            model.GridColumns = shape.columns;
+            model.GridRows = shape.rows;
+            model.MinWordLength = shape.minLen;
+            model.MaxWordLength = shape.maxLen;
+            model.MaxAcrossWords = -1;
+            model.MaxDownWords = -1;
+            model.FirstAcrossRow = static_cast<int32_t>(seed % 2);
+            model.FirstDownColumn = static_cast<int32_t>((seed / 2) % 2);
+            GenerateCrossword(model, *list, random, watch);
         }
     }
-    SetNextLetterSetObserver(nullptr);
 
     std::vector<std::pair<Request, long>> ranked(Counts.begin(), Counts.end());
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     if (ranked.size() > static_cast<size_t>(kPatternCacheRecords)) ranked.resize(kPatternCacheRecords);
 
-    std::string out = PatternCacheHeader(static_cast<int32_t>(ranked.size()), WordList.Hash);
+    std::string out = PatternCacheHeader(static_cast<int32_t>(ranked.size()), list->Hash);
     for (const auto& [request, count] : ranked) {
         const auto& [prefix, minLen, maxLen] = request;
-        std::string letters = LetterMaskText(ScanNextLetterMask(prefix + "?", minLen, maxLen));
+        std::string letters = LetterMaskText(ScanNextLetterMask(*list, prefix + "?", minLen, maxLen));
         WriteField(out, prefix, 12);
         WriteInt(out, minLen);
         WriteInt(out, maxLen);

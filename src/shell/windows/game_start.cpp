@@ -8,13 +8,13 @@
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
-#include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/saved_games.h"
 #include "play/level_setup.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/transitions.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_returns.h"
@@ -49,7 +49,7 @@ void StartCustomCrossword() {
     level.MaxDownWords = -1;
     level.FirstAcrossRow = static_cast<int32_t>(Rnd() * 2);
     level.FirstDownColumn = static_cast<int32_t>(Rnd() * 2);
-    UseLevelParameters(level);
+    UseLevelParameters(Puzzle, level);
     Puzzle.Score = 0;
     Start_New_Level();
 }

@@ -6,15 +6,15 @@
 #include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
-#include "engine/levels.h"
+#include "engine/level_end.h"
 #include "engine/local_hof.h"
-#include "engine/puzzle.h"
 #include "engine/saved_games.h"
 #include "engine/scoring.h"
 #include "play/level_setup.h"
 #include "play/play_state.h"
 #include "render/fonts.h"
 #include "render/form_pictures.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_returns.h"
@@ -23,31 +23,21 @@
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/window_building.h"
 
-namespace {
-
-bool OffersHallOfFame() {
-    if (!PlaysLevels(Puzzle.GameType) || !QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score)) return false;
-    if (Puzzle.Score < 1) return false;
-    return PlayClicks > 20 || Puzzle.Level == kLevelCount;
-}
-
-}  // namespace
-
-void OpenLevelCompletedWindow() {
+void OpenLevelCompletedWindow(const LevelSummary& summary) {
     const bool timed = Puzzle.GameType == kTimedGame;
     BuildWindow(0, 470, timed ? 370 : 320, TitlePicture::LevelCompleted, kCommandOk);
     const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
     Text(first, RoundHalfEven((470 - MeasureText(first, 0)) / 2.0) - 10, 100);
-    const std::string levelScore = std::to_string(Puzzle.LevelScore) + " / " + std::to_string(MaxWordScore());
+    const std::string levelScore =
+        std::to_string(summary.WordScore) + " / " + std::to_string(summary.MaxWordScore);
     if (timed) {
-        const int32_t bonus = AddTimeBonus();
         SummaryLine("Word Score", levelScore, 145);
-        SummaryLine("Time Left Bonus", std::to_string(bonus), 170);
-        SummaryLine("Level Score", std::to_string(Puzzle.LevelScore + bonus), 195);
-        SummaryLine("Your Total Score", std::to_string(Puzzle.Score), 235);
+        SummaryLine("Time Left Bonus", std::to_string(summary.TimeBonus), 170);
+        SummaryLine("Level Score", std::to_string(summary.WordScore + summary.TimeBonus), 195);
+        SummaryLine("Your Total Score", std::to_string(summary.TotalScore), 235);
     } else {
         SummaryLine("Level Score", levelScore, 145);
-        SummaryLine("Your Total Score", std::to_string(Puzzle.Score), 185);
+        SummaryLine("Your Total Score", std::to_string(summary.TotalScore), 185);
     }
     ShowKeyed(0, WindowKey::LevelCompleted);
 }
@@ -55,16 +45,16 @@ void OpenLevelCompletedWindow() {
 void LevelCompletedCommand(int32_t) {
     CloseDialogWindow(0);
     SleepMs(300);
-    Puzzle.Level += 1;
+    AdvanceLevel(Puzzle);
     DialogCommand = 0;
     Start_New_Level();
 }
 
-void OpenSingleGameCompletedWindow() {
+void OpenSingleGameCompletedWindow(const LevelSummary& summary) {
     BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
-    Centred(std::to_string(Puzzle.Score) + " / " + std::to_string(MaxWordScore()), 170);
+    Centred(std::to_string(summary.TotalScore) + " / " + std::to_string(summary.MaxWordScore), 170);
     ShowKeyed(0, WindowKey::SingleGameCompleted);
 }
 
@@ -72,18 +62,17 @@ void SingleGameCompletedCommand(int32_t) {
     CloseDialogWindow(0);
     SleepMs(300);
     DialogCommand = 0;
-    SaveGame(kFalse);
+    SaveGame(Puzzle, kFalse);
     Start_New_Game();
 }
 
-void OpenFinalWindow() {
+void OpenFinalWindow(const LevelSummary& summary) {
     BuildWindow(0, 633, 396, TitlePicture::Congratulations, kCommandOk);
     Shell().DialogPicture.CreateFromPicture(imgFinal.hDC());
     PictureAt(Shell().DialogPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
-    if (Puzzle.GameType == kTimedGame) AddTimeBonus();
-    DrawDialogTextCentred(0, std::to_string(Puzzle.Score), 228, 2);
+    DrawDialogTextCentred(0, std::to_string(summary.TotalScore), 228, 2);
     ShowKeyed(0, WindowKey::Final);
 }
 
@@ -122,7 +111,7 @@ void LeaveGameCommand(int32_t command) {
     const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
     DialogCommand = 0;
     // The leaving player is told in the game's window when the game could not be saved, never silently.
-    if (!SaveGame(valid) && valid == kTrue) {
+    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
         OpenSaveFailedWindow();
         return;
     }
@@ -146,7 +135,7 @@ void SaveFailedCommand(int32_t) {
 }
 
 void GoOnLeaving() {
-    if (!OffersHallOfFame()) {
+    if (!OffersHallOfFame(Puzzle, PlayClicks, QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score))) {
         BackToMenu(false);
         return;
     }

@@ -1,14 +1,16 @@
 #pragma once
-// The windows over a level in play: the summaries of a solved level, crossword or game, the pause, and
-// leaving the game.
+// The windows over a level in play: the summaries of a solved level, crossword or game (the figures the
+// rules closed it with), the pause, and leaving the game.
 #include <cstdint>
 
-void OpenLevelCompletedWindow();
+#include "engine/level_end.h"
+
+void OpenLevelCompletedWindow(const LevelSummary& summary);
 void LevelCompletedCommand(int32_t command);
-void OpenSingleGameCompletedWindow();
+void OpenSingleGameCompletedWindow(const LevelSummary& summary);
 void SingleGameCompletedCommand(int32_t command);
 // After level 100: its OK leads into leaving the game with nothing to continue.
-void OpenFinalWindow();
+void OpenFinalWindow(const LevelSummary& summary);
 void FinalCommand(int32_t command);
 void OpenGamePausedWindow();
 void GamePausedCommand(int32_t command);

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/activation.h"
 #include "shell/display.h"
@@ -105,7 +106,7 @@ void OpenHofClearWindow() {
 void HofClearCommand(int32_t command) {
     CloseDialogWindow(1);
     if (command == kCommandYes) {
-        ResetHallOfFame();
+        ResetHallOfFame(Game().Dice);
         SaveHallOfFame();
     }
     DialogCommand = 0;

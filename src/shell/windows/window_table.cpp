@@ -3,6 +3,8 @@
 #include <array>
 
 #include "dialogs/dialog_stack.h"
+#include "engine/level_end.h"
+#include "session/game_session.h"
 #include "shell/windows/game_start.h"
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/help_windows.h"
@@ -13,9 +15,12 @@
 namespace {
 
 constexpr std::array<WindowEntry, 18> kWindows{{
-    {WindowKey::LevelCompleted, OpenLevelCompletedWindow, LevelCompletedCommand},
-    {WindowKey::SingleGameCompleted, OpenSingleGameCompletedWindow, SingleGameCompletedCommand},
-    {WindowKey::Final, OpenFinalWindow, FinalCommand},
+    // A summary shows the level the rules close as it opens.
+    {WindowKey::LevelCompleted, [] { OpenLevelCompletedWindow(CloseSolvedLevel(Puzzle)); },
+     LevelCompletedCommand},
+    {WindowKey::SingleGameCompleted, [] { OpenSingleGameCompletedWindow(CloseSolvedLevel(Puzzle)); },
+     SingleGameCompletedCommand},
+    {WindowKey::Final, [] { OpenFinalWindow(CloseSolvedLevel(Puzzle)); }, FinalCommand},
     {WindowKey::GamePaused, OpenGamePausedWindow, GamePausedCommand},
     {WindowKey::LeaveGame, OpenSaveGameWindow, LeaveGameCommand},
     {WindowKey::SaveFailed, OpenSaveFailedWindow, SaveFailedCommand},

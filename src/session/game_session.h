@@ -1,0 +1,26 @@
+#pragma once
+// The game being played: its crossword model and the generator its levels, sounds and default tables draw
+// from, and the word list loaded once at start-up. The engine keeps none of this itself; the game hands
+// it in. The names the game's code reads are references into it.
+#include "engine/puzzle.h"
+#include "engine/random.h"
+#include "engine/wordlist.h"
+
+struct GameSession {
+    PuzzleModel Puzzle;
+    Random Dice;
+};
+GameSession& Game();
+
+// Read-only once start-up has loaded it.
+WordListState& GameWordList();
+
+inline PuzzleModel& Puzzle = Game().Puzzle;
+// A number from the game's generator, 0 <= r < 1.
+inline double Rnd() { return Game().Dice.Next(); }
+
+// Board geometry of the game's model.
+inline int BoardOriginX() { return BoardOriginX(Puzzle); }
+inline int BoardOriginY() { return BoardOriginY(Puzzle); }
+inline int CellX(int column) { return CellX(Puzzle, column); }
+inline int CellY(int row) { return CellY(Puzzle, row); }
