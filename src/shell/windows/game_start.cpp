@@ -127,7 +127,7 @@ void OpenContinueGameWindow() {
         line("Level  " + std::to_string(Puzzle.Level), 195);
         line("Score  " + std::to_string(Puzzle.Score), 220);
     }
-    ShowKeyed(0, WindowKey::ContinueGame);
+    ShowKeyed(0, WindowKey::ContinueGame, kButtonContinue);  // Enter loses nothing
 }
 
 void ContinueGameCommand(int32_t command) {
