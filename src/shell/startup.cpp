@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/wordlist.h"
 #include "korvane_version.h"
+#include "platform/display_connection.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -34,6 +35,7 @@
 #include "shell/screen_flow.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
+#include "shell/shutdown.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ void ShowLoadingProgress(bool force) {
     Startup.LoadingFrame = Startup.LoadingFrame >= 2 ? 0 : Startup.LoadingFrame + 1;
 }
 
-void Form_Load() {
+bool Form_Load() {
     platform::Window& window = platform::MainWindow();
     BindTimers();
     ConnectAudio();
@@ -117,8 +119,9 @@ void Form_Load() {
     AppInactive = true;
     InstallActivationHook();
 
+    platform::SetDisplayLostHandler(KeepEverythingOnDisplayLost);
     MeasureDesktop();
-    if (!window.IsOpen()) window.Open("Korvane", Settings.FullScreen);
+    if (!window.IsOpen() && !window.Open("Korvane", Settings.FullScreen)) return false;
     platform::Canvas icon;
     if (icon.LoadBmp(platform::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
     window.SetCursor(platform::Cursor::Wait);
@@ -174,4 +177,5 @@ void Form_Load() {
     window.SetCursor(platform::Cursor::Arrow);
     Activation.ActivationHookSuspended = false;
     AppInactive = false;
+    return true;
 }
