@@ -131,8 +131,13 @@ bool Form_Load() {
     platform::DoEvents();
 
     InitClock();
-    // The text font is needed early for the version label.
-    LoadGameFonts();
+    // The text font is needed early for the version label. A font without its sheet draws nothing, which
+    // would leave every window without text: the player hears why.
+    if (const std::string sheet = LoadGameFonts(); !sheet.empty())
+        platform::ShowMessageBox(
+            platform::MessageIcon::Error, "Korvane",
+            "A font picture of Korvane is missing or damaged, so texts cannot be shown: " + sheet +
+                "\r\n\r\nPlease install the game again.");
     DrawVersionLabel();
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
     CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);

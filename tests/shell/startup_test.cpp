@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -223,6 +224,13 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     EXPECT_TRUE(InMenu);
     EXPECT_TRUE(imgMenu.hDC().IsEmpty());
     EXPECT_FALSE(AppInactive);
+    // Without a font sheet no window could show a word: that much is said.
+    EXPECT_TRUE(std::any_of(messages_.begin(), messages_.end(),
+                            [](const std::string& m) {
+                                return m.find("font") != std::string::npos &&
+                                       m.find("images/fonts/") != std::string::npos;
+                            }))
+        << messages_.size() << " messages";
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadFormPictures();
     LoadLevels();
