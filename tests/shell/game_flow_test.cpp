@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -414,6 +415,27 @@ TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
     EXPECT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
     EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "no continue question for a solved crossword";
+}
+
+// The continue question gives a saved custom crossword's size rows first, as the form asks them.
+TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
+    StartGame();
+    Settings.SingleDefaults.Rows = 3;
+    Settings.SingleDefaults.Columns = 12;
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ClickDialogButton(kButtonStart, 20000);
+    ASSERT_TRUE(InGame);
+    ASSERT_EQ(Puzzle.GridRows, 3);
+    LeaveWithClicks(5);
+    ASSERT_TRUE(InMenu);
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    const auto shows = [this](const std::string& text) {
+        return WindowShowsText(text, static_cast<int>(std::lround((480 - MeasureText(text, 0)) / 2.0)) - 5,
+                               220);
+    };
+    EXPECT_TRUE(shows("Size  3 x 12"));
+    EXPECT_FALSE(shows("Size  12 x 3"));
 }
 
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
