@@ -49,6 +49,8 @@ void DrawRow(HallOfFameTables& tables, int row) {
         DrawCellText(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
         const std::string name = TrimmedEntryName(entry);
         SetEntryName(entry, name);
+        // A place nobody holds yet shows only its number.
+        if (name.empty() && entry.Level == 0 && entry.Score == 0) continue;
         DrawCellText(FittedName(name, c.LevelCentre - kLevelGap - c.NameLeft), c.NameLeft, y);
         const std::string level = std::to_string(entry.Level);
         DrawCellText(level, Centred(level, c.LevelCentre), y);

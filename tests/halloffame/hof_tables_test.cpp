@@ -36,8 +36,9 @@ HallOfFameTables SampleTables() {
             e.Score = static_cast<int32_t>(12345 - 700 * i - 50 * t);
         }
     }
-    SetEntryName(tables[0][3], "");         // an empty name keeps its rank, level and score
-    SetEntryName(tables[1][0], "Ren\xE9");  // a Windows-1252 letter
+    SetEntryName(tables[0][3], "");                 // an empty name keeps its rank, level and score
+    SetEntryName(tables[1][0], "Ren\xE9");          // a Windows-1252 letter
+    tables[1][kHofPlaces - 1] = HallOfFameEntry{};  // a place nobody holds yet
     return tables;
 }
 
@@ -59,6 +60,8 @@ platform::Canvas Expected(const HallOfFameTables& tables) {
             const std::string rank = std::to_string(r + 1), level = std::to_string(e.Level),
                               score = std::to_string(e.Score);
             DrawText(rank, CentredAt(rank, rankCentre[t] + (r >= 5 ? 1 : 0)), y, expected, 0);
+            // An empty place shows only its number, no level or score of 0.
+            if (TrimmedEntryName(e).empty() && e.Level == 0 && e.Score == 0) continue;
             DrawText(TrimmedEntryName(e), nameLeft[t], y, expected, 0);
             DrawText(level, CentredAt(level, levelCentre[t]), y, expected, 0);
             DrawText(score, scoreRight[t] - MeasureText(score, 0), y, expected, 0);
