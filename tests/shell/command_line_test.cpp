@@ -107,7 +107,7 @@ TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
     std::string out, err;
     EXPECT_EQ(define("Braininess", out, err), 0);
     EXPECT_EQ(err, "");
-    EXPECT_TRUE(out.starts_with("braininess (adjective)\n  from brainy: ")) << out;
+    EXPECT_TRUE(out.starts_with("braininess (noun)\n  from brainy: ")) << out;
     EXPECT_TRUE(out.ends_with("\n  Source: WordNet 3.0\n")) << out;
     const struct {
         const char* Word;

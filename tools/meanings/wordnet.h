@@ -35,7 +35,8 @@ class WordNet {
     std::array<std::string, kPartsOfSpeech> data_;
 
     std::vector<std::string> Lemmas(int pos, std::string_view word) const;
-    std::string Gloss(int pos, long offset) const;
+    // Empty for a synset that names someone or something under the lemma.
+    std::string Gloss(int pos, long offset, std::string_view lemma) const;
 };
 
 }  // namespace meanings
