@@ -9,7 +9,7 @@ enum class WindowKey {
     ContinueGame,  // "start new game?": a new game or the saved one
     StartNewGame,  // the first level's introduction
     LeaveGame,     // "save game?"
-    SaveFailed,  // the game could not be saved on leaving
+    SaveFailed,    // the game could not be saved on leaving
     Final,         // after level 100
     HallOfFameName,
     HofSuccess,
@@ -20,4 +20,5 @@ enum class WindowKey {
     GamePaused,
     Credits,
     InternetError,
+    Notice,  // a message the game would otherwise give in a system box
 };

@@ -35,9 +35,15 @@ MessageBoxSink& Sink() {
     static MessageBoxSink sink;
     return sink;
 }
+
+WindowMessageHandler& WindowHandler() {
+    static WindowMessageHandler handler;
+    return handler;
+}
 }  // namespace
 
 void ShowMessageBox(MessageIcon icon, const std::string& title, const std::string& text) {
+    if (WindowHandler() && WindowHandler()(icon, title, text)) return;
     if (Sink()) {
         Sink()(icon, title, text);
         return;
@@ -64,5 +70,7 @@ unsigned MessageBoxFlags(MessageIcon icon) {
 }
 
 void SetMessageBoxSink(MessageBoxSink sink) { Sink() = std::move(sink); }
+
+void SetWindowMessageHandler(WindowMessageHandler handler) { WindowHandler() = std::move(handler); }
 
 }  // namespace platform

@@ -36,6 +36,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/shutdown.h"
+#include "shell/windows/notice_windows.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ bool Form_Load() {
     platform::SetDisplayLostHandler(KeepEverythingOnDisplayLost);
     MeasureDesktop();
     if (!window.IsOpen() && !window.Open("Korvane", Settings.FullScreen)) return false;
+    TakeMessagesIntoTheWindow();
     platform::Canvas icon;
     if (icon.LoadBmp(platform::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
     window.SetCursor(platform::Cursor::Wait);
@@ -133,10 +135,11 @@ bool Form_Load() {
     InitClock();
     // The text font is needed early for the version label. A font without its sheet draws nothing, which
     // would leave every window without text: the player hears why.
-    if (const std::string sheet = LoadGameFonts(); !sheet.empty())
+    const std::string missingFont = LoadGameFonts();
+    if (!missingFont.empty())
         platform::ShowMessageBox(
             platform::MessageIcon::Error, "Korvane",
-            "A font picture of Korvane is missing or damaged, so texts cannot be shown: " + sheet +
+            "A font picture of Korvane is missing or damaged, so texts cannot be shown: " + missingFont +
                 "\r\n\r\nPlease install the game again.");
     DrawVersionLabel();
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
@@ -176,6 +179,7 @@ bool Form_Load() {
     platform::DoEvents();
     Start_Menu();
     platform::DoEvents();
+    ShowWaitingMessages(missingFont.empty());
 
     FormEnabled = true;
     platform::DoEvents();

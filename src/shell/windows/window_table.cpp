@@ -7,11 +7,12 @@
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/help_windows.h"
 #include "shell/windows/level_windows.h"
+#include "shell/windows/notice_windows.h"
 #include "shell/windows/options_windows.h"
 
 namespace {
 
-constexpr std::array<WindowEntry, 17> kWindows{{
+constexpr std::array<WindowEntry, 18> kWindows{{
     {WindowKey::LevelCompleted, OpenLevelCompletedWindow, LevelCompletedCommand},
     {WindowKey::SingleGameCompleted, OpenSingleGameCompletedWindow, SingleGameCompletedCommand},
     {WindowKey::Final, OpenFinalWindow, FinalCommand},
@@ -29,6 +30,7 @@ constexpr std::array<WindowEntry, 17> kWindows{{
     {WindowKey::HofClear, OpenHofClearWindow, HofClearCommand},
     {WindowKey::HowToPlay, [] { OpenHowToPlayWindow(1); }, HowToPlayCommand},
     {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
+    {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
 }};
 
 }  // namespace
