@@ -130,6 +130,7 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     server_->Stop();
     FinishWithName("Bo", 999);
     ASSERT_EQ(CurrentDialog, WindowKey::HofError);
+    EXPECT_GT(WindowSprites[0].Y(), 147) << "the level header with TIME and SCORE stays in sight";
     EXPECT_TRUE(WindowShowsText("Unable to communicate with Korvane's Hall of Fame", 60, 90));
     EXPECT_TRUE(
         WindowShowsText("upload Hall of Fame results to the Internet. If you use a firewall", 60, 130));

@@ -97,7 +97,8 @@ void HofSuccessCommand(int32_t) {
 }
 
 void OpenHofErrorWindow() {
-    BuildWindow(0, 600, 330, TitlePicture::Oops, kCommandTryAgain | kCommandCancel);
+    // Over the finished game's screen: its score stays in sight.
+    BuildWindowBelowHeader(0, 600, 330, TitlePicture::Oops, kCommandTryAgain | kCommandCancel);
     Lines(60, {{"Unable to communicate with Korvane's Hall of Fame", 90},
                {"Internet Server. An active Internet connection is required to", 110},
                {"upload Hall of Fame results to the Internet. If you use a firewall", 130},

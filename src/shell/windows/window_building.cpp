@@ -2,6 +2,8 @@
 
 #include "dialogs/dialog_focus.h"
 #include "dialogs/dialog_window.h"
+#include "engine/game_math.h"
+#include "platform/window.h"
 #include "render/fonts.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
@@ -16,6 +18,15 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
 
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons) {
     BuildWindow(slot, width, height, title, buttons, height - 80);
+}
+
+void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title, int32_t buttons) {
+    constexpr int kBelowLevelHeader = 150;
+    int x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
+    int y = kBelowLevelHeader;
+    CreateDialogWindow(slot, width, height, false, x, y);
+    DrawDialogTitle(slot, title, kTitleY);
+    if (buttons != 0) AddButtons(slot, height - 80, buttons);
 }
 
 void ShowKeyed(int slot, WindowKey key, int defaultKind) {

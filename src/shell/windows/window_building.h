@@ -17,6 +17,9 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
                  int titleY = kTitleY);
 // The buttons 80 pixels above the bottom.
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons);
+// The same, centred across but below the play screen's level header, so that the level, TIME and SCORE
+// stay in sight.
+void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title, int32_t buttons);
 // Shows the window with its opening animation and makes it the one the commands belong to
 // (CurrentDialog, tmrForm_Buttons running, the main window enabled). A defaultKind >= 0 names the button
 // Enter clicks, which shows the keyboard focus at once. The screen's own focus is hidden behind it.
