@@ -6,6 +6,7 @@
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
+#include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
@@ -69,6 +70,16 @@ void BlankPanels() {
 }
 
 }  // namespace
+
+void DrawHofTableName(const std::string& name) {
+    platform::Canvas& stage = BackBuffer.hDC();
+    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, imgHoF.hDC(), kHofPlaqueX,
+               kHofPlaqueY);
+    const int x = kHofPlaqueX + RoundHalfEven((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0);
+    const int y = kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2;
+    DrawText(name, x, y, stage, kHofPlaqueFont);
+    CopyToWindow(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight);
+}
 
 void Draw_HoF_Tables(HallOfFameTables& tables) {
     BlankPanels();

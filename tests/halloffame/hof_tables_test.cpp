@@ -106,6 +106,30 @@ TEST_F(HofScreenTest, OpeningDrawsBothLocalTablesOnTheParchment) {
         << "the trimmed name is kept at the start of its entry";
 }
 
+// The trophy's plaque names the table on screen: drawing that name there again changes nothing, another
+// name would.
+TEST_F(HofScreenTest, ThePlaqueNamesTheLocalTable) {
+    OpenHallOfFame();
+    const auto shows = [](const std::string& name) {
+        const platform::Canvas& screen = platform::MainWindow().Screen();
+        platform::Canvas copy;
+        copy.Create(800, 600);
+        copy.Blit(0, 0, 800, 600, screen, 0, 0);
+        DrawText(
+            name,
+            kHofPlaqueX +
+                static_cast<int>(std::nearbyint((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0)),
+            kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2, copy, kHofPlaqueFont);
+        int differences = 0;
+        for (int y = kHofPlaqueY; y < kHofPlaqueY + kHofPlaqueHeight; ++y)
+            for (int x = kHofPlaqueX; x < kHofPlaqueX + kHofPlaqueWidth; ++x)
+                differences += copy.GetPixel(x, y) != screen.GetPixel(x, y);
+        return differences == 0;
+    };
+    EXPECT_TRUE(shows("Local"));
+    EXPECT_FALSE(shows("Internet"));
+}
+
 TEST_F(HofScreenTest, LocalTabSelectsItselfAndDrawsTheTablesAgain) {
     OpenHallOfFame();
     platform::Window& window = platform::MainWindow();
