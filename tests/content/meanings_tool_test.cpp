@@ -24,8 +24,8 @@ void WriteText(const fs::path& path, const std::string& text) {
 }
 
 // data.<pos> lines start with their own byte offset; the index lists those offsets under the lemma in lower
-// case (a capitalised one is a name's). A lemma with one sense counts as never seen in WordNet's tagged
-// texts, as its abbreviations are.
+// case, as WordNet files a capitalised one. A gloss that begins "@i " is an instance's (a person, a
+// place). A lemma with one sense counts as never seen in WordNet's tagged texts, as its abbreviations are.
 void WriteWordNetPart(const fs::path& dir, const std::string& pos, char letter,
                       const std::vector<std::pair<std::string, std::vector<std::string>>>& lemmas,
                       const std::string& exceptions) {
@@ -36,7 +36,9 @@ void WriteWordNetPart(const fs::path& dir, const std::string& pos, char letter,
         for (const std::string& gloss : glosses) {
             char offset[16];
             std::snprintf(offset, sizeof offset, "%08zu", data.size());
-            data += std::string(offset) + " 05 " + letter + " 01 " + lemma + " 0 000 | " + gloss + "\n";
+            const bool instance = gloss.starts_with("@i ");
+            data += std::string(offset) + " 05 " + letter + " 01 " + lemma + " 0 " +
+                    (instance ? "001 @i 00000000 n 0000 | " + gloss.substr(3) : "000 | " + gloss) + "\n";
             offsets += std::string(" ") + offset;
         }
         std::string lower = lemma;
@@ -88,7 +90,10 @@ class MeaningsToolTest : public ::testing::Test {
                           {"alderman", {"a member of a municipal legislative body"}},
                           {"cub", {"the young of certain carnivorous mammals"}},
                           {"cube", {"a solid with six equal square faces"}},
-                          {"Dis", {"god of the underworld"}}},
+                          {"Dis", {"@i god of the underworld"}},
+                          {"CIS", {"an alliance of former Soviet states"}},
+                          {"Ci", {"a unit of radioactivity"}},
+                          {"Antirrhinum", {"large genus of herbs"}}},
                          "");
         WriteWordNetPart(dir, "verb", 'v',
                          {{"run", {"move fast on foot"}},
@@ -185,6 +190,9 @@ TEST_F(MeaningsToolTest, FindsEachWordInTheRightDictionaryCleanedAndLabelled) {
         // Names are no meanings: a common sense comes first, and a name alone gives none.
         {"nim", meanings::kByGcide, "", "verb", "To take; to steal."},
         {"dis", meanings::kNone, "", "", ""},
+        {"cis", meanings::kNone, "", "", ""},  // an abbreviation in capitals, and no plural of a symbol
+        {"antirrhinum", meanings::kByWordNet, "", "noun",
+         "large genus of herbs"},                      // the genus names the plant
         {"hangup", meanings::kNone, "", "", ""},       // the verb "hang up" does not define the noun
         {"hydrocat", meanings::kNone, "", "", ""},     // too little is left after the prefix
         {"unguessable", meanings::kNone, "", "", ""},  // its base is in one dictionary only

@@ -46,8 +46,8 @@ TEST(MeaningsReader, ShippedFileAnswersEachKindOfWord) {
 
 // The short words a player meets most: of the 40 most frequent 2-4 letter words of the 100 levels over
 // several crosswords each, all have a meaning but those that neither dictionary holds in any form (an
-// abbreviation, an interjection, a word of a Latin phrase) or holds only as a name ("cis" as the CIS,
-// "suss" as the genus Sus), which is no meaning of the word.
+// abbreviation, an interjection, a word of a Latin phrase) or holds only as a name or a symbol ("cis" as
+// the CIS, or a plural of Ci, the curie; "suss" as a plural of the genus Sus), which is no meaning of it.
 TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     engine_test::UseShippedWordList();
     ASSERT_TRUE(LoadLevelsFrom((fs::path(KORVANE_CONTENT_DIR) / "levels.dat").string()));
