@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and starts the game.
+# Installs what building and running the game needs (only what is missing), builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+KORVANE_SETUP=game bash scripts/setup.sh
 exec ./build/korvane

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its hall-of-fame server need (only those missing) and builds it into build/.
+# Installs the Debian packages that are missing and builds into build/. KORVANE_SETUP=game (the player's
+# set-up, scripts/play.sh) takes only what building and running the game needs and builds only the game;
+# otherwise the tests, benchmarks, the hall-of-fame server and the package checks get theirs on top.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-    libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core
+game_packages=(
+    cmake ninja-build g++ pkg-config
+    libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
+    wordnet-base dict-gcide
+)
+development_packages=(
+    clang libclang-rt-14-dev
     libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils
-    desktop-file-utils appstream zlib1g-dev
+    desktop-file-utils appstream
     dpkg-dev debhelper lintian curl
     chromium
-    wordnet-base dict-gcide
 )
+game_only=OFF
+packages=("${game_packages[@]}")
+if [ "${KORVANE_SETUP:-}" = game ]; then
+    game_only=ON
+else
+    packages+=("${development_packages[@]}")
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -27,5 +39,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir="${KORVANE_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_GAME_ONLY="$game_only" "$@" >/dev/null
+if [ "$game_only" = ON ]; then
+    cmake --build "$build_dir" -j"$(nproc)" --target korvane
+else
+    cmake --build "$build_dir" -j"$(nproc)"
+fi

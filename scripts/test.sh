@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs every test (unit, game and the smoke test of the real binary).
+# Installs what the game and its tests need (only what is missing), builds everything and runs every test
+# (unit, game and the smoke tests of the real binary).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -1,7 +1,9 @@
 // Korvane: the window, its start-up, and the event loop that runs the game until the window is unloaded.
 #include <iostream>
+#include <string>
 
 #include "platform/close_signals.h"
+#include "platform/display_connection.h"
 #include "platform/event_loop.h"
 #include "platform/system.h"
 #include "shell/command_line.h"
@@ -17,7 +19,14 @@ int main(int argc, char** argv) {
 
     Form_Initialize();
     platform::SetFormEvents(&Form());
-    Form_Load();
+    if (!Form_Load()) {
+        const std::string display = platform::DisplayName();
+        std::cerr << "korvane: no display could be opened "
+                  << (display.empty() ? "(DISPLAY is not set)" : "on " + display) << '\n';
+        platform::SetFormEvents(nullptr);
+        platform::ShutdownPlatform();
+        return 1;
+    }
     platform::RunEventLoop();
     platform::SetFormEvents(nullptr);
     platform::ShutdownPlatform();

@@ -164,3 +164,9 @@ bool DialogFocusEnter(int slot) {
     Activate(slot, focused);
     return true;
 }
+
+void DialogFocusShowOn(int slot, int kind) {
+    DialogStop& focused = Dialogs().Focus[At(slot)];
+    focused = {DialogWidget::Button, kind};
+    Show(slot, focused, true);
+}

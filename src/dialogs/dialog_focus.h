@@ -16,6 +16,8 @@ bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused);
 // Enter with the keyboard focus shown on a button clicks it, as Space does; false when the focus is not on
 // a button.
 bool DialogFocusEnter(int slot);
+// The focus shown on the window's button of this kind, as a window opens with its default lit.
+void DialogFocusShowOn(int slot, int kind);
 // The pointer moved over the window of slot: the box's focus mark goes (buttons and knobs follow the
 // pointer's hover themselves).
 void DialogFocusPointerMoved(int slot);

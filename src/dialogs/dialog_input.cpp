@@ -158,6 +158,11 @@ void EnterOrTab(int slot, bool enter) {
             DialogCommand = kCommandStart;
         } else if (buttons == 1) {
             DialogCommand = kAnyButtonCommand;
+        } else if (KindInUse(slot, kButtonCancel)) {
+            // A question without OK: Enter takes the answer that loses nothing.
+            DialogCommand = kCommandCancel;
+        } else if (KindInUse(slot, kButtonContinue)) {
+            DialogCommand = kCommandContinue;
         }
         return;
     }

@@ -21,4 +21,5 @@ enum class WindowKey {
     Credits,
     InternetError,
     Statistics,  // the player's history
+    Notice,  // a message the game would otherwise give in a system box
 };

@@ -6,6 +6,7 @@
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
+#include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
@@ -49,6 +50,8 @@ void DrawRow(HallOfFameTables& tables, int row) {
         DrawCellText(rank, Centred(rank, c.RankCentre + (row >= 5 ? 1 : 0)), y);
         const std::string name = TrimmedEntryName(entry);
         SetEntryName(entry, name);
+        // A place nobody holds yet shows only its number.
+        if (name.empty() && entry.Level == 0 && entry.Score == 0) continue;
         DrawCellText(FittedName(name, c.LevelCentre - kLevelGap - c.NameLeft), c.NameLeft, y);
         const std::string level = std::to_string(entry.Level);
         DrawCellText(level, Centred(level, c.LevelCentre), y);
@@ -67,6 +70,16 @@ void BlankPanels() {
 }
 
 }  // namespace
+
+void DrawHofTableName(const std::string& name) {
+    platform::Canvas& stage = BackBuffer.hDC();
+    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, imgHoF.hDC(), kHofPlaqueX,
+               kHofPlaqueY);
+    const int x = kHofPlaqueX + RoundHalfEven((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0);
+    const int y = kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2;
+    DrawText(name, x, y, stage, kHofPlaqueFont);
+    CopyToWindow(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight);
+}
 
 void Draw_HoF_Tables(HallOfFameTables& tables) {
     BlankPanels();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <iostream>
+
 #include "base/win1252.h"
 
 namespace platform {
@@ -33,16 +35,27 @@ MessageBoxSink& Sink() {
     static MessageBoxSink sink;
     return sink;
 }
+
+WindowMessageHandler& WindowHandler() {
+    static WindowMessageHandler handler;
+    return handler;
+}
 }  // namespace
 
 void ShowMessageBox(MessageIcon icon, const std::string& title, const std::string& text) {
+    if (WindowHandler() && WindowHandler()(icon, title, text)) return;
     if (Sink()) {
         Sink()(icon, title, text);
         return;
     }
-    // Without a display SDL refuses at once; the game goes on either way.
-    SDL_ShowSimpleMessageBox(MessageBoxFlags(icon), Win1252ToUtf8(title).c_str(),
-                             Win1252ToUtf8(Wrapped(text)).c_str(), nullptr);
+    // Without a display, or a helper program to draw the box, SDL refuses: the terminal hears it then.
+    const std::string utf8 = Win1252ToUtf8(Wrapped(text));
+    if (SDL_ShowSimpleMessageBox(MessageBoxFlags(icon), Win1252ToUtf8(title).c_str(), utf8.c_str(),
+                                 nullptr) != 0) {
+        std::string lines = utf8;
+        std::erase(lines, '\r');
+        std::cerr << Win1252ToUtf8(title) << ": " << lines << '\n';
+    }
 }
 
 unsigned MessageBoxFlags(MessageIcon icon) {
@@ -57,5 +70,7 @@ unsigned MessageBoxFlags(MessageIcon icon) {
 }
 
 void SetMessageBoxSink(MessageBoxSink sink) { Sink() = std::move(sink); }
+
+void SetWindowMessageHandler(WindowMessageHandler handler) { WindowHandler() = std::move(handler); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "base/win1252.h"
+#include "platform/display_connection.h"
 #include "platform/present_kinds.h"
 
 namespace platform {
@@ -16,9 +17,11 @@ Window::~Window() { Close(); }
 bool Window::Open(const std::string& title, bool fullScreen) {
     Close();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!VideoOnVisibleDisplay()) return false;
     window_ = SDL_CreateWindow(Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kWidth * scale_, kHeight * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return false;
+    WatchDisplayConnection();
     presenter_ = MakePresenter(window_);
     lastPresentMs_ = -1e9;
     presents_ = 0;

@@ -1,5 +1,6 @@
 #include "render/fonts.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -31,8 +32,11 @@ std::int32_t WidthOf(unsigned char c, int f) {
 
 namespace {
 
+// The cells of each font's sheet: the text fonts hold all 256 characters, the digit fonts 0-9 and a colon.
+constexpr std::array<std::size_t, kFontCount> kFontCells = {256, 11, 11, 256};
+
 // Reads the widths into column f; false at the first value that is not a number or not a width of 0..255,
-// or past 256 numbers.
+// or past a width for each cell of the font's sheet.
 bool ParseFontWidths(std::string_view text, int f) {
     std::size_t k = 0;
     std::size_t pos = 0;
@@ -47,15 +51,16 @@ bool ParseFontWidths(std::string_view text, int f) {
         const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (ec != std::errc{} || ptr != token.data() + token.size()) return false;
         if (value < 0 || value > kMaxGlyphWidth) return false;
-        if (++k > 256) return false;
+        if (++k > kFontCells[static_cast<std::size_t>(f)]) return false;
         FontWidths[k][static_cast<std::size_t>(f)] = value;
     }
-    return k > 0;
+    // A part of a file would leave the other widths at zero, piling their glyphs into one spot.
+    return k == kFontCells[static_cast<std::size_t>(f)];
 }
 
 std::string_view BuiltInWidths(int f) {
     const unsigned char* const data[kFontCount] = {font14_widths_data, font12_widths_data, font22_widths_data,
-                                                    font11_widths_data};
+                                                   font11_widths_data};
     const unsigned long long sizes[kFontCount] = {font14_widths_size, font12_widths_size, font22_widths_size,
                                                   font11_widths_size};
     const auto i = static_cast<std::size_t>(f);

@@ -1,4 +1,5 @@
 // Start-up creation of the play screen's pictures, sheets and sprites.
+#include <filesystem>
 #include <string>
 
 #include "base/paths.h"
@@ -14,16 +15,20 @@ void MakeSprite(cSprite& sprite, cSpriteBitmaps& sheet) {
 
 }  // namespace
 
-void LoadGameFonts() {
+std::string LoadGameFonts() {
     const char* names[kFontCount] = {"font14", "font12", "font22", "font11"};
     const int columns[kFontCount] = {16, 11, 11, 16};
     const int rows[kFontCount] = {16, 1, 1, 16};
+    std::string missing;
     for (int f = 0; f < kFontCount; ++f) {
         const std::string name = names[f];
-        Fonts[static_cast<std::size_t>(f)].CreateFromFile(platform::DataFile("images/fonts/" + name + ".bmp"),
-                                                          columns[f], rows[f], {}, platform::kMagenta);
+        const std::filesystem::path sheet = platform::DataFile("images/fonts/" + name + ".bmp");
+        if (!Fonts[static_cast<std::size_t>(f)].CreateFromFile(sheet, columns[f], rows[f], {},
+                                                               platform::kMagenta))
+            missing = sheet.string();
         LoadFontWidths(name + ".ini", f);
     }
+    return missing;
 }
 
 void LoadGameGraphics() {

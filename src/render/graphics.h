@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide pictures and sheets, created once at start-up and kept until the program ends.
 #include <functional>
+#include <string>
 
 #include "render/bitmap.h"
 #include "render/sprite_bitmaps.h"
@@ -49,6 +50,7 @@ inline cSpriteBitmaps ArrowButtonSheet;
 // Loads the sheets above from images/ and makes the sprites; a missing picture leaves its object empty.
 void LoadGameGraphics();
 // The three bitmap fonts and their width tables.
-void LoadGameFonts();
+// The four font sheets and their widths; returns the path of a sheet that could not be read, else "".
+std::string LoadGameFonts();
 // Copies a sprite's last and previous places from BackBuffer to the window (persistent image and screen).
 void PresentSprite(SpriteMotion& sprite);

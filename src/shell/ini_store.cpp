@@ -44,13 +44,17 @@ IniStore::LoadResult IniStore::Load(const std::filesystem::path& path) {
 }
 
 bool IniStore::Save(const std::filesystem::path& path) const {
+    return platform::WriteFileAtomically(path, Text());
+}
+
+std::string IniStore::Text() const {
     std::ostringstream out;
     for (const Section& section : sections_) {
         if (&section != &sections_.front()) out << '\n';
         out << '[' << section.name << "]\n";
         for (const Entry& entry : section.entries) out << entry.key << '=' << entry.value << '\n';
     }
-    return platform::WriteFileAtomically(path, out.str());
+    return out.str();
 }
 
 std::optional<std::string> IniStore::Get(const std::string& section, const std::string& key) const {

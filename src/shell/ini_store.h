@@ -20,6 +20,10 @@ class IniStore {
     LoadResult Load(const std::filesystem::path& path);
     // Writes the whole store atomically. False when the file could not be written.
     bool Save(const std::filesystem::path& path) const;
+    // The file Save writes.
+    std::string Text() const;
+    // Whether Load would read back what Save writes.
+    bool FitsInFile() const { return Text().size() <= kMaxFileBytes; }
 
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     // Replaces the value in place, or adds the key at the end of its section (the section at the end).

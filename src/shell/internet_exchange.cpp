@@ -23,7 +23,7 @@ constexpr double kEventPollMs = 15;
 // No key: its caller closes it.
 void OpenConnectingWindow() {
     BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
-    Centred("Connecting to Korvanes", 110);
+    Centred("Connecting to Korvane's", 110);
     Centred("Hall of Fame Internet Server...", 130);
     ShowDialogWindow(0, true);
 }

@@ -37,7 +37,7 @@ int NextWord(FocusPart part, int index, int step) {
     return 0;
 }
 
-// The stops in Tab order: the list, the placed words, the screen buttons, the game-mode buttons.
+// The stops in Tab order: the list, the placed words, the game-mode buttons, the screen buttons.
 std::vector<FocusStop> Ring() {
     std::vector<FocusStop> ring;
     if (WordsPlayable() && Puzzle.WordCount > 0) {
@@ -50,10 +50,11 @@ std::vector<FocusStop> Ring() {
             if (word > 0) ring.push_back({part, word});
         }
     }
-    for (int i = 0; i < static_cast<int>(ScreenButtons.size()); ++i)
-        if (ButtonReacts(ScreenButtonTable(), i)) ring.push_back({FocusPart::ScreenButton, i});
+    // The games (only the menu has them) come before the other buttons, in the order they stand.
     for (int i = 0; i < static_cast<int>(ModeButtons.size()); ++i)
         if (ButtonReacts(ModeButtonTable(), i)) ring.push_back({FocusPart::ModeButton, i});
+    for (int i = 0; i < static_cast<int>(ScreenButtons.size()); ++i)
+        if (ButtonReacts(ScreenButtonTable(), i)) ring.push_back({FocusPart::ScreenButton, i});
     return ring;
 }
 
@@ -106,6 +107,8 @@ void MoveTo(const FocusStop& stop) {
 bool ClickButton(FocusPart part, int index) {
     const ButtonTable table = part == FocusPart::ModeButton ? ModeButtonTable() : ScreenButtonTable();
     if (!ButtonReacts(table, index)) return false;
+    // A desktop key may click another button than the focused one, which must not stay lit.
+    if (Focus.Shown) Draw(Focus.At, false);
     Focus.Shown = false;
     ClickButtonByKey(table, index);
     return true;
@@ -144,10 +147,15 @@ bool CarriedKey(int keyCode) {
     if (IsSet(Puzzle.Dragging)) {
         Focus.At = {FocusPart::None, 0};
     } else {
-        // Down or back: the focus returns to the list.
+        // Down or back: the focus returns to the list; the last word down leaves no list to return to, and
+        // the focus waits for the next level's.
         Focus.Shown = false;
         const std::vector<FocusStop> ring = Ring();
-        if (!ring.empty()) MoveTo(ring.front());
+        if (!ring.empty() && ring.front().part == FocusPart::ListWord) {
+            MoveTo(ring.front());
+        } else {
+            Focus.At = {FocusPart::ListWord, 0};
+        }
     }
     return true;
 }
@@ -244,6 +252,12 @@ bool KeyboardFocusTakesCharacter(int keyAscii) {
     const bool used = Focus.SpaceUsed && keyAscii == platform::kKeySpace;
     Focus.SpaceUsed = false;
     return used;
+}
+
+void KeyboardFocusBehindWindow() {
+    if (Focus.Shown) Draw(Focus.At, false);
+    Focus.Shown = false;
+    if (InGame && NextWord(FocusPart::ListWord, 0, 1) == 0) Focus.At = {FocusPart::ListWord, 0};
 }
 
 FocusStop KeyboardFocusCurrent() { return Focus.At; }

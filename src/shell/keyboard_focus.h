@@ -13,5 +13,8 @@ bool KeyboardFocusKeyDown(int& keyCode, int shift);
 void KeyboardFocusPointerMoved();
 // The character of a Space key the focus used arrives too: true when keyAscii is that one (it is dropped).
 bool KeyboardFocusTakesCharacter(int keyAscii);
+// A window opens over the screen: the focus is no longer drawn (the window holds the keys), and once the
+// level is solved it waits on the next level's first list word.
+void KeyboardFocusBehindWindow();
 FocusStop KeyboardFocusCurrent();
 bool KeyboardFocusShown();

@@ -59,6 +59,7 @@ void ShowInternetHallOfFame() {
     ScreenButtons[0].Selected = kFalse;
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 1, true);
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 6, true);
+    DrawHofTableName("Internet");
     for (int x : {kHofPanelX, kHofRightPanelX})
         HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
     CopyToWindow(0, 0, platform::Window::kWidth, platform::Window::kHeight);

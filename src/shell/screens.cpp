@@ -121,6 +121,7 @@ void Start_HoF() {
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;
     FormEnabled = true;
+    DrawHofTableName("Local");
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }
 
@@ -129,5 +130,6 @@ void SelectLocalHallOfFameTab() {
     ScreenButtons[1].Selected = kFalse;
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 3, true);
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 4, true);
+    DrawHofTableName("Local");
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }

@@ -160,10 +160,9 @@ void LimitSingleGame(SingleGameDefaults& d) {
     if (d.Maximum < d.Minimum) d.Minimum = d.Maximum;
 }
 
-bool SaveSettings() {
-    IniStore store;  // keeps keys this version does not know
-    // A damaged file that could not be moved aside is the player's to look at, never written over.
-    if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) return false;
+namespace {
+
+void SetGameKeys(IniStore& store) {
     const SettingsState& s = Settings;
     store.Set(kOptions, "Full Screen", BooleanText(s.FullScreen));
     store.Set(kOptions, "Sound Volume", std::to_string(s.SoundVolume));
@@ -182,5 +181,20 @@ bool SaveSettings() {
     store.Set(kSingleGameSection, "Default Maximum", std::to_string(s.SingleDefaults.Maximum));
     store.Set(kSingleGameSection, "Default Bonus", std::to_string(s.SingleDefaults.Bonus));
     store.Set(kSingleGameSection, "Default Help", std::to_string(s.SingleDefaults.Help));
+}
+
+}  // namespace
+
+bool SaveSettings() {
+    IniStore store;  // keeps keys this version does not know
+    // A damaged file that could not be moved aside is the player's to look at, never written over.
+    if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) return false;
+    SetGameKeys(store);
+    // What the game writes it must read back: when the keys it does not know leave no room for its own,
+    // only its own are kept.
+    if (!store.FitsInFile()) {
+        store = IniStore{};
+        SetGameKeys(store);
+    }
     return store.Save(SettingsFile());
 }

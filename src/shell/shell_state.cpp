@@ -13,5 +13,8 @@ void ShellState::Reset() {
     Focus = {};
     WindowDrag = {};
     UploadPending = false;
+    Notices.clear();
+    NoticesTaken = false;
+    NoticesShown = false;
     HowToPlayPage = 1;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "halloffame/internet_hof.h"
 #include "render/bitmap.h"
@@ -100,6 +101,11 @@ struct ShellState {
     WindowDragState WindowDrag;
     // An upload to the Internet hall of fame is to be made (again) on the next tick.
     bool UploadPending = false;
+    // Messages for the game's own window, the first one shown; they wait while start-up runs.
+    std::vector<std::string> Notices;
+    // Start-up has taken the messages for the window; it shows them once the menu is up.
+    bool NoticesTaken = false;
+    bool NoticesShown = false;
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
     cBitmap DialogPicture;

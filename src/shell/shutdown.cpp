@@ -17,6 +17,16 @@ constexpr const char* kExitSaveFailedMessage =
     "Korvane could not save your game, settings or hall of fame.\r\n\r\n"
     "Please check that your configuration and data folders can be written to and that the disk is not full.";
 
+namespace {
+
+bool SaveSettingsOnClose() {
+    // Neither a forced full screen nor this run's command line is the player's standing choice.
+    Settings.FullScreen = FullScreenToStore();
+    return SaveSettings();
+}
+
+}  // namespace
+
 void Form_Unload() {
     // A second close (the button again, another signal) while the first one saves changes nothing.
     if (Startup.Closing) return;
@@ -27,10 +37,14 @@ void Form_Unload() {
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
     platform::DoEvents();
     RemoveActivationHook();
-    // Neither a forced full screen nor this run's command line is the player's standing choice.
-    Settings.FullScreen = FullScreenToStore();
-    const bool settingsSaved = SaveSettings();
+    const bool settingsSaved = SaveSettingsOnClose();
     if (!gameSaved || !hallOfFameSaved || !settingsSaved)
         platform::ShowMessageBox(platform::MessageIcon::Error, "Korvane", kExitSaveFailedMessage);
     platform::QuitEventLoop();
+}
+
+void KeepEverythingOnDisplayLost() {
+    SaveGameOnClose();
+    SaveHallOfFame();
+    SaveSettingsOnClose();
 }

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/wordlist.h"
 #include "korvane_version.h"
+#include "platform/display_connection.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -35,6 +36,8 @@
 #include "shell/screen_flow.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
+#include "shell/shutdown.h"
+#include "shell/windows/notice_windows.h"
 
 namespace {
 
@@ -109,7 +112,7 @@ void ShowLoadingProgress(bool force) {
     Startup.LoadingFrame = Startup.LoadingFrame >= 2 ? 0 : Startup.LoadingFrame + 1;
 }
 
-void Form_Load() {
+bool Form_Load() {
     platform::Window& window = platform::MainWindow();
     BindTimers();
     ConnectAudio();
@@ -118,8 +121,10 @@ void Form_Load() {
     AppInactive = true;
     InstallActivationHook();
 
+    platform::SetDisplayLostHandler(KeepEverythingOnDisplayLost);
     MeasureDesktop();
-    if (!window.IsOpen()) window.Open("Korvane", Settings.FullScreen);
+    if (!window.IsOpen() && !window.Open("Korvane", Settings.FullScreen)) return false;
+    TakeMessagesIntoTheWindow();
     platform::Canvas icon;
     if (icon.LoadBmp(platform::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
     window.SetCursor(platform::Cursor::Wait);
@@ -129,8 +134,14 @@ void Form_Load() {
     platform::DoEvents();
 
     InitClock();
-    // The text font is needed early for the version label.
-    LoadGameFonts();
+    // The text font is needed early for the version label. A font without its sheet draws nothing, which
+    // would leave every window without text: the player hears why.
+    const std::string missingFont = LoadGameFonts();
+    if (!missingFont.empty())
+        platform::ShowMessageBox(
+            platform::MessageIcon::Error, "Korvane",
+            "A font picture of Korvane is missing or damaged, so texts cannot be shown: " + missingFont +
+                "\r\n\r\nPlease install the game again.");
     DrawVersionLabel();
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
     CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);
@@ -169,10 +180,12 @@ void Form_Load() {
     platform::DoEvents();
     Start_Menu();
     platform::DoEvents();
+    ShowWaitingMessages(missingFont.empty());
 
     FormEnabled = true;
     platform::DoEvents();
     window.SetCursor(platform::Cursor::Arrow);
     Activation.ActivationHookSuspended = false;
     AppInactive = false;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,8 +23,9 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// data.<pos> lines start with their own byte offset; the index lists those offsets. A lemma with one
-// sense counts as never seen in WordNet's tagged texts, as its abbreviations are.
+// data.<pos> lines start with their own byte offset; the index lists those offsets under the lemma in lower
+// case, as WordNet files a capitalised one. A gloss that begins "@i " is an instance's (a person, a
+// place). A lemma with one sense counts as never seen in WordNet's tagged texts, as its abbreviations are.
 void WriteWordNetPart(const fs::path& dir, const std::string& pos, char letter,
                       const std::vector<std::pair<std::string, std::vector<std::string>>>& lemmas,
                       const std::string& exceptions) {
@@ -34,10 +36,14 @@ void WriteWordNetPart(const fs::path& dir, const std::string& pos, char letter,
         for (const std::string& gloss : glosses) {
             char offset[16];
             std::snprintf(offset, sizeof offset, "%08zu", data.size());
-            data += std::string(offset) + " 05 " + letter + " 01 " + lemma + " 0 000 | " + gloss + "\n";
+            const bool instance = gloss.starts_with("@i ");
+            data += std::string(offset) + " 05 " + letter + " 01 " + lemma + " 0 " +
+                    (instance ? "001 @i 00000000 n 0000 | " + gloss.substr(3) : "000 | " + gloss) + "\n";
             offsets += std::string(" ") + offset;
         }
-        index += lemma + " " + letter + " " + std::to_string(glosses.size()) + " 1 @ " +
+        std::string lower = lemma;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        index += lower + " " + letter + " " + std::to_string(glosses.size()) + " 1 @ " +
                  std::to_string(glosses.size()) + " " + std::to_string(glosses.size() - 1) + offsets + "  \n";
     }
     WriteText(dir / ("data." + pos), data);
@@ -83,7 +89,11 @@ class MeaningsToolTest : public ::testing::Test {
                           {"narcosis", {"a state of unconsciousness"}},
                           {"alderman", {"a member of a municipal legislative body"}},
                           {"cub", {"the young of certain carnivorous mammals"}},
-                          {"cube", {"a solid with six equal square faces"}}},
+                          {"cube", {"a solid with six equal square faces"}},
+                          {"Dis", {"@i god of the underworld"}},
+                          {"CIS", {"an alliance of former Soviet states"}},
+                          {"Ci", {"a unit of radioactivity"}},
+                          {"Antirrhinum", {"large genus of herbs"}}},
                          "");
         WriteWordNetPart(dir, "verb", 'v',
                          {{"run", {"move fast on foot"}},
@@ -128,6 +138,9 @@ class MeaningsToolTest : public ::testing::Test {
              {{"Cub"}, "Cub \\Cub\\, n.\n   The young of certain animals.\n"},
              {{"Cube"}, "Cube \\Cube\\, n.\n   A regular solid body, with six equal square sides.\n"},
              {{"Cat"}, "Cat \\Cat\\, n.\n   A domesticated carnivore.\n"},
+             {{"Dis"}, "Dis \\Dis\\, prop. n.\n   The god Pluto.\n"},
+             {{"Nim"}, "Nim \\Nim\\, prop. n.\n   A name of a town.\n"},
+             {{"Nim"}, "Nim \\Nim\\, v. t.\n   To take; to steal.\n"},
              {{"An"},
               "An \\An\\ ([a^]n). [AS. [=a]n one.]\n   Properly an adjective, commonly called the indefinite"
               " article.\n   [1913 Webster]\n"}});
@@ -160,8 +173,9 @@ TEST_F(MeaningsToolTest, FindsEachWordInTheRightDictionaryCleanedAndLabelled) {
         {"muticous", meanings::kByGcide, "", "adjective", "Without a point."},  // a second headword
         {"dob", meanings::kByGcide, "", "noun", "The carrion crow."},           // another spelling
         {"flocculus", meanings::kByGcide, "", "noun", "A small lobe."},
-        {"braininess", meanings::kByBaseWord, "brainy", "adjective", "having unusual intelligence"},
-        {"wavily", meanings::kByBaseWord, "wavy", "adjective", "having waves"},
+        // A derived word's part of speech is its suffix's, or none: never the base's on another kind of word.
+        {"braininess", meanings::kByBaseWord, "brainy", "noun", "having unusual intelligence"},
+        {"wavily", meanings::kByBaseWord, "wavy", "adverb", "having waves"},
         {"upon", meanings::kByGcide, "", "preposition", "On; used in all the senses of that word."},
         {"ligamentous", meanings::kByGcide, "", "adjective", "Composing a ligament."},  // on the next line
         {"yourselves", meanings::kByGcide, "", "pronoun",
@@ -171,7 +185,14 @@ TEST_F(MeaningsToolTest, FindsEachWordInTheRightDictionaryCleanedAndLabelled) {
         {"narcoses", meanings::kByWordNet, "", "noun", "a state of unconsciousness"},  // a learned plural
         {"prepped", meanings::kByWordNet, "", "verb", "prepare for an examination"},
         {"alderwoman", meanings::kByBaseWord, "alderman", "noun", "a member of a municipal legislative body"},
-        {"cubers", meanings::kByBaseWord, "cube", "noun", "a solid with six equal square faces"},
+        {"cubers", meanings::kByBaseWord, "cube", "", "a solid with six equal square faces"},
+        {"unbrainy", meanings::kByBaseWord, "brainy", "adjective", "having unusual intelligence"},
+        // Names are no meanings: a common sense comes first, and a name alone gives none.
+        {"nim", meanings::kByGcide, "", "verb", "To take; to steal."},
+        {"dis", meanings::kNone, "", "", ""},
+        {"cis", meanings::kNone, "", "", ""},  // an abbreviation in capitals, and no plural of a symbol
+        {"antirrhinum", meanings::kByWordNet, "", "noun",
+         "large genus of herbs"},                      // the genus names the plant
         {"hangup", meanings::kNone, "", "", ""},       // the verb "hang up" does not define the noun
         {"hydrocat", meanings::kNone, "", "", ""},     // too little is left after the prefix
         {"unguessable", meanings::kNone, "", "", ""},  // its base is in one dictionary only

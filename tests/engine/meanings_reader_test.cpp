@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ TEST(MeaningsReader, ShippedFileAnswersEachKindOfWord) {
 
 // The short words a player meets most: of the 40 most frequent 2-4 letter words of the 100 levels over
 // several crosswords each, all have a meaning but those that neither dictionary holds in any form (an
-// abbreviation, an interjection, a word of a Latin phrase).
+// abbreviation, an interjection, a word of a Latin phrase) or holds only as a name or a symbol ("cis" as
+// the CIS, or a plural of Ci, the curie; "suss" as a plural of the genus Sus), which is no meaning of it.
 TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     engine_test::UseShippedWordList();
     ASSERT_TRUE(LoadLevelsFrom((fs::path(KORVANE_CONTENT_DIR) / "levels.dat").string()));
@@ -67,7 +69,7 @@ TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     std::sort(common.begin(), common.end());
     ASSERT_GE(common.size(), 40u);
     common.resize(40);
-    const std::vector<std::string> inNoDictionary = {"uni", "ssh", "psst", "quo"};
+    const std::vector<std::string> inNoDictionary = {"uni", "ssh", "psst", "quo", "cis", "suss"};
     MeaningsReader reader(kShipped);
     for (const auto& [count, word] : common) {
         const bool known =
@@ -164,3 +166,31 @@ TEST(MeaningText, WrapsCutsLabelsAndReplaces) {
 }
 
 }  // namespace
+
+// Each example the README gives of the meanings holds on the meanings.dat built from the real dictionaries:
+// the word is quoted in the README, and its meaning is found (or, for a name, not) as the README says.
+TEST(MeaningsReader, TheReadmesExamplesHoldOnTheShippedFile) {
+    std::ifstream in(fs::path(KORVANE_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(readme.empty());
+    struct Example {
+        std::string Word;
+        bool Found;
+        std::string Base, PartOfSpeech;
+    };
+    const std::vector<Example> examples = {
+        {"waterbed", true, "", "noun"}, {"narcoses", true, "", "noun"},
+        {"spammed", true, "", "verb"},  {"braininess", true, "brainy", "noun"},
+        {"dis", true, "", "verb"},      {"cis", false, "", ""},
+        {"zyzzyvas", false, "", ""},
+    };
+    MeaningsReader reader(kShipped);
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.Word);
+        EXPECT_NE(readme.find("\"" + e.Word + "\""), std::string::npos) << "the README gives it";
+        const MeaningLookup lookup = reader.Lookup(e.Word);
+        ASSERT_EQ(lookup.Status, e.Found ? MeaningStatus::Found : MeaningStatus::NoMeaning);
+        EXPECT_EQ(lookup.Meaning.BaseWord, e.Base);
+        EXPECT_EQ(lookup.Meaning.PartOfSpeech, e.PartOfSpeech);
+    }
+}

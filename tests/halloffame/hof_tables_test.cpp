@@ -36,8 +36,9 @@ HallOfFameTables SampleTables() {
             e.Score = static_cast<int32_t>(12345 - 700 * i - 50 * t);
         }
     }
-    SetEntryName(tables[0][3], "");         // an empty name keeps its rank, level and score
-    SetEntryName(tables[1][0], "Ren\xE9");  // a Windows-1252 letter
+    SetEntryName(tables[0][3], "");                 // an empty name keeps its rank, level and score
+    SetEntryName(tables[1][0], "Ren\xE9");          // a Windows-1252 letter
+    tables[1][kHofPlaces - 1] = HallOfFameEntry{};  // a place nobody holds yet
     return tables;
 }
 
@@ -59,6 +60,8 @@ platform::Canvas Expected(const HallOfFameTables& tables) {
             const std::string rank = std::to_string(r + 1), level = std::to_string(e.Level),
                               score = std::to_string(e.Score);
             DrawText(rank, CentredAt(rank, rankCentre[t] + (r >= 5 ? 1 : 0)), y, expected, 0);
+            // An empty place shows only its number, no level or score of 0.
+            if (TrimmedEntryName(e).empty() && e.Level == 0 && e.Score == 0) continue;
             DrawText(TrimmedEntryName(e), nameLeft[t], y, expected, 0);
             DrawText(level, CentredAt(level, levelCentre[t]), y, expected, 0);
             DrawText(score, scoreRight[t] - MeasureText(score, 0), y, expected, 0);
@@ -101,6 +104,30 @@ TEST_F(HofScreenTest, OpeningDrawsBothLocalTablesOnTheParchment) {
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Player 1");
     EXPECT_EQ(std::string(HallOfFame.LocalHallOfFame[0][0].Name.data(), 9), "Player 1 ")
         << "the trimmed name is kept at the start of its entry";
+}
+
+// The trophy's plaque names the table on screen: drawing that name there again changes nothing, another
+// name would.
+TEST_F(HofScreenTest, ThePlaqueNamesTheLocalTable) {
+    OpenHallOfFame();
+    const auto shows = [](const std::string& name) {
+        const platform::Canvas& screen = platform::MainWindow().Screen();
+        platform::Canvas copy;
+        copy.Create(800, 600);
+        copy.Blit(0, 0, 800, 600, screen, 0, 0);
+        DrawText(
+            name,
+            kHofPlaqueX +
+                static_cast<int>(std::nearbyint((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0)),
+            kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2, copy, kHofPlaqueFont);
+        int differences = 0;
+        for (int y = kHofPlaqueY; y < kHofPlaqueY + kHofPlaqueHeight; ++y)
+            for (int x = kHofPlaqueX; x < kHofPlaqueX + kHofPlaqueWidth; ++x)
+                differences += copy.GetPixel(x, y) != screen.GetPixel(x, y);
+        return differences == 0;
+    };
+    EXPECT_TRUE(shows("Local"));
+    EXPECT_FALSE(shows("Internet"));
 }
 
 TEST_F(HofScreenTest, LocalTabSelectsItselfAndDrawsTheTablesAgain) {

@@ -101,20 +101,27 @@ TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "images" / "fonts");
     platform::SetProgramDataDir(dir.Path());
-    std::string many;
-    for (int i = 1; i <= 257; ++i) many += std::to_string(i % 20) + (i % 16 ? "," : "\r\n");
+    // Widths as the font tool writes them, sixteen to a line: one for each of the digit font's 11 cells, or
+    // one too many.
+    const auto widths = [](int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += std::to_string(i % 20) + (i % 16 ? "," : "\r\n");
+        return text;
+    };
     struct Case {
         const char* name;
         std::string content;  // empty means no file at all
         bool ok;
     };
     const std::vector<Case> cases = {
-        {"digits", "7,8,9\r\n10,11\n12,13,14,15,16,17\n", true},
+        {"whole", widths(11), true},
+        {"one number", "7", false},
+        {"part of a file", "7,8,9\r\n10,11\n", false},
         {"missing", "", false},
         {"garbage", "5, 6, x, 8", false},
         {"huge width", "7,2000000000,9", false},
         {"negative width", "4,-3", false},
-        {"toolong", many, false},
+        {"toolong", widths(12), false},
         {"nothing but separators", ",,\r\n", false},
     };
     for (const Case& c : cases) {
@@ -126,10 +133,9 @@ TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
         for (std::size_t k = 1; k < FontWidths.size(); ++k)
             EXPECT_EQ(FontWidths[k][1], built[k]) << c.name << " row " << k;
     }
-    // A good file sets the rows it holds and leaves the others.
-    const std::vector<int32_t> digits = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 99};
+    // A whole file sets the row of every cell.
     for (auto& row : FontWidths) row[1] = 99;
-    ASSERT_TRUE(LoadFontWidths("digits.ini", 1));
-    for (std::size_t k = 1; k < digits.size(); ++k) EXPECT_EQ(FontWidths[k][1], digits[k]) << "row " << k;
+    ASSERT_TRUE(LoadFontWidths("whole.ini", 1));
+    for (std::size_t k = 1; k <= 11; ++k) EXPECT_EQ(FontWidths[k][1], static_cast<int32_t>(k)) << "row " << k;
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
 }

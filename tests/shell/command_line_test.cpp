@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "base/paths.h"
+#include "engine/meanings_file.h"
 #include "korvane_version.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -110,7 +113,7 @@ TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
     std::string out, err;
     EXPECT_EQ(define("Braininess", out, err), 0);
     EXPECT_EQ(err, "");
-    EXPECT_TRUE(out.starts_with("braininess (adjective)\n  from brainy: ")) << out;
+    EXPECT_TRUE(out.starts_with("braininess (noun)\n  from brainy: ")) << out;
     EXPECT_TRUE(out.ends_with("\n  Source: WordNet 3.0\n")) << out;
     const struct {
         const char* Word;
@@ -126,4 +129,31 @@ TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
     EXPECT_EQ(define("cat", out, err), 1);
     EXPECT_NE(err.find("Meanings are not available."), std::string::npos) << err;
     platform::SetProgramDataDir(saved);
+}
+
+// A meanings.dat holding control bytes (a terminal's escape sequences, a bell) prints only its text.
+TEST(CommandLine, DefinePrintsOnlyPrintableText) {
+    const std::filesystem::path saved = platform::ProgramDataDir();
+    testing_support::TempDir dir;
+    const std::filesystem::path fonts = std::filesystem::path("images") / "fonts";
+    std::filesystem::create_directories(dir.Path() / fonts);
+    std::filesystem::copy_file(std::filesystem::path(KORVANE_CONTENT_DIR) / fonts / "font14.ini",
+                               dir.Path() / fonts / "font14.ini");
+    const WordMeaning cat{"cat",
+                          MeaningSource::WordNet,
+                          "",
+                          "noun\x1b[2J",
+                          {"a small\x1b]0;title\x07 pet\x9d", "\x1b[31mred\x7f"}};
+    std::ofstream(dir.Path() / "meanings.dat", std::ios::binary) << EncodeMeaningsFile({&cat, 1});
+    platform::SetProgramDataDir(dir.Path());
+    const char* const argv[] = {"korvane", "--define", "cat"};
+    std::ostringstream out, err;
+    EXPECT_EQ(ReportCommandLine(ParseCommandLine(3, argv), out, err), 0) << err.str();
+    platform::SetProgramDataDir(saved);
+    const std::string text = out.str();
+    for (const char c : text)
+        EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) << static_cast<int>(c);
+    EXPECT_NE(text.find("[2J"), std::string::npos) << "the text around the controls stays: " << text;
+    EXPECT_NE(text.find("pet"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xc2\x9d"), std::string::npos) << "no C1 control either";
 }

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "audio/audio.h"
 #include "base/read_file.h"
@@ -14,6 +16,7 @@
 #include "platform/audio_device.h"
 #include "platform/window.h"
 #include "play/level_setup.h"
+#include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
@@ -134,7 +137,15 @@ TEST_F(Dialogs, WithoutAudioTheSlidersAreInert) {
     Audio.AudioAvailable = kFalse;
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     EXPECT_TRUE(ShowsWindow(0));
+    // The labels say that sound is off, and the knobs stand at the stored volumes.
+    for (const auto& [label, y] :
+         {std::pair{"Sound FX Volume (sound is off)", 100}, {"Music Volume (sound is off)", 170}})
+        EXPECT_TRUE(
+            WindowShowsText(label, static_cast<int>(std::lround((440 - MeasureText(label, 0)) / 2.0)), y))
+            << label;
     const SliderEntry& s = Sliders[0][0];
+    EXPECT_EQ(s.Value, 90.0f);
+    EXPECT_EQ(s.KnobOffset, 89 * s.PixelsPerUnit) << "the knob is drawn where the volume stands";
     const float before = s.Value;
     ClickAt(s.AbsX + 2, s.AbsY + 10, 500);
     EXPECT_EQ(s.Value, before);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,9 +20,12 @@
 #include "play/word_moves.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "render/screen_button_ids.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "shell/keyboard_focus.h"
+#include "shell/screen_buttons.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 
@@ -94,6 +98,25 @@ class GameFlow : public ShellTest {
         window_->Advance(1000);
         ASSERT_FALSE(IsSet(Puzzle.Dragging));
     }
+    // Shows the keyboard focus, picks up the focused list word by keys, carries it to its own slot by the
+    // arrows and puts it down.
+    void KeyPlaceFocusedWord() {
+        if (!KeyboardFocusShown()) Key(SDLK_TAB);
+        ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord);
+        const std::string text = Puzzle.Words[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Text;
+        const Slot slot = SolutionSlot(text);
+        ASSERT_GE(slot.column, 0) << text;
+        window_->Key(SDLK_RETURN, slot.down ? KMOD_LSHIFT : 0);
+        window_->Advance(300);
+        ASSERT_TRUE(IsSet(Puzzle.Dragging));
+        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+        for (int guard = 0; guard < 20 && word.X != CellX(slot.column); ++guard)
+            Key(word.X < CellX(slot.column) ? SDLK_RIGHT : SDLK_LEFT);
+        for (int guard = 0; guard < 20 && word.Y != CellY(slot.row); ++guard)
+            Key(word.Y < CellY(slot.row) ? SDLK_DOWN : SDLK_UP);
+        Key(SDLK_RETURN, 1000);
+        ASSERT_FALSE(IsSet(Puzzle.Dragging)) << text;
+    }
     // Solves the level at once through the game's own completion check, with the clock held.
     void SolveLevel() {
         Timers().tmrTime.SetEnabled(false);
@@ -133,14 +156,67 @@ TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
 
     ClickAt(279 + 119, 280 + 27, 8000);
     ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    EXPECT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted)) << "the default shows the focus at once";
     window_->Move(5, 5);
-    Key(SDLK_RIGHT);  // shows the focus on the first button, New Game
-    Key(SDLK_RIGHT);  // Continue
-    ASSERT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted));
     Key(SDLK_RETURN, 15000);
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_TRUE(InGame);
-    EXPECT_EQ(Puzzle.Score, saved) << "Enter clicked Continue";
+    EXPECT_EQ(Puzzle.Score, saved) << "Enter clicked Continue, the choice that loses nothing";
+}
+
+// Enter in the leave question keeps playing: the default is Cancel, shown focused as the window opens,
+// and still taken by Enter after the pointer's hover drew it plain; the arrows can choose the other button.
+TEST_F(GameFlow, EnterInTheLeaveQuestionCancels) {
+    StartGame();
+    StartNewGame();
+    PlaceFirstWord();
+    ClickAt(kLeaveX, kLeaveY, 3000);
+    ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
+    EXPECT_TRUE(IsSet(Buttons[0][kButtonCancel].Highlighted));
+    window_->Move(5, 5);
+    window_->Advance(100);
+    Key(SDLK_RETURN, 3000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(InGame) << "Enter cancelled";
+    EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
+
+    ClickAt(kLeaveX, kLeaveY, 3000);
+    ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
+    window_->Move(5, 5);
+    for (int guard = 0; guard < 3 && !IsSet(Buttons[0][kButtonLeaveGame].Highlighted); ++guard)
+        Key(SDLK_LEFT);
+    ASSERT_TRUE(IsSet(Buttons[0][kButtonLeaveGame].Highlighted));
+    Key(SDLK_RETURN, 5000);
+    EXPECT_TRUE(InMenu) << "Enter clicks the button the keys chose";
+}
+
+// Solved by keys to the last word, the level's summary hides the focus, and the next level starts with it
+// on its first list word: Enter there shows it and never clicks a button left focused on the last level.
+TEST_F(GameFlow, ANewLevelStartsWithTheFocusOnItsFirstListWord) {
+    StartGame();
+    StartNewGame();
+    window_->Move(760, 300);
+    for (int guard = 0; guard < 40 && Puzzle.WordsLeft > 0; ++guard) KeyPlaceFocusedWord();
+    ASSERT_EQ(Puzzle.WordsLeft, 0);
+    window_->Advance(8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    EXPECT_FALSE(IsSet(ScreenButtons[kPlayLeaveGame].Highlighted)) << "no button lit behind the window";
+    Key(SDLK_RETURN, 15000);
+    ASSERT_FALSE(AnyDialogOpen());
+    ASSERT_EQ(Puzzle.Level, 2);
+    Key(SDLK_RETURN);
+    EXPECT_FALSE(AnyDialogOpen()) << "Enter clicked no button";
+    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord);
+    EXPECT_EQ(KeyboardFocusCurrent().index, FirstListWord());
+    EXPECT_TRUE(KeyboardFocusShown());
+
+    for (int guard = 0; guard < 10 && KeyboardFocusCurrent().part != FocusPart::ScreenButton; ++guard)
+        Key(SDLK_TAB);
+    ASSERT_TRUE(IsSet(ScreenButtons[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Highlighted));
+    Key(SDLK_p, kOpening);
+    ASSERT_EQ(CurrentDialog, WindowKey::GamePaused);
+    for (const ButtonEntry& b : ScreenButtons)
+        EXPECT_FALSE(IsSet(b.Highlighted)) << "behind the pause window";
 }
 
 // A play-screen button clicked while a hint is typing waits for the typing to stop; a focus loss in that
@@ -339,6 +415,27 @@ TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
     EXPECT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
     EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "no continue question for a solved crossword";
+}
+
+// The continue question gives a saved custom crossword's size rows first, as the form asks them.
+TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
+    StartGame();
+    Settings.SingleDefaults.Rows = 3;
+    Settings.SingleDefaults.Columns = 12;
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ClickDialogButton(kButtonStart, 20000);
+    ASSERT_TRUE(InGame);
+    ASSERT_EQ(Puzzle.GridRows, 3);
+    LeaveWithClicks(5);
+    ASSERT_TRUE(InMenu);
+    ClickAt(kSingleGameX, kSingleGameY, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    const auto shows = [this](const std::string& text) {
+        return WindowShowsText(text, static_cast<int>(std::lround((480 - MeasureText(text, 0)) / 2.0)) - 5,
+                               220);
+    };
+    EXPECT_TRUE(shows("Size  3 x 12"));
+    EXPECT_FALSE(shows("Size  12 x 3"));
 }
 
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {

@@ -130,6 +130,11 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     server_->Stop();
     FinishWithName("Bo", 999);
     ASSERT_EQ(CurrentDialog, WindowKey::HofError);
+    EXPECT_GT(WindowSprites[0].Y(), 147) << "the level header with TIME and SCORE stays in sight";
+    EXPECT_TRUE(WindowShowsText("Unable to communicate with Korvane's Hall of Fame", 60, 90));
+    EXPECT_TRUE(
+        WindowShowsText("upload Hall of Fame results to the Internet. If you use a firewall", 60, 130));
+    EXPECT_TRUE(WindowShowsText("Korvane access to the Internet.", 60, 170));
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Bo") << "the local entry is kept";
     ClickDialogButton(kButtonTryAgain, 6000);
     EXPECT_EQ(CurrentDialog, WindowKey::HofError) << "the retry uploads again without the name window";
@@ -140,6 +145,7 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     ClickAt(kHallOfFameX, kHallOfFameY, 4000);
     ClickAt(kInternetTabX, kInternetTabY, 6000);
     ASSERT_EQ(CurrentDialog, WindowKey::InternetError);
+    EXPECT_TRUE(WindowShowsText("the Hall of Fame from the Internet. If you use a firewall or", 60, 130));
     window_->Key(SDLK_RETURN);
     window_->Advance(3000);
     EXPECT_FALSE(AnyDialogOpen());

@@ -47,6 +47,16 @@ class KeyboardFocus : public ShellTest {
         for (int i : indexes) stops.push_back({part, i});
         return stops;
     }
+    // Tab from the first key until the focus is on the menu's Options button.
+    void TabToOptions() {
+        for (int guard = 0;
+             guard < 9 && !(KeyboardFocusShown() && KeyboardFocusCurrent().part == FocusPart::ScreenButton &&
+                            KeyboardFocusCurrent().index == kMenuOptions);
+             ++guard)
+            Key(SDLK_TAB);
+        ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ScreenButton);
+        ASSERT_EQ(KeyboardFocusCurrent().index, kMenuOptions);
+    }
     platform::Pixel Centre(const ButtonEntry& b) {
         return window_->ScreenPixel(b.X + b.Width / 2, b.Y + b.Height / 3);
     }
@@ -59,20 +69,23 @@ bool Same(const std::vector<FocusStop>& a, const std::vector<FocusStop>& b) {
     return true;
 }
 
-TEST_F(KeyboardFocus, TheMenuOrderIsTheScreenButtonsThenTheGameModesAndWraps) {
+TEST_F(KeyboardFocus, TheMenuOrderIsTheGameModesThenTheScreenButtonsAndWraps) {
     StartGame();
     ASSERT_TRUE(InMenu);
     Key(SDLK_TAB);
     EXPECT_TRUE(KeyboardFocusShown());
-    std::vector<FocusStop> expected = Stops(FocusPart::ScreenButton, {1, 2, 3, 4, 5});
-    for (const FocusStop& s : Stops(FocusPart::ModeButton, {0, 1, 2})) expected.push_back(s);
-    expected.push_back({FocusPart::ScreenButton, kMenuHowToPlay});
-    EXPECT_TRUE(Same(Walk(9), expected)) << "how to play first, wrapping after the last mode";
-    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ModeButton, {2, 1}))) << "Shift+Tab goes back";
-    Key(SDLK_LEFT);
-    Key(SDLK_UP);
-    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ScreenButton);
-    EXPECT_EQ(KeyboardFocusCurrent().index, kMenuStatistics) << "the arrows walk the same ring";
+    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ModeButton);
+    EXPECT_EQ(KeyboardFocusCurrent().index, 0) << "the first game first";
+    std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2});
+    for (const FocusStop& s : Stops(FocusPart::ScreenButton, {0, 1, 2, 3, 4, 5})) expected.push_back(s);
+    expected.push_back({FocusPart::ModeButton, 0});
+    EXPECT_TRUE(Same(Walk(9), expected)) << "the games in their order, wrapping after the last button";
+    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ScreenButton, {kMenuStatistics, kMenuExit})))
+        << "Shift+Tab goes back";
+    Key(SDLK_RIGHT);
+    Key(SDLK_DOWN);
+    EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ModeButton);
+    EXPECT_EQ(KeyboardFocusCurrent().index, 0) << "the arrows walk the same ring";
 }
 
 TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {
@@ -87,9 +100,7 @@ TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {
     window_->Advance(100);
     ASSERT_EQ(Centre(options), normal);
 
-    Key(SDLK_TAB);
-    Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocusCurrent().index, kMenuOptions);
+    TabToOptions();
     EXPECT_EQ(Centre(options), hover);
     EXPECT_EQ(window_->PersistentPixel(options.X + options.Width / 2, options.Y + options.Height / 3), hover);
     window_->Move(6, 6);
@@ -103,8 +114,7 @@ TEST_F(KeyboardFocus, TheFocusUsesTheHoverArtAndThePointerHidesIt) {
 
 TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     StartGame();
-    Key(SDLK_TAB);
-    Key(SDLK_TAB);
+    TabToOptions();
     Key(SDLK_RETURN, 0, kOpening);
     ASSERT_TRUE(AnyDialogOpen()) << "Enter clicks the focused button";
     EXPECT_EQ(CurrentDialog, WindowKey::Options);
@@ -228,9 +238,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     EXPECT_EQ(CurrentDialog, WindowKey::HowToPlay) << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);
     ASSERT_FALSE(AnyDialogOpen());
-    Key(SDLK_TAB);
-    Key(SDLK_TAB);
-    ASSERT_EQ(KeyboardFocusCurrent().index, kMenuOptions);
+    TabToOptions();
 
     StartNewGame();
     ASSERT_TRUE(InGame);

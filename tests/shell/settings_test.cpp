@@ -14,6 +14,7 @@
 #include "audio/audio.h"
 #include "engine/flags.h"
 #include "platform/message_box.h"
+#include "shell/ini_store.h"
 #include "support/game_window.h"
 
 namespace {
@@ -95,7 +96,8 @@ TEST(SettingsConversions, BooleansAndIntegers) {
 
 TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     Write(
-        "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\nShow Meanings=0\n"
+        "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\nShow "
+        "Meanings=0\n"
         "garbage line\n[Single Game]\nDefault Rows=abc\nDefault Columns=9.5\n");
     LoadSettings();
     EXPECT_EQ(Settings.SoundVolume, 1) << "clamped up";
@@ -218,6 +220,44 @@ TEST_F(SettingsFile, AFileTooLargeToBeSettingsIsKeptAsideAndNeverWrittenOver) {
         s << in.rdbuf();
         EXPECT_TRUE(s.str() == *bytes) << name << " is the damaged file, byte for byte";
     }
+    platform::SetMessageBoxSink({});
+}
+
+// A file just under the limit is read; what the game writes back, its own keys and blank lines added, is
+// read again as settings, never taken for a damaged file: many short keys, or many sections.
+TEST_F(SettingsFile, WhatTheGameWritesAtTheLimitReadsBack) {
+    std::vector<std::string> messages;
+    platform::SetMessageBoxSink([&](platform::MessageIcon, const std::string&, const std::string& text) {
+        messages.push_back(text);
+    });
+    const auto fill = [](std::string text, const std::string& prefix, const std::string& suffix) {
+        for (int i = 0;; ++i) {
+            const std::string line = prefix + std::to_string(i) + suffix;
+            if (text.size() + line.size() > IniStore::kMaxFileBytes) return text;
+            text += line;
+        }
+    };
+    const std::string head = "[Options]\nSound Volume=77\nDefault Hall of Fame Name=Ada\n";
+    for (const std::string& file : {fill(head, "K", "=1\n"), fill(head, "[S", "]\n")}) {
+        ASSERT_LE(file.size(), IniStore::kMaxFileBytes);
+        Write(file);
+        LoadSettings();
+        ASSERT_EQ(Settings.SoundVolume, 77);
+        Settings.MusicVolume = 21;
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_LE(Read().size(), IniStore::kMaxFileBytes);
+        Settings = SettingsState{};
+        LoadSettings();
+        EXPECT_EQ(Settings.SoundVolume, 77);
+        EXPECT_EQ(Settings.MusicVolume, 21);
+        EXPECT_EQ(Settings.DefaultHofName, "Ada");
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    // Room to spare: the keys this version does not know are kept.
+    Write("[Options]\nFuture Key=yes\n");
+    LoadSettings();
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_NE(Read().find("Future Key=yes"), std::string::npos);
     platform::SetMessageBoxSink({});
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/dialog_window.h"
 #include "game_state.h"
 #include "platform/message_box.h"
+#include "render/fonts.h"
 #include "session/timing.h"
 #include "shell/frm_start.h"
 #include "shell/startup.h"
@@ -55,6 +56,18 @@ void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
                                 : Buttons[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)];
     ASSERT_TRUE(IsSet(b.InUse)) << "button kind " << kind << " is not in the window";
     ClickAt(b.X + b.Width / 2, b.Y + b.Height / 2, ms);
+}
+
+bool ShellTest::WindowShowsText(const std::string& text, int x, int y) const {
+    const platform::Canvas& shown = WindowBitmaps[0].hDC();
+    platform::Canvas copy;
+    copy.Create(shown.Width(), shown.Height());
+    copy.Blit(0, 0, shown.Width(), shown.Height(), shown, 0, 0);
+    DrawText(text, x, y, copy, 0);
+    for (int row = y; row < y + Fonts[0].CellHeight() && row < shown.Height(); ++row)
+        for (int column = 0; column < shown.Width(); ++column)
+            if (copy.GetPixel(column, row) != shown.GetPixel(column, row)) return false;
+    return true;
 }
 
 void ShellTest::StartNewGame(int modeButton) {

@@ -1,8 +1,10 @@
 // From launch to the menu, the menu's buttons and the dispatcher, activation changes, and the exit.
 #include "shell/startup.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +25,7 @@
 #include "shell/screen_flow.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_state.h"
 
 using testing_support::ShellTest;
 
@@ -185,8 +188,16 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     ClickAt(kClassicX, kClassicY, 3000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_NE(messages_[0].find("levels.dat"), std::string::npos);
+    // Said in the game's own window, which is open, never in a system box that may not show.
+    EXPECT_TRUE(messages_.empty());
+    ASSERT_EQ(CurrentDialog, WindowKey::Notice);
+    ASSERT_EQ(Shell().Notices.size(), 1u);
+    EXPECT_NE(Shell().Notices[0].find("levels.dat"), std::string::npos);
+    EXPECT_TRUE(WindowShowsText("The level file levels.dat is missing or damaged", 60, 90));
+    window_->Key(SDLK_RETURN);
+    window_->Advance(1000);
+    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_TRUE(Shell().Notices.empty());
     EXPECT_TRUE(FormEnabled);
     LoadLevels();
 }
@@ -223,6 +234,13 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     EXPECT_TRUE(InMenu);
     EXPECT_TRUE(imgMenu.hDC().IsEmpty());
     EXPECT_FALSE(AppInactive);
+    // Without a font sheet no window could show a word: that much is said.
+    EXPECT_TRUE(std::any_of(messages_.begin(), messages_.end(),
+                            [](const std::string& m) {
+                                return m.find("font") != std::string::npos &&
+                                       m.find("images/fonts/") != std::string::npos;
+                            }))
+        << messages_.size() << " messages";
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadFormPictures();
     LoadLevels();

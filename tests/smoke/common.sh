@@ -1,6 +1,14 @@
 # Helpers for the scripts that drive the real binary on a virtual X display. The caller sets pid (the
 # program), out (a folder for screenshots) and defines fail().
 
+# An empty output folder, which also holds the game's settings and saved files, so that a run never reads
+# or writes the player's own; no sound card is needed.
+fresh_output() {
+    rm -rf "$1"
+    mkdir -p "$1"
+    export XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" SDL_AUDIODRIVER=dummy
+}
+
 # Waits up to 40 s (a loaded machine runs several smoke tests at once) for the window named "Korvane";
 # sets window, width, height, left and top.
 find_window() {

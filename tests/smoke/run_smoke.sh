@@ -8,10 +8,8 @@ set -euo pipefail
 binary="$1"
 out="$2"
 content="$(dirname "$binary")"
-rm -rf "$out"
-mkdir -p "$out"
-export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy
 source "$(dirname "$0")/common.sh"
+fresh_output "$out"
 
 fail() {
     echo "smoke: $*" >&2

@@ -226,7 +226,8 @@ void Page5(const Env& env) {
     };
     p.Table(rows, 40, 130,
             "In a window, Tab and the arrows go from button to box to slider; Space clicks a button or ticks "
-            "a box; Left, Right, Page Up and Page Down move a slider; Enter and Escape answer the window.");
+            "a box; Left, Right, Page Up and Page Down move a slider; Enter clicks the lit button (Cancel or "
+            "Continue as a question opens), else OK or Start; Escape cancels.");
     p.Save(5);
 }
 

@@ -84,7 +84,8 @@ std::optional<Definition> Gcide::FirstDefinition(const std::vector<std::string_v
     std::optional<Definition> pointer;
     for (std::string_view entry : entries) {
         std::optional<Definition> definition = ParseEntry(entry);
-        if (!definition || (!partOfSpeech.empty() && definition->PartOfSpeech != partOfSpeech)) continue;
+        if (!definition || definition->PartOfSpeech == kProperNoun) continue;
+        if (!partOfSpeech.empty() && definition->PartOfSpeech != partOfSpeech) continue;
         if (!definition->Senses.front().starts_with("See ")) return definition;
         if (!pointer) pointer = std::move(definition);
     }

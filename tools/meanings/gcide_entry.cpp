@@ -14,8 +14,9 @@ bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0;
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Abbreviations as the headword line writes them, longest first among those sharing a beginning.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kPartsOfSpeech = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kPartsOfSpeech = {{
     {"definite article", "article"},
+    {"prop. n.", kProperNoun},
     {"indefinite article", "article"},
     {"n. pl.", "plural noun"},
     {"n.", "noun"},

@@ -12,6 +12,9 @@
 
 namespace meanings {
 
+// The part of speech of a name ("prop. n."): the list holds no names, so such an entry never defines a word.
+inline constexpr std::string_view kProperNoun = "proper noun";
+
 // Whether a headword of the entry's first line is the lower-case word (an all-capitals abbreviation is not).
 bool EntryHeadedBy(std::string_view entry, std::string_view word);
 // Whether the entry names the word as an inflection or a spelling of its headword ("[imp. & p. p.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/meanings_file.h"
 #include "base/atomic_file.h"
+#include "engine/meanings_file.h"
 #include "word_meanings.h"
 
 int main(int argc, char** argv) {

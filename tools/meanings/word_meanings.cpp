@@ -4,6 +4,7 @@
 
 #include "base_words.h"
 #include "compound_spellings.h"
+#include "derived_part_of_speech.h"
 
 namespace meanings {
 
@@ -73,7 +74,9 @@ WordMeaning Dictionaries::Meaning(const std::string& word, Coverage& coverage) c
     }
     if (found) {
         meaning.Source = found->second;
-        meaning.PartOfSpeech = found->first.PartOfSpeech;
+        meaning.PartOfSpeech = meaning.BaseWord.empty()
+                                   ? found->first.PartOfSpeech
+                                   : DerivedPartOfSpeech(word, meaning.BaseWord, found->first.PartOfSpeech);
         meaning.Senses = found->first.Senses;
     }
     return meaning;

@@ -35,7 +35,9 @@ class WordNet {
     std::array<std::string, kPartsOfSpeech> data_;
 
     std::vector<std::string> Lemmas(int pos, std::string_view word) const;
-    std::string Gloss(int pos, long offset) const;
+    // Empty for a synset that names someone or something under the lemma (byMorphology: the word was
+    // taken for an inflection of the lemma).
+    std::string Gloss(int pos, long offset, std::string_view lemma, bool byMorphology) const;
 };
 
 }  // namespace meanings

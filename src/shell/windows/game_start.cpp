@@ -121,13 +121,14 @@ void OpenContinueGameWindow() {
     };
     if (single) {
         line("Single Game", 195);
-        line("Size  " + std::to_string(Puzzle.GridColumns) + " x " + std::to_string(Puzzle.GridRows), 220);
+        // Rows first, as the custom-crossword form asks them.
+        line("Size  " + std::to_string(Puzzle.GridRows) + " x " + std::to_string(Puzzle.GridColumns), 220);
         line("Score  " + std::to_string(Puzzle.Score), 245);
     } else {
         line("Level  " + std::to_string(Puzzle.Level), 195);
         line("Score  " + std::to_string(Puzzle.Score), 220);
     }
-    ShowKeyed(0, WindowKey::ContinueGame);
+    ShowKeyed(0, WindowKey::ContinueGame, kButtonContinue);  // Enter loses nothing
 }
 
 void ContinueGameCommand(int32_t command) {

@@ -97,12 +97,13 @@ void HofSuccessCommand(int32_t) {
 }
 
 void OpenHofErrorWindow() {
-    BuildWindow(0, 600, 330, TitlePicture::Oops, kCommandTryAgain | kCommandCancel);
-    Lines(60, {{"Unable to communicate with Korvanes Hall of Fame", 90},
+    // Over the finished game's screen: its score stays in sight.
+    BuildWindowBelowHeader(0, 600, 330, TitlePicture::Oops, kCommandTryAgain | kCommandCancel);
+    Lines(60, {{"Unable to communicate with Korvane's Hall of Fame", 90},
                {"Internet Server. An active Internet connection is required to", 110},
-               {"upload Hall of Fame results to Internet. If you use a firewall", 130},
+               {"upload Hall of Fame results to the Internet. If you use a firewall", 130},
                {"or proxy server, you may need to configure it to allow", 150},
-               {"Korvane access to Internet.", 170},
+               {"Korvane access to the Internet.", 170},
                {"Please, make the necessary changes and try again.", 200}});
     ShowKeyed(0, WindowKey::HofError);
 }
@@ -120,11 +121,11 @@ void HofErrorCommand(int32_t command) {
 
 void OpenInternetErrorWindow() {
     BuildWindow(0, 600, 330, TitlePicture::Oops, kCommandOk);
-    Lines(60, {{"Unable to communicate with Korvanes Hall of Fame", 90},
-               {"Internet Server. An active internet connection is required to get", 110},
-               {"the Hall of Fame from Internet. If you use a firewall or", 130},
+    Lines(60, {{"Unable to communicate with Korvane's Hall of Fame", 90},
+               {"Internet Server. An active Internet connection is required to get", 110},
+               {"the Hall of Fame from the Internet. If you use a firewall or", 130},
                {"proxy server, you may need to configure it to allow", 150},
-               {"Korvane access to Internet.", 170},
+               {"Korvane access to the Internet.", 170},
                {"Only local Hall of Fame is available.", 200}});
     ShowKeyed(0, WindowKey::InternetError);
 }

@@ -98,7 +98,7 @@ void OpenSaveGameWindow() {
     BuildWindow(0, 440, 250, TitlePicture::LeaveGame, kCommandCancel | kCommandLeaveGame);
     Centred("Do you want to leave the game?", 90);
     Centred("(Your game will be saved.)", 120);
-    ShowKeyed(0, WindowKey::LeaveGame);
+    ShowKeyed(0, WindowKey::LeaveGame, kButtonCancel);  // Enter loses nothing
 }
 
 void LeaveGameCommand(int32_t command) {

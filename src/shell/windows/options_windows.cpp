@@ -1,6 +1,7 @@
 #include "shell/windows/options_windows.h"
 
 #include <array>
+#include <string>
 
 #include "audio/audio.h"
 #include "dialogs/dialog_window.h"
@@ -16,24 +17,22 @@
 void OpenOptionsWindow() {
     BuildWindow(0, 440, 500, TitlePicture::Options, kCommandCancel | kCommandOk);
     AddButtons2(0, 500 - 135, kCommandClearHallOfFame);
-    Centred("Sound FX Volume", 100);
+    // Without a sound device the sliders show the stored volumes but do not react, and say why.
+    const bool sound = IsSet(Audio.AudioAvailable);
+    const std::string off = sound ? "" : kSoundOffLabel;
+    Centred("Sound FX Volume" + off, 100);
     AddSlider(0, 80, 135);
-    Centred("Music Volume", 170);
+    Centred("Music Volume" + off, 170);
     AddSlider(0, 80, 205);
-    if (IsSet(Audio.AudioAvailable)) {
-        const std::array<int32_t, 2> volumes{Settings.SoundVolume, Settings.MusicVolume};
-        for (std::size_t i = 0; i < volumes.size(); ++i) {
-            SliderEntry& slider = Sliders[0][i];
-            slider.Value = static_cast<float>(volumes[i]);
-            slider.KnobOffset = (slider.Value - 1) * slider.PixelsPerUnit;
-            DrawSliderKnob(0, static_cast<int>(i), false);
-        }
-        Audio.OptionsMusicEnabled = Audio.MusicEnabled;
-    } else {
-        // Without sound the sliders are drawn but do not react.
-        Sliders[0][0].InUse = kFalse;
-        Sliders[0][1].InUse = kFalse;
+    const std::array<int32_t, 2> volumes{Settings.SoundVolume, Settings.MusicVolume};
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        SliderEntry& slider = Sliders[0][i];
+        slider.Value = static_cast<float>(volumes[i]);
+        slider.KnobOffset = (slider.Value - 1) * slider.PixelsPerUnit;
+        DrawSliderKnob(0, static_cast<int>(i), false);
+        if (!sound) slider.InUse = kFalse;
     }
+    if (sound) Audio.OptionsMusicEnabled = Audio.MusicEnabled;
     AddCheckBox(0, 100, 250, 130);
     SetCheckBox(0, 0, Settings.FullScreen, false);
     Text("Full Screen", 135, 247);

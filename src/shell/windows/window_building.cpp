@@ -1,9 +1,13 @@
 #include "shell/windows/window_building.h"
 
+#include "dialogs/dialog_focus.h"
 #include "dialogs/dialog_window.h"
+#include "engine/game_math.h"
+#include "platform/window.h"
 #include "render/fonts.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
+#include "shell/keyboard_focus.h"
 
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
                  int titleY) {
@@ -16,8 +20,19 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
     BuildWindow(slot, width, height, title, buttons, height - 80);
 }
 
-void ShowKeyed(int slot, WindowKey key) {
+void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title, int32_t buttons) {
+    constexpr int kBelowLevelHeader = 150;
+    int x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
+    int y = kBelowLevelHeader;
+    CreateDialogWindow(slot, width, height, false, x, y);
+    DrawDialogTitle(slot, title, kTitleY);
+    if (buttons != 0) AddButtons(slot, height - 80, buttons);
+}
+
+void ShowKeyed(int slot, WindowKey key, int defaultKind) {
+    KeyboardFocusBehindWindow();
     ShowDialogWindow(slot, true);
+    if (defaultKind >= 0) DialogFocusShowOn(slot, defaultKind);
     CurrentDialog = key;
     DialogCommand = 0;
     Timers().tmrForm_Buttons.SetEnabled(true);

@@ -17,9 +17,13 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
                  int titleY = kTitleY);
 // The buttons 80 pixels above the bottom.
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons);
+// The same, centred across but below the play screen's level header, so that the level, TIME and SCORE
+// stay in sight.
+void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title, int32_t buttons);
 // Shows the window with its opening animation and makes it the one the commands belong to
-// (CurrentDialog, tmrForm_Buttons running, the main window enabled).
-void ShowKeyed(int slot, WindowKey key);
+// (CurrentDialog, tmrForm_Buttons running, the main window enabled). A defaultKind >= 0 names the button
+// Enter clicks, which shows the keyboard focus at once. The screen's own focus is hidden behind it.
+void ShowKeyed(int slot, WindowKey key, int defaultKind = -1);
 
 // Texts in font 0 into the window of slot 0.
 void Text(const std::string& text, int x, int y);

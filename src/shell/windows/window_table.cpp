@@ -9,12 +9,13 @@
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/help_windows.h"
 #include "shell/windows/level_windows.h"
+#include "shell/windows/notice_windows.h"
 #include "shell/windows/options_windows.h"
 #include "shell/windows/statistics_window.h"
 
 namespace {
 
-constexpr std::array<WindowEntry, 18> kWindows{{
+constexpr std::array<WindowEntry, 19> kWindows{{
     // A summary shows the level the rules close as it opens.
     {WindowKey::LevelCompleted, [] { OpenLevelCompletedWindow(CloseSolvedLevel(Puzzle)); },
      LevelCompletedCommand},
@@ -36,6 +37,7 @@ constexpr std::array<WindowEntry, 18> kWindows{{
     {WindowKey::HowToPlay, [] { OpenHowToPlayWindow(1); }, HowToPlayCommand},
     {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
     {WindowKey::Statistics, OpenStatisticsWindow, StatisticsCommand},
+    {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
 }};
 
 }  // namespace
