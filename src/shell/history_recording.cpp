@@ -7,6 +7,7 @@
 #include "base/utc_time.h"
 #include "engine/game_type.h"
 #include "engine/puzzle.h"
+#include "session/game_session.h"
 #include "play/play_state.h"
 
 namespace {
