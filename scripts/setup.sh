@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core
+    libespeak-ng-dev espeak-ng-data
     libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth xdotool imagemagick x11-utils

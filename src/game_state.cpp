@@ -1,6 +1,7 @@
 #include "game_state.h"
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_stack.h"
 #include "engine/puzzle.h"
 #include "engine/saved_games.h"
@@ -34,6 +35,7 @@ void ResetGameState() {
     Puzzle = PuzzleModel{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
+    Speech().Reset();
     MeaningBubbleReset();
     Screens().Reset();
     Dialogs().Reset();

@@ -15,6 +15,7 @@
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/score_display.h"
+#include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
@@ -121,7 +122,7 @@ void RedrawBoard() {
             } else if (letter != 0) {
                 tile = LetterTile(letter);
             } else if (Puzzle.Board.BonusMarks(c, r) != 0) {
-                tile = kTileBonus + Puzzle.BonusFrame;
+                tile = BonusCellTile();
             }
             TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(c), CellY(r), tile);
             CopyToWindow(CellX(c), CellY(r), kCellSize, kCellSize);

@@ -10,6 +10,16 @@
 #include "engine/wordlist.h"
 
 namespace engine_test {
+
+void UseSmallGridParameters() {
+    Puzzle.GridColumns = 9;
+    Puzzle.GridRows = 7;
+    Puzzle.MinWordLength = 3;
+    Puzzle.MaxWordLength = 9;
+    Puzzle.MaxAcrossWords = Puzzle.MaxDownWords = -1;
+    Puzzle.FirstAcrossRow = Puzzle.FirstDownColumn = 0;
+    Randomize(8);
+}
 namespace {
 
 const std::string_view Word(int32_t i) { return WordList.Dictionary[i]; }

@@ -9,6 +9,8 @@ namespace engine_test {
 
 // Loads the embedded word list and the build's plcache.dat, and forgets the current crossword's words.
 void UseShippedWordList();
+// A 9 x 7 grid of words 3 to 9 letters long, no limits on either direction, from random seed 8.
+void UseSmallGridParameters();
 
 // Wildcard match of a whole text: letters, '?' and bracketed sets.
 bool Like(std::string_view text, std::string_view pattern);

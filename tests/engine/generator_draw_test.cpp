@@ -31,13 +31,7 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
     const GeneratorSettings savedShow = Generator;
     Generator.Pacing = false;
     Generator.Drawing = true;
-    Puzzle.GridColumns = 9;
-    Puzzle.GridRows = 7;
-    Puzzle.MinWordLength = 3;
-    Puzzle.MaxWordLength = 9;
-    Puzzle.MaxAcrossWords = Puzzle.MaxDownWords = -1;
-    Puzzle.FirstAcrossRow = Puzzle.FirstDownColumn = 0;
-    Randomize(8);
+    engine_test::UseSmallGridParameters();
     GenerateCrossword(GeneratorOnBoard());
     Generator.Drawing = false;
 

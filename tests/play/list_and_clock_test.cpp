@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/window.h"
-#include "play/score_display.h"
 #include "play/game_clock.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/play_fixture.h"
+#include "play/score_display.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
@@ -49,6 +49,14 @@ class ListScreen : public PlayScreen {
     }
     int KnobTravel() { return ListScroll.Bar.Height - ListBulletSheet.CellHeight(); }
 };
+
+// The window's pixels where the timed game's clock is drawn.
+std::string ClockPicture(testing_support::GameWindow& window) {
+    std::string p;
+    for (int x = 532; x < 600; x += 2)
+        for (int y = 125; y < 145; y += 2) p += std::to_string(window.ScreenPixel(x, y)) + ",";
+    return p;
+}
 
 TEST_F(ListScreen, RowsFollowTheScrollPosition) {
     UseList(15);
@@ -244,12 +252,7 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
     Draw_Time();
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);
-    auto picture = [&] {
-        std::string p;
-        for (int x = 532; x < 600; x += 2)
-            for (int y = 125; y < 145; y += 2) p += std::to_string(window->ScreenPixel(x, y)) + ",";
-        return p;
-    };
+    auto picture = [&] { return ClockPicture(*window); };
     const std::string full = picture();
     Step(1000);
     EXPECT_EQ(Puzzle.TimeMinutes, 0);
@@ -271,6 +274,29 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
     EXPECT_EQ(picture(), zero);
     Step(1000);
     EXPECT_EQ(Puzzle.TimeMinutes, -1);
+}
+
+// Hidden, the clock leaves the backdrop showing and keeps counting (the time bonus depends on it).
+TEST_F(PlayScreen, AHiddenClockCountsDownUndrawn) {
+    Puzzle.GameType = kTimedGame;
+    Puzzle.TimeMinutes = 1;
+    Puzzle.TimeSeconds = 0;
+    Timers().tmrTime.SetHandler(tmrTime_Timer);
+    Timers().tmrTime.SetEnabled(true);
+    ::PlayScreen().ShowClock = false;
+    const std::string backdrop = ClockPicture(*window);
+    Draw_Time();
+    Step(1000);
+    EXPECT_EQ(Puzzle.TimeSeconds, 59);
+    EXPECT_EQ(ClockPicture(*window), backdrop);
+
+    ::PlayScreen().ShowClock = true;
+    Draw_Time();
+    const std::string shown = ClockPicture(*window);
+    EXPECT_NE(shown, backdrop);
+    ::PlayScreen().ShowClock = false;
+    Draw_Time();
+    EXPECT_EQ(ClockPicture(*window), backdrop) << "hiding it takes the shown time away";
 }
 
 TEST_F(PlayScreen, OtherGamesShowTheInfinitySign) {

@@ -1,6 +1,11 @@
 #include "shell/windows/window_building.h"
 
+#include <string>
+
+#include "audio/announcement_texts.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_window.h"
+#include "engine/puzzle.h"
 #include "render/fonts.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
@@ -16,8 +21,55 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
     BuildWindow(slot, width, height, title, buttons, height - 80);
 }
 
+namespace {
+
+// What a window says as it opens: its title and what it asks.
+std::string OpeningText(WindowKey key) {
+    switch (key) {
+        case WindowKey::LevelCompleted:
+            return LevelSolvedText(Puzzle.Level, Puzzle.Score) + ". Continue.";
+        case WindowKey::SingleGameCompleted:
+            return "crossword solved, score " + std::to_string(Puzzle.Score) + ".";
+        case WindowKey::SingleGame:
+            return "Single game: choose rows, columns, word lengths, bonus words and help letters.";
+        case WindowKey::ContinueGame:
+            return "Continue the saved game, or start a new game?";
+        case WindowKey::StartNewGame:
+            return "Start a new game.";
+        case WindowKey::LeaveGame:
+            return "Leave game: save the game?";
+        case WindowKey::SaveFailed:
+            return "Error: the game could not be saved.";
+        case WindowKey::Final:
+            return "All levels solved, score " + std::to_string(Puzzle.Score) + ".";
+        case WindowKey::HallOfFameName:
+            return "Hall of fame: type your name.";
+        case WindowKey::HofSuccess:
+            return "Result sent to the Internet hall of fame.";
+        case WindowKey::HofError:
+        case WindowKey::InternetError:
+            return "Error: the Internet hall of fame could not be reached.";
+        case WindowKey::Options:
+            return "Options.";
+        case WindowKey::HofClear:
+            return "Clear the local hall of fame? Yes or No.";
+        case WindowKey::HowToPlay:
+            return "How to play.";
+        case WindowKey::GamePaused:
+            return "Game paused.";
+        case WindowKey::Credits:
+            return "Credits.";
+        case WindowKey::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace
+
 void ShowKeyed(int slot, WindowKey key) {
     ShowDialogWindow(slot, true);
+    Announce(OpeningText(key));
     CurrentDialog = key;
     DialogCommand = 0;
     Timers().tmrForm_Buttons.SetEnabled(true);
