@@ -59,6 +59,19 @@ std::string LevelSolvedText(int level, int score) {
     return "level " + std::to_string(level) + " solved, score " + std::to_string(score);
 }
 
+namespace {
+
+std::string Count(int n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
+
+}  // namespace
+
+std::string LevelStartText(int level, int words, int helpLetters, int bonusWords) {
+    std::string text = "level " + std::to_string(level) + ", " + Count(words, "word");
+    if (bonusWords > 0) text += ", " + Count(bonusWords, "bonus word");
+    if (helpLetters > 0) text += ", " + Count(helpLetters, "help letter");
+    return text;
+}
+
 std::string MeaningSpoken(const MeaningText& meaning) {
     std::string text = meaning.Word;
     if (!meaning.PartOfSpeech.empty()) text += ", " + meaning.PartOfSpeech;

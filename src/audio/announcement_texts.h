@@ -23,6 +23,8 @@ std::string ButtonText(const std::string& label);
 std::string CheckBoxText(const std::string& label, bool ticked);
 std::string SliderText(const std::string& label, int value);
 std::string LevelSolvedText(int level, int score);
+// A level on the board: "level 3, 9 words, 2 bonus words, 1 help letter" (bonus and help only when any).
+std::string LevelStartText(int level, int words, int helpLetters, int bonusWords);
 // A meaning as the bubble shows it, in one sentence: "doubt, noun: ... (WordNet 3.0)".
 struct MeaningText;
 std::string MeaningSpoken(const MeaningText& meaning);

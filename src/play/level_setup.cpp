@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "audio/announcement_texts.h"
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "audio/speech.h"
 #include "dialogs/overlays.h"
 #include "engine/levels.h"
 #include "engine/puzzle.h"
@@ -240,6 +242,7 @@ int Start_New_Level() {
     if (u >= 2) Puzzle.BonusState[1] += 20000 + 150 * level;
     if (u >= 1) Puzzle.BonusState[1] += 12000 + 200 * level;
     StartPlayTimers();
+    Announce(LevelStartText(Puzzle.Level, Puzzle.WordCount, Puzzle.HelpLetters, Puzzle.BonusWords));
     if (PlaysLevels(Puzzle.GameType) && LevelSetup.HintsOption &&
         !(Puzzle.GameType == kClassicGame && Puzzle.Level == 7) && !Puzzle.LevelHint1.empty()) {
         Timers().tmrGame_Hints.SetInterval(1000);

@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "base/clock.h"
 #include "base/paths.h"
 #include "engine/game_type.h"
@@ -79,6 +80,8 @@ void Start_Menu() {
     if (MusicOn()) Start_Menu_Music(InHallOfFame, InGame && PlayClicks > 100);
     RevealScreen(BackBuffer.hDC(), 3);
     InMenu = true;
+    Announce(
+        "Menu: Classic Game, Timed Game, Single Game, How to Play, Options, Hall of Fame, Credits, Exit.");
 }
 
 void BuildGameScreen() {
@@ -118,6 +121,7 @@ void Start_HoF() {
     if (MusicOn()) Start_HoF_Music();
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;
+    Announce("Hall of fame.");
     FormEnabled = true;
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
 }

@@ -27,6 +27,8 @@ TEST(AnnouncementTexts, EachEventSaysWhatHappened) {
         {CheckBoxText("Speak", false), "Speak, check box, not ticked"},
         {SliderText("Music Volume", 61), "Music Volume, slider, 61"},
         {LevelSolvedText(4, 1200), "level 4 solved, score 1200"},
+        {LevelStartText(1, 2, 1, 0), "level 1, 2 words, 1 help letter"},
+        {LevelStartText(12, 9, 0, 2), "level 12, 9 words, 2 bonus words"},
         {SpeakToggledText(true, ""), "speech on"},
         {SpeakToggledText(true, "no voice was found"), "speech on, but no voice was found"},
         {SpeakToggledText(false, ""), "speech off"},
