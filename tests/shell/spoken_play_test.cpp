@@ -78,6 +78,10 @@ class SpokenPlay : public ShellTest {
         for (int16_t s : out) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
         EXPECT_GT(loudest, 300) << "after \"" << Last() << "\"";
     }
+    void SpeakFromTheStart() {
+        std::filesystem::create_directories(home_.Path() / "config" / "korvane");
+        std::ofstream(home_.Path() / "config" / "korvane" / "settings.ini") << "[Options]\nSpeak=True\n";
+    }
     std::string Last() const {
         const std::vector<std::string> lines = Log();
         return lines.empty() ? "" : lines.back();
@@ -86,8 +90,7 @@ class SpokenPlay : public ShellTest {
 };
 
 TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
-    std::filesystem::create_directories(home_.Path() / "config" / "korvane");
-    std::ofstream(home_.Path() / "config" / "korvane" / "settings.ini") << "[Options]\nSpeak=True\n";
+    SpeakFromTheStart();
     StartGame();
     ASSERT_TRUE(Speech().Enabled);
     StartNewGame();
@@ -143,6 +146,44 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
     window_->Advance(15000);
     ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
     EXPECT_EQ(Last().rfind("level 1 solved, score ", 0), 0u) << Last();
+}
+
+// The menu's buttons and a window's widgets say what they are; F2 turns speech off, saying so last.
+TEST_F(SpokenPlay, ButtonsAndWindowWidgetsAreSaidWithTheirValues) {
+    SpeakFromTheStart();
+    StartGame();
+    ASSERT_TRUE(InMenu);
+    EXPECT_EQ(Log().front(),
+              "Menu: Classic Game, Timed Game, Single Game, How to Play, Options, Hall of Fame, "
+              "Credits, Exit.");
+    const auto key = [&](int sdlKey, double ms = 300) {
+        window_->Key(sdlKey);
+        window_->Advance(ms);
+        return Last();
+    };
+    EXPECT_EQ(key(SDLK_TAB), "How to Play, button");
+    EXPECT_EQ(key(SDLK_TAB), "Options, button");
+    EXPECT_EQ(key(SDLK_RETURN, 1500), "Options.");
+    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    const int volume = Settings.SoundVolume;
+    EXPECT_EQ(key(SDLK_DOWN), "Sound FX Volume, slider, " + std::to_string(volume));
+    EXPECT_EQ(key(SDLK_LEFT), "Sound FX Volume, slider, " + std::to_string(volume - 1));
+    EXPECT_EQ(key(SDLK_DOWN), "Music Volume, slider, " + std::to_string(Settings.MusicVolume));
+    std::string box = key(SDLK_DOWN);
+    if (box.starts_with("Full Screen")) box = key(SDLK_DOWN);
+    EXPECT_EQ(box, "Show Clock, check box, ticked");
+    EXPECT_EQ(key(SDLK_SPACE), "Show Clock, check box, not ticked");
+    EXPECT_EQ(key(SDLK_F2), "speech off");
+    EXPECT_FALSE(Speech().Enabled);
+    const std::size_t said = Log().size();
+    key(SDLK_DOWN);
+    EXPECT_EQ(Log().size(), said) << "nothing more is said or logged";
+    key(SDLK_F2);
+    EXPECT_TRUE(Last().starts_with("speech on")) << Last();
+    key(SDLK_F3);
+    const std::vector<std::string> log = Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], log.back()) << "F3 says it again";
 }
 
 }  // namespace
