@@ -56,9 +56,9 @@ SpeechSynth::~SpeechSynth() {
     dlclose(library_);
 }
 
-bool SpeechSynth::Open(const std::string& dataPath, std::string& reason) {
+bool SpeechSynth::Open(const std::string& dataPath, std::string& reason, const char* libraryFile) {
     if (library_ != nullptr) return true;
-    void* library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(libraryFile, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr || !FindAll(library)) {
         if (library != nullptr) dlclose(library);
         reason = "the speech library eSpeak NG is not installed";

@@ -20,9 +20,9 @@ class SpeechSynth {
     SpeechSynth(const SpeechSynth&) = delete;
     SpeechSynth& operator=(const SpeechSynth&) = delete;
 
-    // Loads the library and the English voice from dataPath (empty: the library's own place). False,
-    // with the reason in words for the player, when either is missing.
-    bool Open(const std::string& dataPath, std::string& reason);
+    // Loads the library (by its file name) and the English voice from dataPath (empty: the library's own
+    // place). False, with the reason in words for the player, when either is missing.
+    bool Open(const std::string& dataPath, std::string& reason, const char* library = "libespeak-ng.so.1");
     bool IsOpen() const { return library_ != nullptr; }
     // The whole announcement, synthesised before it is played; empty when closed.
     SpeechPcm Synthesize(const std::string& text);
