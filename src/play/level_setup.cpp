@@ -21,6 +21,7 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
+#include "session/screen_state.h"
 #include "session/timing.h"
 
 namespace {
@@ -39,8 +40,9 @@ void DrawCell(int column, int row, int tile) {
 }
 
 // While the board animates: a pause after each cell on small grids, after each row on large ones.
+// With Reduce Motion the board is wiped and filled at once.
 void AnimatePause(int perCellTotal, int perRowTotal, bool rowEnd) {
-    if (!IsSet(Puzzle.AnimateBoard)) return;
+    if (!IsSet(Puzzle.AnimateBoard) || Screens().ReduceMotion) return;
     const int cells = CellCount();
     if (cells < 100) {
         if (!rowEnd) Wait(perCellTotal / cells, true);

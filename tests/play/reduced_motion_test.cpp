@@ -5,6 +5,7 @@
 #include "engine/generator.h"
 #include "engine/random.h"
 #include "play/generator_show.h"
+#include "play/level_setup.h"
 #include "play/play_fixture.h"
 #include "play/play_state.h"
 #include "render/tile_cells.h"
@@ -36,6 +37,27 @@ TEST_F(PlayScreen, ReducedMotionShowsTheGeneratedGridAtOnce) {
             EXPECT_EQ(window->ScreenPixel(CellX(column) + 11, CellY(row) + 11), TilePixel(tile, 11, 11))
                 << column << "," << row;
         }
+}
+
+// The board's wipe (before a window, after a solved level) and its refill take no time.
+TEST_F(PlayScreen, ReducedMotionWipesAndRefillsTheBoardAtOnce) {
+    UsePuzzle({"sun#", "o##a", "wasp"});
+    Puzzle.AnimateBoard = kTrue;
+    const auto takes = [](void (*draw)()) {
+        const double start = NowMs();
+        draw();
+        return NowMs() - start;
+    };
+    EXPECT_GT(takes(DrawEmptyBoard), 0.0) << "animated, cell by cell";
+    {
+        const ReducedMotion reduced;
+        EXPECT_EQ(takes(DrawEmptyBoard), 0.0);
+        EXPECT_EQ(takes(RedrawBoard), 0.0);
+    }
+    Puzzle.AnimateBoard = kFalse;
+    Step();
+    EXPECT_EQ(window->ScreenPixel(CellX(3) + 11, CellY(0) + 11), TilePixel(kTileBlocked, 11, 11));
+    EXPECT_EQ(window->ScreenPixel(CellX(0) + 11, CellY(2) + 11), TilePixel(kTileEmpty, 11, 11));
 }
 
 }  // namespace
