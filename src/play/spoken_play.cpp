@@ -69,8 +69,10 @@ void SayDropOutcome(const WordMoveResult& result, int scoreBefore) {
 }
 
 void SayLineThrough(int index) {
-    if (index <= 0 || IsSet(Word(index).InList)) return;
+    if (index <= 0) return;
     const WordEntry& word = Word(index);
+    // A word carried from the list still counts as a list word; it is read where it is carried.
+    if (IsSet(word.InList) && !IsSet(word.Carried)) return;
     const bool down = IsSet(word.Vertical);
     const int column = PlacedColumn(Puzzle, word);
     const int row = PlacedRow(Puzzle, word);

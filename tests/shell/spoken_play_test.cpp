@@ -134,6 +134,11 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
         const std::string there =
             "row " + std::to_string(slot.row + 1) + ", column " + std::to_string(slot.column + 1) + ", fits";
         EXPECT_TRUE(Last().ends_with(there)) << Last();
+        // F4 reads the carried word's row (or column) through the grid.
+        Key(SDLK_F4);
+        const int line = 1 + (slot.down ? slot.column : slot.row);
+        EXPECT_EQ(Last().rfind((slot.down ? "column " : "row ") + std::to_string(line) + ": ", 0), 0u)
+            << Last();
         const int before = Puzzle.Score;
         Key(SDLK_RETURN);
         const std::vector<std::string> log = Log();
