@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The folders of src/ are layers (a subfolder belongs to its folder's floor): a file includes only headers of its own folder and of the folders below
-# it, never above and never a sibling on the same floor. Only platform/ includes SDL, libcurl or
-# libopenmpt. No two modules (a header with its .cpp) include each other, directly or round a circle.
+# it, never above and never a sibling on the same floor. Only platform/ includes SDL, libcurl,
+# libopenmpt or eSpeak NG. No two modules (a header with its .cpp) include each other, directly or round a circle.
 # Prints every offending include and every circle, and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -30,8 +30,8 @@ while IFS= read -r file; do
         text=${line#*:}
         header=$(sed -E 's/^[^#]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$text")
         if [[ $text == *'<'* ]]; then
-            if [[ $header =~ ^(SDL|curl/|libopenmpt/) && $folder != platform ]]; then
-                echo "src/$file:$number includes <$header>: only platform/ talks to SDL, libcurl and libopenmpt"
+            if [[ $header =~ ^(SDL|curl/|libopenmpt/|espeak-ng/) && $folder != platform ]]; then
+                echo "src/$file:$number includes <$header>: only platform/ talks to SDL, libcurl, libopenmpt and eSpeak NG"
                 bad=1
             fi
             continue

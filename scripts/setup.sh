@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 game_packages=(
     cmake ninja-build g++ pkg-config
     libsdl2-dev libopenmpt-dev libcurl4-openssl-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
+    libespeak-ng-dev espeak-ng-data
     wordnet-base dict-gcide
 )
 development_packages=(

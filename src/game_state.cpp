@@ -1,6 +1,7 @@
 #include "game_state.h"
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_stack.h"
 #include "engine/saved_games.h"
 #include "play/meaning_bubble.h"
@@ -34,6 +35,7 @@ void ResetGameState() {
     Game() = GameSession{};
     SavedGameValid = kFalse;
     PlayScreen().Reset();
+    Speech().Reset();
     MeaningBubbleReset();
     Screens().Reset();
     Dialogs().Reset();

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "audio/announcement_texts.h"
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_sliders.h"
 #include "dialogs/dialog_window.h"
 #include "platform/key_codes.h"
@@ -63,7 +65,32 @@ bool Shown(int slot, const DialogStop& stop) {
     }
 }
 
+// Buttons by kind, as their pictures say.
+const char* ButtonLabel(bool wide, int kind) {
+    static constexpr const char* kLabels[kButtonKindCount] = {
+        "Cancel", "OK",  "Continue", "Leave Game", "",          "New Game", "Start",        "Try Again",
+        "No",     "Yes", "",         "",           "Next Page", "Close",    "Previous Page"};
+    if (wide) return kind == kWideButtonClearHallOfFame ? "Clear Hall of Fame" : "";
+    return kind >= 0 && kind < kButtonKindCount ? kLabels[kind] : "";
+}
+
+void Say(int slot, const DialogStop& stop) {
+    switch (stop.widget) {
+        case DialogWidget::CheckBox:
+            Announce(CheckBoxText(Box(slot, stop.index).Label, IsSet(Box(slot, stop.index).Checked)));
+            break;
+        case DialogWidget::Slider:
+            Announce(SliderText(SliderLabels[At(slot)][At(stop.index)],
+                                static_cast<int>(Bar(slot, stop.index).Value)));
+            break;
+        default:
+            Announce(ButtonText(ButtonLabel(stop.widget == DialogWidget::WideButton, stop.index)));
+            break;
+    }
+}
+
 void Show(int slot, const DialogStop& stop, bool focused) {
+    if (focused) Say(slot, stop);
     switch (stop.widget) {
         case DialogWidget::CheckBox:
             ShowCheckBoxFocus(slot, stop.index, focused);
@@ -83,6 +110,7 @@ void Activate(int slot, const DialogStop& stop) {
     if (stop.widget == DialogWidget::CheckBox) {
         SetCheckBox(slot, stop.index, !IsSet(Box(slot, stop.index).Checked), true);
         PlaySample(kSoundCheckBox);
+        Say(slot, stop);
     } else if (stop.widget != DialogWidget::Slider) {
         ClickButtonByKey(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton), stop.index);
     }
@@ -131,6 +159,7 @@ bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
         const float change = SliderChange(Bar(slot, Focused.index), keyCode);
         if (change != 0) {
             DialogSliderStep(slot, Focused.index, change);
+            Say(slot, Focused);
             return true;
         }
     }

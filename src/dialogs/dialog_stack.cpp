@@ -13,6 +13,7 @@ void DialogStack::Reset() {
         TextFields[slot] = {};
         CheckBoxes[slot] = {};
         Sliders[slot] = {};
+        SliderLabels[slot] = {};
     }
     CurrentDialog = WindowKey::None;
     DialogCommand = 0;

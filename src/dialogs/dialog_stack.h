@@ -18,7 +18,7 @@
 inline constexpr int kDialogSlots = 3;
 inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
 inline constexpr int kTextFieldsPerSlot = 6;
-inline constexpr int kCheckBoxesPerSlot = 5;
+inline constexpr int kCheckBoxesPerSlot = 6;
 inline constexpr int kSlidersPerSlot = 5;  // only 0 and 1 can be made: one knob sprite each
 inline constexpr int kFrameBand = 28;      // a press this close to a window's edge drags it
 
@@ -47,6 +47,7 @@ struct CheckBoxEntry {
     Flag Checked = kFalse;
     Flag InUse = kFalse;
     Flag FocusShown = kFalse;  // the keyboard focus mark is drawn round it
+    std::string Label;         // what it is called, for speech
 };
 
 template <typename T, std::size_t N>
@@ -77,6 +78,7 @@ struct DialogStack {
     PerSlot<TextFieldEntry, kTextFieldsPerSlot> TextFields;
     PerSlot<CheckBoxEntry, kCheckBoxesPerSlot> CheckBoxes;
     PerSlot<SliderEntry, kSlidersPerSlot> Sliders;
+    PerSlot<std::string, kSlidersPerSlot> SliderLabels;  // what each slider sets, for speech
     PerSlot<cSprite, 2> SliderKnobs;
     // The window the commands belong to.
     WindowKey CurrentDialog = WindowKey::None;
@@ -102,6 +104,7 @@ inline PerSlot<ButtonEntry, kWideButtonKindCount>& Buttons2 = Dialogs().Buttons2
 inline PerSlot<TextFieldEntry, kTextFieldsPerSlot>& TextFields = Dialogs().TextFields;
 inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot>& CheckBoxes = Dialogs().CheckBoxes;
 inline PerSlot<SliderEntry, kSlidersPerSlot>& Sliders = Dialogs().Sliders;
+inline PerSlot<std::string, kSlidersPerSlot>& SliderLabels = Dialogs().SliderLabels;
 inline PerSlot<cSprite, 2>& SliderKnobs = Dialogs().SliderKnobs;
 inline WindowKey& CurrentDialog = Dialogs().CurrentDialog;
 inline int32_t& DialogCommand = Dialogs().DialogCommand;

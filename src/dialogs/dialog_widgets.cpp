@@ -153,7 +153,8 @@ void AddCheckBox(int slot, int x, int y, int width) {
     const int index = FirstFree(CheckBoxes[At(slot)]);
     if (index < 0) return;
     CheckBoxEntry& box = CheckBoxes[At(slot)][At(index)];
-    box = CheckBoxEntry{x, y, Sprite(slot).X() + x, Sprite(slot).Y() + y, width, 27, kFalse, kTrue};
+    box =
+        CheckBoxEntry{x, y, Sprite(slot).X() + x, Sprite(slot).Y() + y, width, 27, kFalse, kTrue, kFalse, {}};
     DrawPiece(slot, kBoxClear, x, y);
 }
 

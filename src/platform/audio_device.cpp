@@ -216,4 +216,10 @@ int AudioActivePlaybacks(uint32_t sample) {
     return count;
 }
 
+void AudioSay(std::vector<int16_t> pcm, int rate) {
+    std::vector<int16_t> previous;
+    WithMixer([&](AudioMixer& m) { return previous = m.Say(std::move(pcm), rate), true; });
+    // previous is freed here, outside the lock.
+}
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
@@ -49,5 +50,7 @@ bool AudioSetVolume(uint32_t handle, int volume);  // the tune's own volume, 0..
 int AudioGetVolume(uint32_t tune);                 // -1 when it is no tune
 bool AudioPosition(uint32_t tune, int& order, int& row);
 int AudioActivePlaybacks(uint32_t sample);
+// Plays speech (mono, its own rate) at the effects' volume, cutting any still playing.
+void AudioSay(std::vector<int16_t> pcm, int rate);
 
 }  // namespace platform

@@ -189,29 +189,39 @@ int AudioMixer::MixTunes(int frames) {
     return static_cast<int>(filled);
 }
 
+std::vector<int16_t> AudioMixer::Say(std::vector<int16_t> pcm, int rate) {
+    speech_.pcm.swap(pcm);
+    speech_.step = (static_cast<uint64_t>(rate) << 32) / kMixRate;
+    speech_.voices[0] = Voice{!speech_.pcm.empty(), 0, ++playCount_, 1.0f, 1.0f};
+    return pcm;
+}
+
 void AudioMixer::MixSamples(int frames) {
-    for (auto& sample : samples_) {
-        if (!sample) continue;
-        const uint64_t length = sample->pcm.size();
-        for (Voice& v : sample->voices) {
-            if (!v.active) continue;
-            const float left = v.left * sampleVolume_ / 32768.0f;
-            const float right = v.right * sampleVolume_ / 32768.0f;
-            for (int i = 0; i < frames; ++i) {
-                const uint64_t index = v.position >> 32;
-                if (index >= length) {
-                    v.active = false;
-                    break;
-                }
-                // Linear interpolation between neighbouring source frames.
-                const float frac = static_cast<float>(v.position & 0xffffffffu) / 4294967296.0f;
-                const float a = sample->pcm[index];
-                const float b = index + 1 < length ? sample->pcm[index + 1] : 0.0f;
-                const float s = a + (b - a) * frac;
-                mix_[2 * i] += s * left;
-                mix_[2 * i + 1] += s * right;
-                v.position += sample->step;
+    for (auto& sample : samples_)
+        if (sample) MixSample(*sample, frames);
+    MixSample(speech_, frames);
+}
+
+void AudioMixer::MixSample(Sample& sample, int frames) {
+    const uint64_t length = sample.pcm.size();
+    for (Voice& v : sample.voices) {
+        if (!v.active) continue;
+        const float left = v.left * sampleVolume_ / 32768.0f;
+        const float right = v.right * sampleVolume_ / 32768.0f;
+        for (int i = 0; i < frames; ++i) {
+            const uint64_t index = v.position >> 32;
+            if (index >= length) {
+                v.active = false;
+                break;
             }
+            // Linear interpolation between neighbouring source frames.
+            const float frac = static_cast<float>(v.position & 0xffffffffu) / 4294967296.0f;
+            const float a = sample.pcm[index];
+            const float b = index + 1 < length ? sample.pcm[index + 1] : 0.0f;
+            const float s = a + (b - a) * frac;
+            mix_[2 * i] += s * left;
+            mix_[2 * i + 1] += s * right;
+            v.position += sample.step;
         }
     }
 }

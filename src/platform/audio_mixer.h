@@ -79,6 +79,11 @@ class AudioMixer {
     bool Position(uint32_t handle, int& order, int& row) const;
     int ActivePlaybacks(uint32_t handle) const;
 
+    // Speech: one announcement at a time at the effects' volume, centred; a new one cuts the one playing.
+    // Takes the pcm without allocating and hands back the previous one, to be freed outside the lock.
+    std::vector<int16_t> Say(std::vector<int16_t> pcm, int rate);
+    bool Saying() const { return speech_.voices[0].active; }
+
     // Mix `frames` stereo frames of signed 16-bit audio into `out` (2 * frames values).
     void Render(int16_t* out, int frames);
 
@@ -89,9 +94,11 @@ class AudioMixer {
     // Returns how many frames of the mix the tunes wrote; the rest of it is left as it was.
     int MixTunes(int frames);
     void MixSamples(int frames);
+    void MixSample(Sample& sample, int frames);
 
     std::array<std::unique_ptr<Tune>, kMaxTunes> tunes_{};
     std::array<std::unique_ptr<Sample>, kMaxSamples> samples_{};
+    Sample speech_;
     std::array<float, 2 * kChunk> mix_{};
     std::array<float, 2 * kChunk> tuneBuffer_{};
     float sampleVolume_ = 1.0f;

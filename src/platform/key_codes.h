@@ -26,6 +26,9 @@ constexpr int kKeyDown = 40;
 constexpr int kKeyP = 'P';
 constexpr int kKeyM = 'M';
 constexpr int kKeyF1 = 112;
+constexpr int kKeyF2 = 113;
+constexpr int kKeyF3 = 114;
+constexpr int kKeyF4 = 115;
 constexpr int kKeyF11 = 122;
 
 // Shift states: 1 Shift, 2 Ctrl, 4 Alt.

@@ -7,6 +7,7 @@
 #include "dialogs/overlays.h"
 #include "engine/flags.h"
 #include "play/list_drawing.h"
+#include "play/play_state.h"
 #include "render/graphics.h"
 #include "session/game_session.h"
 
@@ -40,8 +41,15 @@ void Draw_Time() {
         return;
     }
     Draw_Infinity(false);
+    const bool shown = PlayScreen().ShowClock;
     Puzzle.TimeMinutes = std::max(Puzzle.TimeMinutes, 0);
     Puzzle.TimeSeconds = std::max(Puzzle.TimeSeconds, 0);
+    if (!shown) {
+        // The clock still runs and pays its bonus; only the running time is not shown.
+        EraseTime();
+        for (cSprite& sprite : TimeSprites) ShowCounterSprite(sprite);
+        return;
+    }
     // Levels stay below an hour; the five positions show MM:SS.
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", std::min(Puzzle.TimeMinutes, 99),

@@ -1,5 +1,6 @@
 #pragma once
-// The timed game's countdown and the time display beside the board (an infinity sign in other games).
+// The timed game's countdown and the time display beside the board (an infinity sign in other games); with
+// the clock hidden the countdown runs undrawn.
 
 // tmrTime's tick: one second off the timed game's clock, stopping at 00:00 (TimeMinutes becomes -1), then
 // the game music's rotation.

@@ -6,21 +6,25 @@
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/game_session.h"
+#include "session/screen_state.h"
 #include "session/timing.h"
 
 namespace {
 
-double StepStart() { return Generator.Pacing ? Int(NowMs()) : 0.0; }
+// With Reduce Motion on, the build-up is neither paced nor drawn: the finished grid appears at once.
+bool ShowsSteps() { return !Screens().ReduceMotion; }
+
+double StepStart() { return Generator.Pacing && ShowsSteps() ? Int(NowMs()) : 0.0; }
 
 // A step that already took longer than its budget is not padded.
 void PaceStep(double stepStart, int ms) {
-    if (!Generator.Pacing || IsSet(WaitAbort)) return;
+    if (!Generator.Pacing || !ShowsSteps() || IsSet(WaitAbort)) return;
     int elapsed = static_cast<int>(NowMs() - stepStart);
     if (elapsed < ms) Wait(ms - elapsed, false);
 }
 
 void WordPlaced() {
-    if (!Generator.Drawing) return;
+    if (!Generator.Drawing || !ShowsSteps()) return;
     DrawGeneratorGrid();
     PlaySample(kSoundGeneratorStep);
 }

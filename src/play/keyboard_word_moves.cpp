@@ -1,6 +1,7 @@
 #include "play/keyboard_word_moves.h"
 
 #include "engine/word_move_rules.h"
+#include "play/spoken_play.h"
 #include "play/word_moves.h"
 #include "session/game_session.h"
 
@@ -24,6 +25,14 @@ bool OnGridCell(const WordEntry& word) {
 // hall of fame's offer as pointer players do.
 void CountClick() { PlayClicks += 1; }
 
+// A drop or a send-back: counted as the click it stands for, and its outcome said.
+void PutDownByKey(const WordMove& move) {
+    const int scoreBefore = Puzzle.Score;
+    const WordMoveResult result = MakeWordMove(move);
+    if (result.applied) CountClick();
+    SayDropOutcome(result, scoreBefore);
+}
+
 void HoldByFirstLetter(WordEntry& word) {
     word.GrabX = kFirstLetterGrab;
     word.GrabY = kFirstLetterGrab;
@@ -45,6 +54,7 @@ void KeyPickUpWord(int index, bool turned) {
     FirstFittingCell(Puzzle, word, column, row);
     ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::MoveToCell(column, row));
     ShowPickUp(picked, turned);
+    SayPickUp(index, column, row);
 }
 
 void KeyMoveCarriedWord(int columns, int rows) {
@@ -57,6 +67,7 @@ void KeyMoveCarriedWord(int columns, int rows) {
         return;
     }
     MakeWordMove(WordMove::MoveToCell(ColumnOf(word) + columns, RowOf(word) + rows));
+    SayCarry(ColumnOf(word), RowOf(word), false);
 }
 
 void KeyTurnCarriedWord() {
@@ -66,12 +77,9 @@ void KeyTurnCarriedWord() {
     MakeWordMove(WordMove::Turn(0));
     HoldByFirstLetter(word);
     MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
+    SayCarry(ColumnOf(word), RowOf(word), true);
 }
 
-void KeyDropCarriedWord() {
-    if (MakeWordMove(WordMove::Drop()).applied) CountClick();
-}
+void KeyDropCarriedWord() { PutDownByKey(WordMove::Drop()); }
 
-void KeySendCarriedWordBack() {
-    if (MakeWordMove(WordMove::SendBack()).applied) CountClick();
-}
+void KeySendCarriedWordBack() { PutDownByKey(WordMove::SendBack()); }

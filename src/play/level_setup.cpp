@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "audio/announcement_texts.h"
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "base/clock.h"
+#include "audio/speech.h"
 #include "dialogs/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
@@ -16,10 +18,12 @@
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/score_display.h"
+#include "play/word_slots.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
+#include "session/screen_state.h"
 #include "session/timing.h"
 
 namespace {
@@ -32,8 +36,9 @@ void DrawCell(int column, int row, int tile) {
 }
 
 // While the board animates: a pause after each cell on small grids, after each row on large ones.
+// With Reduce Motion the board is wiped and filled at once.
 void AnimatePause(int perCellTotal, int perRowTotal, bool rowEnd) {
-    if (!IsSet(Puzzle.AnimateBoard)) return;
+    if (!IsSet(Puzzle.AnimateBoard) || Screens().ReduceMotion) return;
     const int cells = CellCount();
     if (cells < 100) {
         if (!rowEnd) Wait(perCellTotal / cells, true);
@@ -117,7 +122,7 @@ void RedrawBoard() {
             } else if (letter != 0) {
                 tile = LetterTile(letter);
             } else if (Puzzle.Board.BonusMarks(c, r) != 0) {
-                tile = kTileBonus + Puzzle.BonusFrame;
+                tile = BonusCellTile();
             }
             TileSheet.DirectBltSprite(BackBuffer.hDC(), CellX(c), CellY(r), tile);
             CopyToWindow(CellX(c), CellY(r), kCellSize, kCellSize);
@@ -163,6 +168,7 @@ int Start_New_Level() {
     Draw_List();
     Draw_Scrollbar();
     StartPlayTimers();
+    Announce(LevelStartText(Puzzle.Level, Puzzle.WordCount, Puzzle.HelpLetters, Puzzle.BonusWords));
     if (PlaysLevels(Puzzle.GameType) && LevelSetup.HintsOption &&
         !(Puzzle.GameType == kClassicGame && Puzzle.Level == 7) && !Puzzle.LevelHint1.empty()) {
         Timers().tmrGame_Hints.SetInterval(1000);

@@ -1,5 +1,7 @@
 #include "play/meaning_bubble.h"
 
+#include "audio/announcement_texts.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_window.h"
 #include "dialogs/meaning_bubble_picture.h"
 #include "platform/key_codes.h"
@@ -18,9 +20,10 @@ bool MayShow() { return InGame && !IsSet(Puzzle.Dragging) && !AnyDialogOpen(); }
 void Show(int index) {
     if (!MeaningHover.Meanings) MeaningHover.Meanings = std::make_unique<MeaningsReader>(MeaningsFilePath());
     const WordEntry& word = Word(index);
-    ShowMeaningBubble(MeaningBubbleText(MeaningHover.Meanings->Lookup(word.Text)), word.X, word.Y, word.Width,
-                      word.Height);
+    const MeaningText text = MeaningBubbleText(MeaningHover.Meanings->Lookup(word.Text));
+    ShowMeaningBubble(text, word.X, word.Y, word.Width, word.Height);
     MeaningHover.Word = index;
+    Announce(MeaningSpoken(text));
 }
 
 platform::Timer& RestTimer();

@@ -80,6 +80,7 @@ struct PlayScreenState {
     GeneratorSettings Generator;
     bool DrawBufferOnly = false;  // counters and list drawn into BackBuffer only (a screen built off-screen)
     bool ShowMeanings = true;     // the player's "Show Meanings" setting; the shell copies it in
+    bool ShowClock = true;        // the player's "Show Clock" setting, copied in likewise
     MeaningHoverState MeaningHover;
 
     void Reset() { *this = PlayScreenState{}; }

@@ -7,3 +7,6 @@
 void RedrawSlot(int column, int row, int length, bool down);
 // Draws a cell from the layers: its letter while held, else a glowing or an empty cell.
 void RedrawBoardCell(int column, int row);
+// The tile of a bonus word's empty cell at the glow's current frame; with Reduce Motion on, the fullest
+// frame always, so the glow holds still.
+int BonusCellTile();

@@ -5,6 +5,7 @@
 
 #include "platform/window.h"
 #include "render/graphics.h"
+#include "session/screen_state.h"
 #include "session/timing.h"
 
 namespace {
@@ -29,6 +30,11 @@ constexpr int kLastStripStep = 372;            // the cover's strips ride whole 
 // Runs the steps at their pace; each draw brings the window up to the step due, drawing the steps
 // skipped since the last draw at once, when the display can show a picture or at the end.
 void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, int)>& drawSteps) {
+    if (Screens().ReduceMotion) {
+        // A cut: the last step's picture at once.
+        PaintWindow([&](platform::Canvas& dest) { drawSteps(dest, 0, kSteps - 1); });
+        return;
+    }
     platform::Window& window = platform::MainWindow();
     const double start = NowMs();
     int drawn = -1;

@@ -2,6 +2,7 @@
 // The two full-screen transitions between screens. Both draw on the window's screen and persistent
 // image in 400 steps of msPerStep each, and finish without pausing once WaitAbort is set. A step is drawn
 // only when the display can show it, together with what the steps skipped since the last one changed.
+// With Reduce Motion on, a transition is a cut to its last step.
 #include "platform/canvas.h"
 #include "render/bitmap.h"
 

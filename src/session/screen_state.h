@@ -25,6 +25,9 @@ struct ScreenState {
     // The dispatcher stopped the game timers for an action still waiting for its turn (DialogSavedTimers
     // holds them as they were).
     bool TimersHeldForAction = false;
+    // The player's "Reduce Motion": screen transitions cut, the generator's grid appears finished and the
+    // bonus glows hold still. The shell copies the setting in.
+    bool ReduceMotion = false;
 
     void Reset() { *this = ScreenState{}; }
 };

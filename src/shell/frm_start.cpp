@@ -16,6 +16,7 @@
 #include "shell/screen_flow.h"
 #include "shell/settings.h"
 #include "shell/shutdown.h"
+#include "shell/spoken_keys.h"
 #include "shell/window_drag.h"
 
 frmStart& Form() {
@@ -95,6 +96,10 @@ void frmStart::Form_MouseWheel(int notches, float x, float y) {
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
     if (!TakesInput()) return;
+    if (SpeechKeyDown(keyCode, FocusedWord())) {
+        keyCode = 0;
+        return;
+    }
     MeaningBubbleKeyDown(keyCode, FocusedWord());
     // Keys of the focus only where no window is open: a window's keys are its own.
     if (!AnyDialogOpen() && KeyboardFocusKeyDown(keyCode, shift) && ScreenButtonClicked()) RunClickedButton();

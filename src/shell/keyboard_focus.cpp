@@ -1,10 +1,16 @@
 #include "shell/keyboard_focus.h"
 
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "audio/announcement_texts.h"
+#include "audio/speech.h"
+#include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "play/keyboard_word_moves.h"
 #include "play/list_scrollbar.h"
+#include "play/spoken_play.h"
 #include "play/word_moves.h"
 #include "render/screen_button_ids.h"
 #include "session/game_session.h"
@@ -97,11 +103,35 @@ void Draw(const FocusStop& stop, bool focused) {
     }
 }
 
+// A focused screen button's label, as its picture says.
+std::string ButtonLabel(const FocusStop& stop) {
+    static constexpr const char* kModes[kModeButtonCount] = {"Classic Game", "Timed Game", "Single Game"};
+    static constexpr const char* kMenu[kMenuButtonCount] = {"How to Play", "Options", "Hall of Fame",
+                                                            "Credits",     "Exit",    "Statistics"};
+    static constexpr const char* kPlay[kPlayButtonCount] = {"Leave Game", "How to Play", "Options", "Pause"};
+    static constexpr const char* kHof[kHofButtonCount] = {"Local List", "Internet List", "Back to Menu",
+                                                          "Statistics"};
+    const auto pick = [&](const auto& labels) -> std::string {
+        return stop.index >= 0 && stop.index < static_cast<int>(std::size(labels)) ? labels[stop.index] : "";
+    };
+    if (stop.part == FocusPart::ModeButton) return pick(kModes);
+    return InMenu ? pick(kMenu) : InGame ? pick(kPlay) : pick(kHof);
+}
+
+void Say(const FocusStop& stop) {
+    if (stop.part == FocusPart::ListWord || stop.part == FocusPart::BoardWord) {
+        SayWordFocus(stop.index);
+    } else if (stop.part != FocusPart::None) {
+        Announce(ButtonText(ButtonLabel(stop)));
+    }
+}
+
 void MoveTo(const FocusStop& stop) {
     if (Focus.Shown) Draw(Focus.At, false);
     Focus.At = stop;
     Focus.Shown = true;
     Draw(Focus.At, true);
+    Say(Focus.At);
 }
 
 bool ClickButton(FocusPart part, int index) {

@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "base/clock.h"
 #include "base/paths.h"
 #include "engine/game_type.h"
@@ -80,6 +81,9 @@ void Start_Menu() {
     if (MusicOn()) Start_Menu_Music(InHallOfFame, InGame && PlayClicks > 100);
     RevealScreen(BackBuffer.hDC(), 3);
     InMenu = true;
+    Announce(
+        "Menu: Classic Game, Timed Game, Single Game, How to Play, Options, Hall of Fame, Credits, Exit, "
+        "Statistics.");
 }
 
 void BuildGameScreen() {
@@ -120,6 +124,7 @@ void Start_HoF() {
     if (MusicOn()) Start_HoF_Music();
     RevealScreen(BackBuffer.hDC(), 3);
     InHallOfFame = true;
+    Announce("Hall of fame.");
     FormEnabled = true;
     DrawHofTableName("Local");
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);

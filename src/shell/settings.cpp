@@ -11,10 +11,13 @@
 #include <optional>
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "base/paths.h"
 #include "engine/flags.h"
 #include "platform/message_box.h"
 #include "play/level_setup.h"
+#include "play/play_state.h"
+#include "session/screen_state.h"
 #include "shell/ini_store.h"
 
 namespace {
@@ -126,6 +129,9 @@ void LoadSettings() {
     s.DefaultHofName =
         store.Get(kOptions, "Default Hall of Fame Name").value_or("").substr(0, kHofNameMaxLength);
     s.ShowMeanings = ReadBoolean(store, kOptions, "Show Meanings", true);
+    s.ShowClock = ReadBoolean(store, kOptions, "Show Clock", true);
+    s.ReduceMotion = ReadBoolean(store, kOptions, "Reduce Motion", false);
+    s.Speak = ReadBoolean(store, kOptions, "Speak", false);
     s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
     s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
     s.SingleDefaults.Rows = ReadInteger(store, kSingleGameSection, "Default Rows", 8);
@@ -147,6 +153,9 @@ void ApplySettings() {
     Audio.MusicEnabled = ToFlag(Settings.MusicVolume > 9);
     LevelSetup.HintsOption = Settings.ShowHints;
     PlayScreen().ShowMeanings = Settings.ShowMeanings;
+    PlayScreen().ShowClock = Settings.ShowClock;
+    Screens().ReduceMotion = Settings.ReduceMotion;
+    Speech().Enabled = Settings.Speak;
     HofServerUrl = Settings.HallOfFameServer;
 }
 
@@ -170,6 +179,9 @@ void SetGameKeys(IniStore& store) {
     store.Set(kOptions, "Internet Always Connected", BooleanText(s.InternetAlwaysConnected));
     store.Set(kOptions, "Show Hints", BooleanText(s.ShowHints));
     store.Set(kOptions, "Show Meanings", BooleanText(s.ShowMeanings));
+    store.Set(kOptions, "Show Clock", BooleanText(s.ShowClock));
+    store.Set(kOptions, "Reduce Motion", BooleanText(s.ReduceMotion));
+    store.Set(kOptions, "Speak", BooleanText(s.Speak));
     store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
     store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
     store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));

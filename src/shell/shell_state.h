@@ -26,7 +26,10 @@ struct SettingsState {
     bool FullScreen = false;
     bool InternetAlwaysConnected = false;
     bool ShowHints = true;
-    bool ShowMeanings = true;  // the pointer resting on a word shows its meaning
+    bool ShowMeanings = true;   // the pointer resting on a word shows its meaning
+    bool ShowClock = true;      // the timed game's running time is drawn during play
+    bool ReduceMotion = false;  // transitions cut, the generator's grid at once, glows still
+    bool Speak = false;         // announcements spoken and logged
     std::string DefaultHofName;
     bool UploadResult = true;
     int32_t StartMessageCount = 0;

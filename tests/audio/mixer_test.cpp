@@ -214,3 +214,24 @@ TEST_F(TuneTest, OwnVolumeScalesTheTune) {
 }
 
 }  // namespace
+
+// Speech plays at the effects' volume, and a new announcement cuts the one still playing.
+TEST(AudioMixer, SpeechPlaysAtTheEffectsVolumeAndIsCutByTheNext) {
+    AudioMixer m;
+    const std::vector<int16_t> loud(44100, 16000), quiet(4410, -8000);
+    EXPECT_TRUE(m.Say(loud, 44100).empty());
+    EXPECT_TRUE(m.Saying());
+    std::vector<int16_t> out = Render(m, 100);
+    EXPECT_NEAR(out[2 * 50], 16000, 1);
+    EXPECT_NEAR(out[2 * 50 + 1], 16000, 1);
+
+    EXPECT_EQ(m.Say(quiet, 44100).size(), loud.size()) << "the cut speech comes back to be freed";
+    out = Render(m, 100);
+    EXPECT_NEAR(out[0], -8000, 1) << "the new one starts at once";
+    m.SetSampleVolume(50);
+    out = Render(m, 100);
+    EXPECT_NEAR(out[0], -4000, 1);
+    Render(m, 4410);
+    EXPECT_FALSE(m.Saying()) << "it ends with its last sample";
+    for (int16_t v : Render(m, 100)) ASSERT_EQ(v, 0);
+}

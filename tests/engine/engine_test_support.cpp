@@ -29,6 +29,15 @@ Random& TestRandom() {
 
 WordPick TestPick() { return WordPick{TestList(), TestCrossword(), TestRandom()}; }
 
+void UseSmallGridParameters(PuzzleModel& model) {
+    model.GridColumns = 9;
+    model.GridRows = 7;
+    model.MinWordLength = 3;
+    model.MaxWordLength = 9;
+    model.MaxAcrossWords = model.MaxDownWords = -1;
+    model.FirstAcrossRow = model.FirstDownColumn = 0;
+}
+
 namespace {
 
 const std::string_view Word(int32_t i) { return TestList().Dictionary[i]; }

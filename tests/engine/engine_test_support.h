@@ -21,6 +21,8 @@ WordPick TestPick();
 // Loads the embedded word list and the build's plcache.dat into the test list, and forgets the test
 // crossword's words.
 void UseShippedWordList();
+// A 9 x 7 grid of words 3 to 9 letters long, no limits on either direction (the tests draw from seed 8).
+void UseSmallGridParameters(PuzzleModel& model);
 
 // Wildcard match of a whole text: letters, '?' and bracketed sets.
 bool Like(std::string_view text, std::string_view pattern);

@@ -31,12 +31,7 @@ TEST(GeneratorDrawing, ShapeShowsBlockedAndLetterCells) {
     const GeneratorSettings savedShow = Generator;
     Generator.Pacing = false;
     Generator.Drawing = true;
-    Puzzle.GridColumns = 9;
-    Puzzle.GridRows = 7;
-    Puzzle.MinWordLength = 3;
-    Puzzle.MaxWordLength = 9;
-    Puzzle.MaxAcrossWords = Puzzle.MaxDownWords = -1;
-    Puzzle.FirstAcrossRow = Puzzle.FirstDownColumn = 0;
+    engine_test::UseSmallGridParameters(Puzzle);
     Random random(8);
     GenerateCrossword(Puzzle, engine_test::TestList(), random, GeneratorOnBoard());
     Generator.Drawing = false;

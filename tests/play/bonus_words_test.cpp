@@ -10,6 +10,7 @@
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
+#include "session/screen_state.h"
 
 namespace play_test {
 namespace {
@@ -61,6 +62,20 @@ TEST_F(BonusWords, GlowRunsUpAndDownTheSixFrames) {
             EXPECT_TRUE(Shows(4, r, kTileBonus + frame)) << "frame " << frame << " row " << r;
         EXPECT_TRUE(Shows(2, 0, kTileEmpty)) << "cells of other words stay as they are";
     }
+}
+
+TEST_F(BonusWords, WithReducedMotionTheGlowHoldsStillAndStillRunsOut) {
+    const ReducedMotion reduced;
+    MarkSlot(4, 0, 3, true);
+    Start(10);
+    for (int tick = 0; tick < 12; ++tick) {
+        Step(200);
+        for (int r = 0; r < 3; ++r)
+            ASSERT_TRUE(Shows(4, r, kTileBonus + 5)) << "tick " << tick << " row " << r;
+    }
+    Step(58 * 200);  // the 70th tick ends the period as without the option
+    EXPECT_EQ(Puzzle.BonusWords, 0);
+    EXPECT_TRUE(Shows(4, 1, kTileEmpty));
 }
 
 TEST_F(BonusWords, OneWordAtLevelTenRunsOutAfterSeventyTicks) {

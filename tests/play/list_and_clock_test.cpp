@@ -51,6 +51,14 @@ class ListScreen : public PlayScreen {
     int KnobTravel() { return ListScroll.Bar.Height - ListBulletSheet.CellHeight(); }
 };
 
+// The window's pixels where the timed game's clock is drawn.
+std::string ClockPicture(testing_support::GameWindow& window) {
+    std::string p;
+    for (int x = 532; x < 600; x += 2)
+        for (int y = 125; y < 145; y += 2) p += std::to_string(window.ScreenPixel(x, y)) + ",";
+    return p;
+}
+
 TEST_F(ListScreen, RowsFollowTheScrollPosition) {
     UseList(15);
     EXPECT_EQ(ShownRows(), "1@0 2@1 3@2 4@3 5@4 6@5 7@6 8@7 9@8 10@9 11@10 12@11 ");
@@ -245,12 +253,7 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
     Draw_Time();
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);
-    auto picture = [&] {
-        std::string p;
-        for (int x = 532; x < 600; x += 2)
-            for (int y = 125; y < 145; y += 2) p += std::to_string(window->ScreenPixel(x, y)) + ",";
-        return p;
-    };
+    auto picture = [&] { return ClockPicture(*window); };
     const std::string full = picture();
     Step(1000);
     EXPECT_EQ(Puzzle.TimeMinutes, 0);
@@ -272,6 +275,29 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
     EXPECT_EQ(picture(), zero);
     Step(1000);
     EXPECT_EQ(Puzzle.TimeMinutes, -1);
+}
+
+// Hidden, the clock leaves the backdrop showing and keeps counting (the time bonus depends on it).
+TEST_F(PlayScreen, AHiddenClockCountsDownUndrawn) {
+    Puzzle.GameType = kTimedGame;
+    Puzzle.TimeMinutes = 1;
+    Puzzle.TimeSeconds = 0;
+    Timers().tmrTime.SetHandler(tmrTime_Timer);
+    Timers().tmrTime.SetEnabled(true);
+    ::PlayScreen().ShowClock = false;
+    const std::string backdrop = ClockPicture(*window);
+    Draw_Time();
+    Step(1000);
+    EXPECT_EQ(Puzzle.TimeSeconds, 59);
+    EXPECT_EQ(ClockPicture(*window), backdrop);
+
+    ::PlayScreen().ShowClock = true;
+    Draw_Time();
+    const std::string shown = ClockPicture(*window);
+    EXPECT_NE(shown, backdrop);
+    ::PlayScreen().ShowClock = false;
+    Draw_Time();
+    EXPECT_EQ(ClockPicture(*window), backdrop) << "hiding it takes the shown time away";
 }
 
 TEST_F(PlayScreen, OtherGamesShowTheInfinitySign) {

@@ -49,6 +49,9 @@ void PlayScreen::SetUp() {
     Timers().tmrScrollbar.SetHandler(tmrScrollbar_Timer);
 }
 
+ReducedMotion::ReducedMotion() { Screens().ReduceMotion = true; }
+ReducedMotion::~ReducedMotion() { Screens().ReduceMotion = false; }
+
 void PlayScreen::TearDown() {
     for (platform::Timer* timer : {&Timers().tmrWait, &Timers().tmrTime, &Timers().tmrScrollbar,
                                    &Timers().tmrBonus_Words, &Timers().tmrGame_Hints}) {

@@ -18,6 +18,14 @@ namespace play_test {
 // A pixel of a board tile sheet cell, dx, dy from its corner.
 platform::Pixel TilePixel(int cell, int dx, int dy);
 
+// Reduce Motion on for the guard's life: tests that follow, in any order, see it off.
+struct ReducedMotion {
+    ReducedMotion();
+    ~ReducedMotion();
+    ReducedMotion(const ReducedMotion&) = delete;
+    ReducedMotion& operator=(const ReducedMotion&) = delete;
+};
+
 class PlayScreen : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/window.h"
+#include "session/screen_state.h"
 #include "session/timing.h"
 #include "support/game_window.h"
 
@@ -53,6 +54,27 @@ TEST(Transitions, RevealTakes400StepsAndCoverClosesFully) {
     }
     RevealScreen(source, 3);
     EXPECT_TRUE(WindowShows(source)) << "cover then reveal leaves the picture whole";
+}
+
+TEST(Transitions, ReducedMotionCutsToTheLastStep) {
+    testing_support::GameWindow window;
+    const platform::Canvas source = StripedSource();
+    CurtainColumn.CreateAtSize(1, 600);
+    CurtainColumn.hDC().FillAll(platform::Rgb(1, 2, 3));
+    struct Reduced {
+        Reduced() { Screens().ReduceMotion = true; }
+        ~Reduced() { Screens().ReduceMotion = false; }
+    } reduced;
+
+    const double start = NowMs();
+    RevealScreen(source, 9);
+    EXPECT_TRUE(WindowShows(source));
+    CoverScreen(source, 4);
+    EXPECT_LT(NowMs() - start, 5.0) << "no step is waited for";
+    for (int x : {0, 27, 399, 400, 772, 799}) {
+        EXPECT_EQ(platform::MainWindow().Screen().GetPixel(x, 300), platform::Rgb(1, 2, 3)) << x;
+        EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(x, 300), platform::Rgb(1, 2, 3)) << x;
+    }
 }
 
 // Drawing a run of steps at once, as a transition does between two pictures the display can show, leaves

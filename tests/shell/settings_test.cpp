@@ -15,6 +15,7 @@
 #include "engine/flags.h"
 #include "platform/message_box.h"
 #include "shell/ini_store.h"
+#include "play/play_state.h"
 #include "support/game_window.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(SettingsFile, FirstRunGivesTheDefaults) {
     EXPECT_TRUE(IsSet(Audio.MusicEnabled));
     EXPECT_TRUE(Settings.ShowHints);
     EXPECT_TRUE(Settings.ShowMeanings);
+    EXPECT_TRUE(Settings.ShowClock);
     EXPECT_FALSE(Settings.InternetAlwaysConnected);
     EXPECT_TRUE(Settings.UploadResult);
     EXPECT_EQ(Settings.DefaultHofName, "");
@@ -98,6 +100,7 @@ TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     Write(
         "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\nShow "
         "Meanings=0\n"
+        "Show Clock=false\n"
         "garbage line\n[Single Game]\nDefault Rows=abc\nDefault Columns=9.5\n");
     LoadSettings();
     EXPECT_EQ(Settings.SoundVolume, 1) << "clamped up";
@@ -106,6 +109,7 @@ TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     EXPECT_TRUE(Settings.ShowHints) << "empty text reads as true";
     EXPECT_FALSE(Settings.UploadResult);
     EXPECT_FALSE(Settings.ShowMeanings);
+    EXPECT_FALSE(PlayScreen().ShowClock) << "the play screen follows the setting";
     EXPECT_EQ(Settings.SingleDefaults.Rows, 3) << "text that is no number reads as 0, then the least rows";
     EXPECT_EQ(Settings.SingleDefaults.Columns, 10) << "halves to even";
 
@@ -156,6 +160,9 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
               "Internet Always Connected=False\n"
               "Show Hints=True\n"
               "Show Meanings=True\n"
+              "Show Clock=True\n"
+              "Reduce Motion=False\n"
+              "Speak=False\n"
               "Default Hall of Fame Name=Ann\xE9\n"
               "Upload result to Internet=True\n"
               "Show Start New Game Message=0\n"

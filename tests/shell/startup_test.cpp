@@ -60,6 +60,18 @@ TEST_F(ShellTest, StartUpKeepsTheSplashTwoSecondsAndEndsOnTheMenu) {
     EXPECT_TRUE(messages_.empty());
 }
 
+// Only the splash's two seconds are left: the transitions are cuts.
+TEST_F(ShellTest, WithReducedMotionTheMenuIsAtRestWithinThreeSeconds) {
+    std::filesystem::create_directories(home_.Path() / "config" / "korvane");
+    std::ofstream(home_.Path() / "config" / "korvane" / "settings.ini") << "[Options]\nReduce Motion=True\n";
+    const double took = StartGame();
+    EXPECT_GE(took, 2000.0);
+    EXPECT_LT(took, 3000.0);
+    EXPECT_TRUE(InMenu);
+    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
+    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(100, 300), imgMenu.hDC().GetPixel(100, 300));
+}
+
 TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
     MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
     ASSERT_FALSE(MiscBitmap.hDC().IsEmpty());

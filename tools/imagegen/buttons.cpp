@@ -9,10 +9,6 @@ namespace imagegen {
 
 namespace {
 
-const Bevel kNormal{{10, 28, 36}, {150, 210, 214}, {14, 50, 60}, {70, 142, 154}, {28, 88, 104}};
-const Bevel kHover{{10, 28, 36}, {196, 240, 240}, {20, 66, 78}, {100, 176, 186}, {40, 114, 128}};
-const Bevel kPressed{{10, 28, 36}, {150, 210, 214}, {8, 36, 44}, {22, 72, 86}, {48, 116, 128}};
-
 struct Label {
     Label(const char* t = "", const char* s = "") : text(t), sub(s) {}
     std::string text;
@@ -26,9 +22,9 @@ void DrawButton(Image& img, int x, int y, int w, int h, const Label& label, int 
     Paint(img, shape, x, y, pal::kGoldDark);
     const Mask inner = Pad(RoundRect(w - 2, h - 2, h > 40 ? 8 : 6), 1, 1, 1, 1);
     if (state == 2)
-        DrawSunkenShape(img, x, y, inner, kPressed);
+        DrawSunkenShape(img, x, y, inner, pal::kButtonPressed);
     else
-        DrawBevelShape(img, x, y, inner, state == 1 ? kHover : kNormal);
+        DrawBevelShape(img, x, y, inner, state == 1 ? pal::kButtonLit : pal::kButton);
     const int shift = state == 2 ? 1 : 0;
     const Rgb fill = state == 1 ? pal::kGoldLight : pal::kParchmentLight;
     const TextStyle style{fill, {}, 0, Rgb{6, 20, 26}, 1, 1, 0.85};

@@ -223,6 +223,7 @@ void Page5(const Env& env) {
         {"Enter", "puts the carried word down where it is"},
         {"Escape", "sends the carried word back; leaves the hall of fame"},
         {"F1, M, P, F11", "how to play, the focused word's meaning, pause, full screen"},
+        {"F2, F3, F4", "speech on or off, say it again, read the row or column"},
     };
     p.Table(rows, 40, 130,
             "In a window, Tab and the arrows go from button to box to slider; Space clicks a button or ticks "

@@ -80,6 +80,12 @@ Mask Pad(const Mask& m, int left, int top, int right, int bottom);
 struct Bevel {
     Rgb outline, light, dark, faceTop, faceBottom;
 };
+// The face's middle colour, halfway down its gradient.
+constexpr Rgb FaceMiddle(const Bevel& b) {
+    return {static_cast<uint8_t>((b.faceTop.r + b.faceBottom.r + 1) / 2),
+            static_cast<uint8_t>((b.faceTop.g + b.faceBottom.g + 1) / 2),
+            static_cast<uint8_t>((b.faceTop.b + b.faceBottom.b + 1) / 2)};
+}
 void DrawBevelShape(Image& img, int x, int y, const Mask& shape, const Bevel& b);
 // Sunken version: the rims swap sides.
 void DrawSunkenShape(Image& img, int x, int y, const Mask& shape, const Bevel& b);

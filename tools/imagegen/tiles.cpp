@@ -17,11 +17,6 @@ const char* kFontBold = "DejaVuSans-Bold.ttf";
 // The grout between cells: the colour the tiles sit in.
 constexpr Rgb kGrout{96, 74, 46};
 
-const Bevel kIvory{{84, 62, 36}, {255, 251, 238}, {170, 146, 104}, {248, 240, 214}, {226, 210, 170}};
-const Bevel kGoldTile{{96, 62, 20}, {255, 246, 196}, {178, 122, 40}, {255, 226, 136}, {236, 178, 72}};
-const Bevel kSlateBlock{{16, 22, 30}, {92, 110, 132}, {22, 30, 42}, {62, 78, 98}, {44, 56, 74}};
-const Bevel kSlot{{84, 62, 36}, {246, 236, 212}, {150, 126, 88}, {204, 186, 148}, {218, 202, 168}};
-
 Face& LetterFace(const Env* env = nullptr) {
     static Face face(env ? env->Font(kFontBold)
                          : std::string("/usr/share/fonts/truetype/dejavu/") + kFontBold);
@@ -37,24 +32,24 @@ void DrawCell(Image& img, int x, int y, int s, Kind kind, char letter, int frame
     switch (kind) {
         case Kind::Letter:
         case Kind::Highlight: {
-            DrawBevelShape(img, x, y, shape, kind == Kind::Letter ? kIvory : kGoldTile);
+            DrawBevelShape(img, x, y, shape, kind == Kind::Letter ? pal::kIvoryTile : pal::kGoldTile);
             Face& face = LetterFace();
             face.SetSize(s > 20 ? 15 : 11.5);
             const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-            const TextStyle ink{kind == Kind::Letter ? pal::kInk : Rgb{70, 36, 8}, {}, 0, {}, 0, 0, 0};
+            const TextStyle ink{kind == Kind::Letter ? pal::kInk : pal::kGoldTileInk, {}, 0, {}, 0, 0, 0};
             DrawCentred(img, face, text, x + s / 2.0, y + s / 2.0 - 0.5, ink);
             break;
         }
         case Kind::Blocked:
-            DrawBevelShape(img, x, y, shape, kSlateBlock);
+            DrawBevelShape(img, x, y, shape, pal::kSlateTile);
             break;
         case Kind::Empty:
-            DrawSunkenShape(img, x, y, shape, kSlot);
+            DrawSunkenShape(img, x, y, shape, pal::kSlotTile);
             break;
         case Kind::Bonus: {
-            DrawSunkenShape(img, x, y, shape, kSlot);
+            DrawSunkenShape(img, x, y, shape, pal::kSlotTile);
             // A warm glow that swells over the six frames.
-            const double t = 0.35 + 0.13 * frame;
+            const double t = pal::kBonusGlowFaintest + 0.13 * frame;
             Mask glow(s, s);
             for (int j = 0; j < s; ++j)
                 for (int i = 0; i < s; ++i) {
@@ -73,7 +68,7 @@ void DrawCell(Image& img, int x, int y, int s, Kind kind, char letter, int frame
                                        {s / 2.0 - r * 0.45, s / 2.0 + r * 0.45},
                                        {s / 2.0 - r * 1.6, s / 2.0},
                                        {s / 2.0 - r * 0.45, s / 2.0 - r * 0.45}});
-            Paint(img, star, x, y, Rgb{255, 246, 200}, 0.55 + 0.08 * frame);
+            Paint(img, star, x, y, pal::kBonusStar, pal::kBonusStarFaintest + 0.08 * frame);
             break;
         }
     }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "audio/speech.h"
 #include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
+#include "play/game_clock.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/activation.h"
@@ -14,9 +16,27 @@
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
 
+namespace {
+
+// The options' check boxes, added in this order (each takes the next free box): two columns, the long
+// label on a row of its own. The keys walk them by position.
+enum OptionBox { kBoxFullScreen, kBoxShowHints, kBoxInternet, kBoxShowClock, kBoxReduceMotion, kBoxSpeak };
+
+void AddOptionBox(OptionBox box, int x, int y, int width, bool checked, const std::string& label) {
+    AddCheckBox(0, x, y, width);
+    SetCheckBox(0, box, checked, false);
+    CheckBoxes[0][box].Label = label;
+    Text(label, x + 35, y - 3);
+}
+
+bool Ticked(OptionBox box) { return IsSet(CheckBoxes[0][box].Checked); }
+
+}  // namespace
+
 void OpenOptionsWindow() {
-    BuildWindow(0, 440, 500, TitlePicture::Options, kCommandCancel | kCommandOk);
-    AddButtons2(0, 500 - 135, kCommandClearHallOfFame);
+    constexpr int kHeight = 535;
+    BuildWindow(0, 440, kHeight, TitlePicture::Options, kCommandCancel | kCommandOk);
+    AddButtons2(0, kHeight - 135, kCommandClearHallOfFame);
     // Without a sound device the sliders show the stored volumes but do not react, and say why.
     const bool sound = IsSet(Audio.AudioAvailable);
     const std::string off = sound ? "" : kSoundOffLabel;
@@ -24,6 +44,7 @@ void OpenOptionsWindow() {
     AddSlider(0, 80, 135);
     Centred("Music Volume" + off, 170);
     AddSlider(0, 80, 205);
+    SliderLabels[0] = {"Sound FX Volume" + off, "Music Volume" + off};
     const std::array<int32_t, 2> volumes{Settings.SoundVolume, Settings.MusicVolume};
     for (std::size_t i = 0; i < volumes.size(); ++i) {
         SliderEntry& slider = Sliders[0][i];
@@ -33,17 +54,16 @@ void OpenOptionsWindow() {
         if (!sound) slider.InUse = kFalse;
     }
     if (sound) Audio.OptionsMusicEnabled = Audio.MusicEnabled;
-    AddCheckBox(0, 100, 250, 130);
-    SetCheckBox(0, 0, Settings.FullScreen, false);
-    Text("Full Screen", 135, 247);
-    AddCheckBox(0, 100, 285, 137);
-    SetCheckBox(0, 1, Settings.ShowHints, false);
-    Text("Show Hints", 135, 282);
-    AddCheckBox(0, 100, 320, 253);
-    SetCheckBox(0, 2, Settings.InternetAlwaysConnected, false);
-    Text("Internet Always Connected", 135, 317);
+    AddOptionBox(kBoxFullScreen, 70, 250, 130, Settings.FullScreen, "Full Screen");
+    AddOptionBox(kBoxShowHints, 70, 285, 137, Settings.ShowHints, "Show Hints");
+    AddOptionBox(kBoxInternet, 70, 355, 253, Settings.InternetAlwaysConnected, "Internet Always Connected");
+    AddOptionBox(kBoxShowClock, 250, 250, 130, Settings.ShowClock, "Show Clock");
+    AddOptionBox(kBoxReduceMotion, 250, 285, 150, Settings.ReduceMotion, "Reduce Motion");
+    // Without a voice the box still writes the announcements to the speech log.
+    AddOptionBox(kBoxSpeak, 70, 320, 300, Settings.Speak,
+                 SpeechVoiceReady() ? "Speak" : "Speak (no voice installed)");
     // Drawn but inert where the player cannot switch the display.
-    if (!Display.GameModeAvailable) CheckBoxes[0][0].InUse = kFalse;
+    if (!Display.GameModeAvailable) CheckBoxes[0][kBoxFullScreen].InUse = kFalse;
     ShowKeyed(0, WindowKey::Options);
 }
 
@@ -82,10 +102,14 @@ void OptionsCommand(int32_t command) {
                 Audio.CurrentGameMusic = Audio.MusicGame1;
             }
         }
-        Settings.ShowHints = IsSet(CheckBoxes[0][1].Checked);
-        Settings.InternetAlwaysConnected = IsSet(CheckBoxes[0][2].Checked);
+        Settings.ShowHints = Ticked(kBoxShowHints);
+        Settings.InternetAlwaysConnected = Ticked(kBoxInternet);
+        Settings.ShowClock = Ticked(kBoxShowClock);
+        Settings.ReduceMotion = Ticked(kBoxReduceMotion);
+        Settings.Speak = Ticked(kBoxSpeak);
         ApplySettings();
-        SwitchFullScreen(IsSet(CheckBoxes[0][0].Checked));
+        if (InGame) Draw_Time();
+        SwitchFullScreen(Ticked(kBoxFullScreen));
         // Kept at once, so a crash or a killed session does not lose them (the exit writes them again).
         const bool fullScreenNow = Settings.FullScreen;
         Settings.FullScreen = FullScreenToStore();
