@@ -2,14 +2,15 @@
 // closing.
 #include "dialogs/dialog_window.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "dialogs/meaning_bubble_picture.h"
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/timing.h"
-#include "dialogs/meaning_bubble_picture.h"
 
 namespace {
 
@@ -38,16 +39,22 @@ void AnimateOpening(const cEasySprite& sprite) {
     const int h = sprite.Height();
     const int middle = RoundHalfEven(y + h / 2.0);
     const int steps = RoundHalfEven(h / 2.0);
+    // Only the window's own rows: with an odd height the two halves would reach one row past its bottom.
+    const auto stage = [&](int top, int rows, int fromY) {
+        const int first = std::max(top, y);
+        const int end = std::min(top + rows, y + h);
+        if (end > first) StageToScreen(x, first, w, end - first, fromY + first - top);
+    };
     for (int i = 0; i < steps; ++i) {
         const double t0 = NowMs();
         if (i <= kFrame - 1) {
-            StageToScreen(x, middle - i - 1, w, i + 1, y);
-            StageToScreen(x, middle, w, i + 1, y + h - i - 1);
+            stage(middle - i - 1, i + 1, y);
+            stage(middle, i + 1, y + h - i - 1);
         } else {
-            StageToScreen(x, middle + kFrame - 1 - i, w, 1, middle + kFrame - 1 - i);
-            StageToScreen(x, middle + i - kFrame, w, 1, middle + i - kFrame);
-            StageToScreen(x, middle - i - 1, w, kFrame, y);
-            StageToScreen(x, middle + i - kFrame + 1, w, kFrame, y + h - kFrame);
+            stage(middle + kFrame - 1 - i, 1, middle + kFrame - 1 - i);
+            stage(middle + i - kFrame, 1, middle + i - kFrame);
+            stage(middle - i - 1, kFrame, y);
+            stage(middle + i - kFrame + 1, kFrame, y + h - kFrame);
         }
         WaitUntil(t0 + 2, false);
         if (IsSet(WaitAbort)) break;

@@ -90,9 +90,13 @@ TEST_F(DialogWindow, FocusAddsAndRemovesTheCaret) {
     EXPECT_EQ(TextFields[0][static_cast<std::size_t>(field)].Width, 131);
 }
 
-TEST_F(DialogWindow, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
+// An odd height too: the opening unfolds from a middle that falls between two rows.
+class DialogWindowHeight : public DialogWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogWindowHeight, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
     const platform::Canvas before = platform::MainWindow().Screen();
-    CreateCentredDialogWindow(0, 440, 500);
+    const int height = GetParam();
+    CreateCentredDialogWindow(0, 440, height);
     DrawDialogTitle(0, TitlePicture::Options, 55);
     AddButtons(0, 420, CommandOf(kButtonCancel) | CommandOf(kButtonOk));
     ShowDialogWindow(0, true);
@@ -115,12 +119,14 @@ TEST_F(DialogWindow, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
     window_->Advance(20);
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_FALSE(IsSet(Buttons[0][kButtonOk].InUse));
-    for (int y = 0; y < 600; y += 7) {
+    const int bottom = WindowSprites[0].Y() + height;
+    for (int y = 0; y < 600; y += (y >= bottom - 2 && y <= bottom + 2) ? 1 : 7) {
         for (int x = 0; x < 800; x += 7) {
             ASSERT_EQ(window_->ScreenPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
             ASSERT_EQ(window_->PersistentPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(EvenAndOdd, DialogWindowHeight, ::testing::Values(500, 535));
 
 }  // namespace
