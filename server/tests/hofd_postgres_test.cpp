@@ -103,14 +103,22 @@ TEST(HofdPostgres, ThreeInstancesShareOneDatabaseAndOutliveOneKilled) {
     EXPECT_EQ(instances[0]->Wait(), 128 + SIGKILL);
 
     ExpectEachStoredOnce(StoredScores(uri), kClients * kUploadsEach);
+    // Reads are served from each instance's last tables while a refresh runs, so a result stored through
+    // the other instance shows there a moment later: both must agree once each has read the tables again.
     std::vector<std::string> downloads;
-    for (int i = 1; i < kInstances; ++i) {
-        auto client = LoopbackClient(ports[static_cast<std::size_t>(i)]);
-        const auto response = client.Get("/korvane/hof_data.txt");
-        ASSERT_TRUE(response);
-        ASSERT_EQ(response->status, 200);
-        downloads.push_back(response->body);
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+        downloads.clear();
+        for (int i = 1; i < kInstances; ++i) {
+            auto client = LoopbackClient(ports[static_cast<std::size_t>(i)]);
+            const auto response = client.Get("/korvane/hof_data.txt");
+            ASSERT_TRUE(response);
+            ASSERT_EQ(response->status, 200);
+            downloads.push_back(response->body);
+        }
+        if (downloads[0] == downloads[1]) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(downloads[0], downloads[1]);
     const auto entries = hofd_test::ParseDownload(downloads[0]);
     ASSERT_EQ(entries.size(), 30u);
