@@ -54,7 +54,7 @@ void KeyPickUpWord(int index, bool turned) {
     FirstFittingCell(Puzzle, word, column, row);
     ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::MoveToCell(column, row));
     ShowPickUp(picked, turned);
-    SayPickUp(index, column, row);
+    SayPickUp(index);
 }
 
 void KeyMoveCarriedWord(int columns, int rows) {
@@ -62,12 +62,11 @@ void KeyMoveCarriedWord(int columns, int rows) {
     if (index == 0) return;
     const WordEntry& word = Word(index);
     // A word the pointer left between cells comes back onto the grid first.
-    if (!OnGridCell(word)) {
+    if (!OnGridCell(word))
         MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
-        return;
-    }
-    MakeWordMove(WordMove::MoveToCell(ColumnOf(word) + columns, RowOf(word) + rows));
-    SayCarry(ColumnOf(word), RowOf(word), false);
+    else
+        MakeWordMove(WordMove::MoveToCell(ColumnOf(word) + columns, RowOf(word) + rows));
+    SayCarry(false);
 }
 
 void KeyTurnCarriedWord() {
@@ -77,7 +76,7 @@ void KeyTurnCarriedWord() {
     MakeWordMove(WordMove::Turn(0));
     HoldByFirstLetter(word);
     MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
-    SayCarry(ColumnOf(word), RowOf(word), true);
+    SayCarry(true);
 }
 
 void KeyDropCarriedWord() { PutDownByKey(WordMove::Drop()); }

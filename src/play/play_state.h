@@ -16,6 +16,8 @@
 struct WordMoveState {
     Flag DropArmed = kFalse;  // the next left release drops the carried word
     WordCarry Carry;          // where the carried word was picked
+    int SaidColumn = -1;      // the carried word's cell last spoken, -1 when none or off the grid
+    int SaidRow = -1;
 };
 
 // The list bar: the shared bar record (it moves along y) with its track at (693, 174), 16 x 241.

@@ -1,11 +1,13 @@
 #include "play/spoken_play.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "audio/announcement_texts.h"
 #include "audio/speech.h"
-#include "engine/fit_rules.h"
 #include "engine/flags.h"
+#include "engine/game_math.h"
+#include "play/play_state.h"
 #include "session/game_session.h"
 
 namespace {
@@ -25,6 +27,32 @@ void PlaceAmong(int index, int& place, int& count) {
     }
 }
 
+struct CarriedCell {
+    bool overGrid = false;
+    int column = -1;
+    int row = -1;
+    bool fits = false;
+};
+
+// Where the carried word lies: the first cell near its corner where it fits, the one a drop tries, else
+// the nearest cell when it is over the grid at all.
+CarriedCell CellOf(const WordEntry& word) {
+    const DropDecision drop = DecideDrop(Puzzle, word);
+    if (drop.outcome == DropOutcome::OffGrid) return {};
+    if (drop.outcome != DropOutcome::NoFit) return {true, drop.column, drop.row, true};
+    const auto nearest = [](int offset, int count) {
+        return std::clamp(FloorDiv(offset + kCellSize / 2, kCellSize), 0, count - 1);
+    };
+    return {true, nearest(word.X - CellX(0), Puzzle.GridColumns), nearest(word.Y - CellY(0), Puzzle.GridRows),
+            false};
+}
+
+// The cell last said, so that the pointer's many small moves within one cell are said once.
+void RememberSaid(const CarriedCell& cell) {
+    WordMoves.SaidColumn = cell.column;
+    WordMoves.SaidRow = cell.row;
+}
+
 }  // namespace
 
 void SayWordFocus(int index) {
@@ -35,20 +63,40 @@ void SayWordFocus(int index) {
     Announce(WordFocusText(Word(index).Text, place, count));
 }
 
-void SayPickUp(int index, int column, int row) {
+void SayPickUp(int index) {
     const WordEntry& word = Word(index);
     if (!IsSet(word.Carried)) return;
-    Announce(PickUpText(word.Text, IsSet(word.Vertical)) + ", " +
-             CarryText(row + 1, column + 1, WordFitsAt(Puzzle, word, column, row)));
+    const CarriedCell cell = CellOf(word);
+    RememberSaid(cell);
+    const std::string picked = PickUpText(word.Text, IsSet(word.Vertical));
+    Announce(cell.overGrid ? picked + ", " + CarryText(cell.row + 1, cell.column + 1, cell.fits) : picked);
 }
 
-void SayCarry(int column, int row, bool turned) {
+void SayCarry(bool turned) {
     const int index = CarriedWord(Puzzle);
     if (index == 0) return;
     const WordEntry& word = Word(index);
-    const bool fits = WordFitsAt(Puzzle, word, column, row);
-    Announce(turned ? TurnText(IsSet(word.Vertical), row + 1, column + 1, fits)
-                    : CarryText(row + 1, column + 1, fits));
+    const CarriedCell cell = CellOf(word);
+    RememberSaid(cell);
+    if (!cell.overGrid) {
+        // Away from the grid only a turn has news: the word's new direction.
+        if (turned) Announce(PickUpText(word.Text, IsSet(word.Vertical)));
+        return;
+    }
+    const int row = cell.row + 1;
+    const int column = cell.column + 1;
+    Announce(turned ? TurnText(IsSet(word.Vertical), row, column, cell.fits)
+                    : CarryText(row, column, cell.fits));
+}
+
+void SayCarryOnNewCell() {
+    // Called for every pointer event: with Speak off it does no work at all.
+    if (!Speech().Enabled) return;
+    const int index = CarriedWord(Puzzle);
+    if (index == 0) return;
+    const CarriedCell cell = CellOf(Word(index));
+    if (cell.column == WordMoves.SaidColumn && cell.row == WordMoves.SaidRow) return;
+    SayCarry(false);
 }
 
 void SayDropOutcome(const WordMoveResult& result, int scoreBefore) {

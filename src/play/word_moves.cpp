@@ -6,6 +6,7 @@
 #include "engine/game_math.h"
 #include "platform/key_codes.h"
 #include "play/list_drawing.h"
+#include "play/spoken_play.h"
 #include "play/word_drop.h"
 #include "play/word_pictures.h"
 #include "play/word_slots.h"
@@ -143,6 +144,7 @@ bool PickUpOrTurn(int button, float x, float y) {
         carried.Y = RoundHalfEven(y - static_cast<float>(carried.GrabY));
         WordMoves.DropArmed = ToFlag(turned);
         ShowPickUp(picked, turned);
+        SayPickUp(i);
         return true;
     }
     return false;
@@ -163,6 +165,7 @@ void CarryWord(float x, float y) {
     const WordEntry& word = Word(index);
     MoveCarriedWordTo(RoundHalfEven(x - static_cast<float>(word.GrabX)),
                       RoundHalfEven(y - static_cast<float>(word.GrabY)));
+    SayCarryOnNewCell();
 }
 
 WordMoveResult MakeWordMove(const WordMove& move) {
@@ -205,6 +208,7 @@ void TurnCarriedWordAt(float x, float y) {
     MakeWordMove(WordMove::Turn(letter));
     word.GrabX = RoundHalfEven(x - static_cast<float>(word.X));
     word.GrabY = RoundHalfEven(y - static_cast<float>(word.Y));
+    SayCarry(true);
 }
 
 void DropWord(int button, float x, float y) {
@@ -218,5 +222,6 @@ void DropWord(int button, float x, float y) {
     WordEntry& word = Word(index);
     word.X = RoundHalfEven(x - static_cast<float>(word.GrabX));
     word.Y = RoundHalfEven(y - static_cast<float>(word.GrabY));
-    MakeWordMove(WordMove::Drop());
+    const int scoreBefore = Puzzle.Score;
+    SayDropOutcome(MakeWordMove(WordMove::Drop()), scoreBefore);
 }

@@ -86,6 +86,37 @@ class SpokenPlay : public ShellTest {
         const std::vector<std::string> lines = Log();
         return lines.empty() ? "" : lines.back();
     }
+    // The first word of the list that the pointer can reach.
+    static int ShownListWord() {
+        for (int i = 1; i <= Puzzle.WordCount; ++i) {
+            const WordEntry& w = Puzzle.Words[static_cast<std::size_t>(i)];
+            if (IsSet(w.InList) && IsSet(w.Shown)) return i;
+        }
+        return 0;
+    }
+    void PickUpByPointer(const WordEntry& word) {
+        const int x = word.X + word.Width / 2;
+        const int y = word.Y + word.Height / 2;
+        window_->Move(x, y);
+        window_->Advance(20);
+        ClickAt(x, y, 20);
+        pointer_ = {x, y};
+    }
+    // Small steps, across then down, until the carried word's corner is at (x, y); returns the events sent.
+    int DragCornerTo(const WordEntry& word, int x, int y) {
+        int events = 0;
+        for (int* axis : {&pointer_.first, &pointer_.second}) {
+            const int target = axis == &pointer_.first ? x + word.GrabX : y + word.GrabY;
+            while (*axis != target) {
+                *axis += std::clamp(target - *axis, -4, 4);
+                window_->Move(pointer_.first, pointer_.second);
+                window_->Advance(5);
+                ++events;
+            }
+        }
+        return events;
+    }
+    std::pair<int, int> pointer_;
     std::filesystem::path log_;
 };
 
@@ -151,6 +182,80 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
     window_->Advance(15000);
     ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
     EXPECT_EQ(Last().rfind("level 1 solved, score ", 0), 0u) << Last();
+}
+
+// The pointer's moves are said as the keys' are: the pick-up, the carried word's cell once for each cell it
+// reaches however many events it takes, a turn, and the drop's outcome or the word going back.
+TEST_F(SpokenPlay, PointerMovesAreSaidOncePerCell) {
+    SpeakFromTheStart();
+    StartGame();
+    StartNewGame();
+    ASSERT_TRUE(InGame);
+    const int index = ShownListWord();
+    ASSERT_GT(index, 0);
+    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
+
+    PickUpByPointer(word);
+    EXPECT_EQ(Last(), "carrying " + word.Text + ", across");
+    ClickAt(pointer_.first, pointer_.second, 1000);
+    EXPECT_EQ(Last(), word.Text + " back in the list");
+
+    PickUpByPointer(word);
+    const Slot slot = SolutionSlot(word.Text);
+    ASSERT_GE(slot.column, 0) << word.Text;
+    if (slot.down) {
+        window_->Press(pointer_.first, pointer_.second, 3);
+        window_->Release(pointer_.first, pointer_.second, 3);
+        window_->Advance(20);
+        EXPECT_EQ(Last(), "carrying " + word.Text + ", down") << "turned away from the grid";
+    }
+    const std::size_t before = Log().size();
+    const int events = DragCornerTo(word, CellX(slot.column), CellY(slot.row));
+    const std::vector<std::string> log = Log();
+    const std::vector<std::string> moves(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
+    ASSERT_FALSE(moves.empty());
+    EXPECT_LT(std::ssize(moves), events) << "not one announcement per pointer event";
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_TRUE(moves[i].starts_with("row ")) << moves[i];
+        if (i > 0) {
+            EXPECT_NE(moves[i], moves[i - 1]) << "a cell is said once as it is reached";
+        }
+    }
+    EXPECT_EQ(moves.back(), "row " + std::to_string(slot.row + 1) + ", column " +
+                                std::to_string(slot.column + 1) + ", fits");
+
+    // A turn over the grid says the new direction and where the word now lies.
+    window_->Press(pointer_.first, pointer_.second, 3);
+    window_->Release(pointer_.first, pointer_.second, 3);
+    window_->Advance(20);
+    EXPECT_EQ(Last().rfind(slot.down ? "across, row " : "down, row ", 0), 0u) << Last();
+    window_->Press(pointer_.first, pointer_.second, 3);
+    window_->Release(pointer_.first, pointer_.second, 3);
+    window_->Advance(20);
+    const int score = Puzzle.Score;
+    ClickAt(pointer_.first, pointer_.second, 20);
+    EXPECT_FALSE(IsSet(word.InList) || IsSet(word.Carried)) << "on the board";
+    EXPECT_EQ(Last(), word.Text + " placed, " + std::to_string(Puzzle.Score - score) + " points, score " +
+                          std::to_string(Puzzle.Score));
+}
+
+// With Speak off the same pointer play says nothing and writes nothing.
+TEST_F(SpokenPlay, PointerMovesAreSilentWithSpeakOff) {
+    StartGame();
+    StartNewGame();
+    ASSERT_TRUE(InGame);
+    ASSERT_FALSE(Speech().Enabled);
+    const int index = ShownListWord();
+    ASSERT_GT(index, 0);
+    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
+    PickUpByPointer(word);
+    ASSERT_TRUE(IsSet(word.Carried));
+    DragCornerTo(word, CellX(0), CellY(0));
+    window_->Press(pointer_.first, pointer_.second, 3);
+    window_->Release(pointer_.first, pointer_.second, 3);
+    ClickAt(pointer_.first, pointer_.second, 1000);
+    EXPECT_FALSE(IsSet(word.Carried));
+    EXPECT_TRUE(Log().empty());
 }
 
 // The menu's buttons and a window's widgets say what they are; F2 turns speech off, saying so last.
