@@ -14,11 +14,10 @@
 #include <thread>
 
 #include "base/paths.h"
+#include "base/read_file.h"
 #include "cpu_share.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
-#include "base/paths.h"
-#include "base/read_file.h"
 
 namespace {
 
