@@ -2,18 +2,24 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
 #include "base/clock.h"
+#include "platform/display_fd.h"
 #include "platform/event_loop.h"
 #include "platform/network_state.h"
 
 namespace platform {
 namespace {
 
-constexpr long kPollMs = 1;
+// Without the display's connection to watch, input is looked for this often during an exchange.
+constexpr double kLookForInputMs = 10.0;
+// curl always has a timer during a transfer; this only bounds a sleep should it have none.
+constexpr double kLongestSleepMs = 1000.0;
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -94,32 +100,33 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Answ
     }
 }
 
-// Runs the transfer to its end. Between steps the thread sleeps in curl's poll for at most a millisecond
-// and the window handles its events; curl itself runs only when a socket is ready or one of its timers is
-// due. On the virtual clock, time moves on as far as it did for real.
+// Runs the transfer to its end. Between steps the thread sleeps in curl's poll, watching the display's
+// connection too, until a socket is ready, curl's own timer, one of the window's timers or its next
+// picture is due, or input arrives; the window then handles its events. Without a display connection to
+// watch it wakes every few milliseconds to look for input. On the virtual clock, time moves on as far as
+// it did for real.
 CURLcode Drive(CURLM* multi, CURL* easy) {
     using Steady = std::chrono::steady_clock;
     Clock& clock = CurrentClock();
-    bool due = true;
-    Steady::time_point curlDue;
+    const int display = DisplayFd();
     while (true) {
-        if (due) {
-            int running = 0;
-            if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
-            if (running == 0) break;
-            long timeoutMs = -1;
-            curl_multi_timeout(multi, &timeoutMs);
-            curlDue = timeoutMs < 0 ? Steady::time_point::max()
-                                    : Steady::now() + std::chrono::milliseconds(timeoutMs);
-        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (running == 0) break;
+        DoEvents();
+        if (EventsQueued()) continue;
+        long curlMs = -1;
+        curl_multi_timeout(multi, &curlMs);
+        double waitMs = display < 0 ? kLookForInputMs : kLongestSleepMs;
+        if (curlMs >= 0) waitMs = std::min(waitMs, static_cast<double>(curlMs));
+        const double untilDue = MsUntilNextDue();
+        if (untilDue >= 0) waitMs = std::min(waitMs, untilDue);
+        curl_waitfd input{display, CURL_WAIT_POLLIN, 0};
         const auto before = Steady::now();
         int ready = 0;
-        curl_multi_poll(multi, nullptr, 0, kPollMs, &ready);
-        DoEvents();
-        const auto after = Steady::now();
-        due = ready > 0 || after >= curlDue;
+        curl_multi_poll(multi, &input, display < 0 ? 0 : 1, static_cast<int>(std::ceil(waitMs)), &ready);
         if (clock.IsVirtual())
-            clock.SleepMs(std::chrono::duration<double, std::milli>(after - before).count());
+            clock.SleepMs(std::chrono::duration<double, std::milli>(Steady::now() - before).count());
     }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
