@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <libopenmpt/libopenmpt.hpp>
 #include <memory>
 
 #include "platform/audio_mixer.h"
@@ -146,7 +147,6 @@ int AudioMusicVolume() {
 
 uint32_t AudioLoadTune(const std::filesystem::path& path) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
-    // Loading parses the whole module: done outside the lock so the device never starves.
     auto tune = LoadTuneFile(path);
     if (!tune) return Fail(kAudioErrorFile), 0;
     uint32_t handle;
@@ -171,6 +171,17 @@ uint32_t AudioLoadSample(const void* data, size_t size, int maxPlaybacks) {
 }
 
 bool AudioPlayTune(uint32_t tune, int order, int row, bool loop) {
+    // Building a module parses all of it: done outside the lock so the device never starves. Only this
+    // thread builds, and the device's thread never touches a tune that has not played.
+    Tune* unbuilt = nullptr;
+    WithMixer([&](AudioMixer& m) { return unbuilt = m.UnbuiltTune(tune), true; });
+    if (unbuilt) {
+        if (std::unique_ptr<openmpt::module> module = BuildTuneModule(*unbuilt)) {
+            AudioLock lock;
+            unbuilt->module = std::move(module);
+            unbuilt->file = {};
+        }
+    }
     return WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); });
 }
 

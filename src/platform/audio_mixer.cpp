@@ -26,13 +26,25 @@ std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
     constexpr std::size_t kMaxTuneBytes = 16 << 20;
     const std::optional<std::string> file = ReadWholeFile(path, kMaxTuneBytes);
     if (!file || file->empty() || file->size() > kMaxTuneBytes) return nullptr;
-    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
+    auto tune = std::make_unique<Tune>();
+    tune->file.assign(file->begin(), file->end());
     try {
-        auto tune = std::make_unique<Tune>();
+        // The header says whether the library can read it at all; the rest is checked when it is built.
+        const int probe = openmpt::probe_file_header(openmpt::probe_file_header_flags_default2,
+                                                     tune->file.data(), tune->file.size());
+        if (probe != openmpt::probe_file_header_result_success) return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    return tune;
+}
+
+std::unique_ptr<openmpt::module> BuildTuneModule(Tune& tune) {
+    if (tune.file.empty()) return nullptr;
+    try {
         // "stop": once a play-once tune ends it stays silent until it is played again.
         std::map<std::string, std::string> ctls{{"play.at_end", "stop"}};
-        tune->module = std::make_unique<openmpt::module>(bytes, tune->log, ctls);
-        return tune;
+        return std::make_unique<openmpt::module>(tune.file, tune.log, ctls);
     } catch (...) {
         return nullptr;
     }
@@ -76,9 +88,19 @@ Sample* AudioMixer::FindSample(uint32_t handle) const {
 void AudioMixer::SetSampleVolume(int volume) { sampleVolume_ = PercentGain(volume); }
 void AudioMixer::SetMusicVolume(int volume) { musicVolume_ = PercentGain(volume); }
 
+Tune* AudioMixer::UnbuiltTune(uint32_t handle) const {
+    Tune* tune = FindTune(handle);
+    return tune && !tune->module ? tune : nullptr;
+}
+
 bool AudioMixer::PlayTune(uint32_t handle, int order, int row, bool loop) {
     Tune* tune = FindTune(handle);
     if (!tune) return false;
+    if (!tune->module) {
+        tune->module = BuildTuneModule(*tune);
+        if (!tune->module) return false;
+        tune->file = {};
+    }
     tune->module->set_repeat_count(loop ? -1 : 0);
     tune->module->set_position_order_row(order, row);
     tune->state = ChannelState::Playing;
@@ -153,8 +175,8 @@ ChannelState AudioMixer::State(uint32_t handle) const {
 bool AudioMixer::Position(uint32_t handle, int& order, int& row) const {
     const Tune* tune = FindTune(handle);
     if (!tune) return false;
-    order = tune->module->get_current_order();
-    row = tune->module->get_current_row();
+    order = tune->module ? tune->module->get_current_order() : 0;
+    row = tune->module ? tune->module->get_current_row() : 0;
     return true;
 }
 

@@ -26,9 +26,11 @@ constexpr int kPanKeep = -101;
 
 enum class ChannelState { Stopped = 0, Playing = 1, Paused = 3 };
 
-// A loaded tune, built outside the audio lock.
+// A loaded tune. Its module (the decoded patterns and samples, megabytes where the file is kilobytes) is
+// built from the file's bytes when the tune first plays, outside the audio lock.
 struct Tune {
-    std::ostream log{nullptr};  // discards the library's messages; outlives the module
+    std::ostream log{nullptr};       // discards the library's messages; outlives the module
+    std::vector<std::uint8_t> file;  // until the module is built
     std::unique_ptr<openmpt::module> module;
     ChannelState state = ChannelState::Stopped;
     int volume = 100;
@@ -56,6 +58,8 @@ struct Sample {
 bool DecodeWav(const uint8_t* data, size_t size, Sample& out);
 // Load a tune file; null when the file cannot be read or is not a module.
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path);
+// The module of a loaded tune, built from its file; null when the library cannot build it.
+std::unique_ptr<openmpt::module> BuildTuneModule(Tune& tune);
 
 class AudioMixer {
   public:
@@ -68,6 +72,9 @@ class AudioMixer {
     int SampleVolume() const { return static_cast<int>(sampleVolume_ * 100.0f + 0.5f); }
     int MusicVolume() const { return static_cast<int>(musicVolume_ * 100.0f + 0.5f); }
 
+    // A tune whose module is not built yet; null for any other handle.
+    Tune* UnbuiltTune(uint32_t handle) const;
+    // Builds the tune's module first when it has none.
     bool PlayTune(uint32_t handle, int order, int row, bool loop);
     bool PlaySample(uint32_t handle, int pan);  // pan -100..100, or kPanKeep for the centre default
     bool Pause(uint32_t handle);

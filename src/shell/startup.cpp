@@ -141,9 +141,7 @@ void Form_Load() {
     InitAudio();
     Update_Loading_Game_Status(false);
 
-    LoadFormPictures();
-    BackBuffer.CreateFromPicture(imgIntro.hDC());
-    if (BackBuffer.hDC().IsEmpty()) BackBuffer.CreateAtSize(800, 600);
+    if (!LoadFormPicture(BackBuffer, FormPicture::Intro)) BackBuffer.CreateAtSize(800, 600);
     if (CurtainColumn.CreateAtSize(1, 600)) CurtainColumn.hDC().Blit(0, 0, 1, 600, BackBuffer.hDC(), 0, 0);
 
     platform::DoEvents();

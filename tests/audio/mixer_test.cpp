@@ -138,6 +138,20 @@ TEST(AudioMixer, TuneFileThatIsNotAModuleDoesNotLoad) {
     EXPECT_FALSE(m.PlayTune(0, 0, 0, false));
 }
 
+// A loaded tune holds only its file until it first plays: its module is built then.
+TEST(AudioMixer, TuneIsBuiltWhenItFirstPlays) {
+    AudioMixer m;
+    const uint32_t tune = m.AddTune(LoadTuneFile(audio_test::MusicFile("complete.xm")));
+    ASSERT_NE(m.UnbuiltTune(tune), nullptr);
+    int order = -1, row = -1;
+    EXPECT_TRUE(m.Position(tune, order, row));
+    EXPECT_EQ(order * 1000 + row, 0);
+    EXPECT_EQ(m.State(tune), ChannelState::Stopped);
+    EXPECT_TRUE(m.PlayTune(tune, 0, 0, false));
+    EXPECT_EQ(m.UnbuiltTune(tune), nullptr);
+    EXPECT_EQ(m.State(tune), ChannelState::Playing);
+}
+
 class TuneTest : public ::testing::Test {
   protected:
     void SetUp() override {

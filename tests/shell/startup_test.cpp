@@ -36,8 +36,11 @@ constexpr int kExitX = 312 + 86, kExitY = 503 + 21;
 // 400 x 3 ms.
 constexpr double kMandatedMs = 3600 + 2000 + 1600 + 1200;
 
-bool ScreenShowsBackdrop(const cBitmap& backdrop, int x, int y) {
-    return platform::MainWindow().Screen().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y);
+bool ScreenShowsBackdrop(FormPicture picture, int x, int y) {
+    cBitmap backdrop;
+    LoadFormPicture(backdrop, picture);
+    return platform::MainWindow().Screen().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y) &&
+           platform::MainWindow().Persistent().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y);
 }
 
 }  // namespace
@@ -51,9 +54,8 @@ TEST_F(ShellTest, StartUpKeepsTheSplashTwoSecondsAndEndsOnTheMenu) {
     EXPECT_FALSE(InGame);
     EXPECT_FALSE(AppInactive);
     EXPECT_TRUE(FormEnabled);
-    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
-    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 100, 300));
-    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(400, 60), imgMenu.hDC().GetPixel(400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 100, 300));
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -221,10 +223,9 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     platform::SetProgramDataDir(empty.Path());
     StartGame();
     EXPECT_TRUE(InMenu);
-    EXPECT_TRUE(imgMenu.hDC().IsEmpty());
+    EXPECT_TRUE(BackBuffer.hDC().IsEmpty());
     EXPECT_FALSE(AppInactive);
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
-    LoadFormPictures();
     LoadLevels();
 }
 
