@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <libopenmpt/libopenmpt.hpp>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/audio_mixer.h"
 
@@ -19,6 +23,12 @@ struct DeviceState {
     SDL_AudioDeviceID device = 0;
     bool subsystem = false;
     int lastError = kAudioOk;
+    // The music thread decodes under this lock; the window's thread takes it before the audio lock.
+    std::mutex music;
+    std::condition_variable musicChanged;
+    std::thread decoder;
+    bool stopping = false;
+    std::function<void(const int16_t*, int)> outputWatch;
 };
 DeviceState Device;
 
@@ -41,6 +51,36 @@ void Callback(void*, Uint8* stream, int len) {
     } else {
         std::memset(stream, 0, static_cast<size_t>(len));
     }
+    if (Device.outputWatch) Device.outputWatch(reinterpret_cast<const int16_t*>(stream), len / 4);
+}
+
+// The music thread: keeps the ring ahead of the device by whole blocks, sleeping until the device has
+// read a block's room, or until a tune starts.
+void DecodeMusic() {
+    std::unique_lock lock(Device.music);
+    while (!Device.stopping) {
+        while (Device.mixer->DecodeAhead()) {
+        }
+        const MusicRing& ring = Device.mixer->Ring();
+        if (ring.Free() >= AudioMixer::kDecodeBlock) {
+            Device.musicChanged.wait(lock);  // nothing plays
+        } else {
+            const int framesToRoom = AudioMixer::kDecodeBlock - ring.Free();
+            Device.musicChanged.wait_for(lock,
+                                         std::chrono::microseconds(1'000'000LL * framesToRoom / kMixRate));
+        }
+    }
+}
+
+void StopDecoder() {
+    if (!Device.decoder.joinable()) return;
+    {
+        std::lock_guard lock(Device.music);
+        Device.stopping = true;
+    }
+    Device.musicChanged.notify_one();
+    Device.decoder.join();
+    Device.stopping = false;
 }
 
 // The device's thread must be gone before the mixer it calls is destroyed with the other statics: a
@@ -60,16 +100,30 @@ bool Succeed() {
     return true;
 }
 
-// Runs one mixer call under the lock; a closed device or a bad handle sets the error code.
+// Runs one mixer call under the audio lock, and the music lock too unless it touches effects only; a
+// closed device or a bad handle sets the error code.
 template <class F>
-bool WithMixer(F call) {
+bool WithMixer(F call, bool effectsOnly = false) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen);
     bool ok;
     {
+        std::unique_lock music(Device.music, std::defer_lock);
+        if (!effectsOnly) music.lock();
         AudioLock lock;
         ok = call(*Device.mixer);
     }
     return ok ? Succeed() : Fail(kAudioErrorHandle);
+}
+
+// A tune that starts or resumes is decoded at once; the music thread sleeps while nothing plays.
+bool WakeDecoder(bool started) {
+    if (started) Device.musicChanged.notify_one();
+    return started;
+}
+
+template <class F>
+bool WithEffects(F call) {
+    return WithMixer(call, true);
 }
 
 }  // namespace
@@ -92,6 +146,8 @@ bool AudioOpen() {
         return Fail(kAudioErrorDevice);
     }
     CloseBeforeStaticDestruction();
+    Device.mixer->DecodeMusicAhead();
+    Device.decoder = std::thread(DecodeMusic);
     SDL_PauseAudioDevice(Device.device, 0);
     return Succeed();
 }
@@ -111,6 +167,7 @@ void AudioStopOutput() {
 }
 
 void AudioClose() {
+    StopDecoder();
     if (Device.device) {
         SDL_CloseAudioDevice(Device.device);
         Device.device = 0;
@@ -126,7 +183,7 @@ bool AudioIsOpen() { return Device.mixer != nullptr; }
 int AudioLastError() { return Device.lastError; }
 
 void AudioSetSampleVolume(int volume) {
-    WithMixer([&](AudioMixer& m) { return m.SetSampleVolume(volume), true; });
+    WithEffects([&](AudioMixer& m) { return m.SetSampleVolume(volume), true; });
 }
 
 void AudioSetMusicVolume(int volume) {
@@ -135,7 +192,7 @@ void AudioSetMusicVolume(int volume) {
 
 int AudioSampleVolume() {
     int volume = -1;
-    WithMixer([&](AudioMixer& m) { return volume = m.SampleVolume(), true; });
+    WithEffects([&](AudioMixer& m) { return volume = m.SampleVolume(), true; });
     return volume;
 }
 
@@ -149,11 +206,8 @@ uint32_t AudioLoadTune(const std::filesystem::path& path) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
     auto tune = LoadTuneFile(path);
     if (!tune) return Fail(kAudioErrorFile), 0;
-    uint32_t handle;
-    {
-        AudioLock lock;
-        handle = Device.mixer->AddTune(std::move(tune));
-    }
+    uint32_t handle = 0;
+    WithMixer([&](AudioMixer& m) { return handle = m.AddTune(std::move(tune)), true; });
     return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
 }
 
@@ -162,11 +216,8 @@ uint32_t AudioLoadSample(const void* data, size_t size, int maxPlaybacks) {
     auto sample = std::make_unique<Sample>();
     if (!DecodeWav(static_cast<const uint8_t*>(data), size, *sample)) return Fail(kAudioErrorFormat), 0;
     sample->maxPlaybacks = std::clamp(maxPlaybacks, 1, kMaxPlaybacks);
-    uint32_t handle;
-    {
-        AudioLock lock;
-        handle = Device.mixer->AddSample(std::move(sample));
-    }
+    uint32_t handle = 0;
+    WithEffects([&](AudioMixer& m) { return handle = m.AddSample(std::move(sample)), true; });
     return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
 }
 
@@ -177,16 +228,18 @@ bool AudioPlayTune(uint32_t tune, int order, int row, bool loop) {
     WithMixer([&](AudioMixer& m) { return unbuilt = m.UnbuiltTune(tune), true; });
     if (unbuilt) {
         if (std::unique_ptr<openmpt::module> module = BuildTuneModule(*unbuilt)) {
-            AudioLock lock;
-            unbuilt->module = std::move(module);
-            unbuilt->file = {};
+            WithMixer([&](AudioMixer&) {
+                unbuilt->module = std::move(module);
+                unbuilt->file = {};
+                return true;
+            });
         }
     }
-    return WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); });
+    return WakeDecoder(WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); }));
 }
 
 bool AudioPlaySample(uint32_t sample, int pan) {
-    return WithMixer([&](AudioMixer& m) { return m.PlaySample(sample, pan); });
+    return WithEffects([&](AudioMixer& m) { return m.PlaySample(sample, pan); });
 }
 
 int AudioState(uint32_t handle) {
@@ -200,7 +253,7 @@ bool AudioPause(uint32_t handle) {
 }
 
 bool AudioResume(uint32_t handle) {
-    return WithMixer([&](AudioMixer& m) { return m.Resume(handle); });
+    return WakeDecoder(WithMixer([&](AudioMixer& m) { return m.Resume(handle); }));
 }
 
 bool AudioStop(uint32_t handle) {
@@ -223,8 +276,13 @@ bool AudioPosition(uint32_t tune, int& order, int& row) {
 
 int AudioActivePlaybacks(uint32_t sample) {
     int count = 0;
-    WithMixer([&](AudioMixer& m) { return count = m.ActivePlaybacks(sample), true; });
+    WithEffects([&](AudioMixer& m) { return count = m.ActivePlaybacks(sample), true; });
     return count;
+}
+
+void AudioWatchOutput(std::function<void(const int16_t*, int)> watch) {
+    AudioLock lock;
+    Device.outputWatch = std::move(watch);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -49,5 +50,9 @@ bool AudioSetVolume(uint32_t handle, int volume);  // the tune's own volume, 0..
 int AudioGetVolume(uint32_t tune);                 // -1 when it is no tune
 bool AudioPosition(uint32_t tune, int& order, int& row);
 int AudioActivePlaybacks(uint32_t sample);
+
+// Hands every block leaving the mixer for the device to watch, on the device's thread (benchmarks measure
+// the effects' latency with it); an empty function stops it.
+void AudioWatchOutput(std::function<void(const int16_t*, int frames)> watch);
 
 }  // namespace platform

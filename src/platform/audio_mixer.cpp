@@ -101,6 +101,7 @@ bool AudioMixer::PlayTune(uint32_t handle, int order, int row, bool loop) {
         if (!tune->module) return false;
         tune->file = {};
     }
+    DropDecodedAhead();
     tune->module->set_repeat_count(loop ? -1 : 0);
     tune->module->set_position_order_row(order, row);
     tune->state = ChannelState::Playing;
@@ -132,6 +133,7 @@ bool AudioMixer::PlaySample(uint32_t handle, int pan) {
 bool AudioMixer::Pause(uint32_t handle) {
     Tune* tune = FindTune(handle);
     if (!tune || tune->state != ChannelState::Playing) return false;
+    DropDecodedAhead();
     tune->state = ChannelState::Paused;
     return true;
 }
@@ -139,12 +141,14 @@ bool AudioMixer::Pause(uint32_t handle) {
 bool AudioMixer::Resume(uint32_t handle) {
     Tune* tune = FindTune(handle);
     if (!tune || tune->state != ChannelState::Paused) return false;
+    DropDecodedAhead();
     tune->state = ChannelState::Playing;
     return true;
 }
 
 bool AudioMixer::Stop(uint32_t handle) {
     if (Tune* tune = FindTune(handle)) {
+        DropDecodedAhead();
         tune->state = ChannelState::Stopped;
         return true;
     }
@@ -187,24 +191,40 @@ int AudioMixer::ActivePlaybacks(uint32_t handle) const {
         std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
 }
 
-int AudioMixer::MixTunes(int frames) {
+void AudioMixer::DropDecodedAhead() {
+    if (ahead_) ring_.Clear();
+}
+
+bool AudioMixer::DecodeAhead() {
+    if (ring_.Free() < kDecodeBlock) return false;
+    bool decoded = false;
+    for (int done = 0; done < kDecodeBlock; done += kChunk) {
+        const int got = MixTunes(aheadBuffer_.data(), kChunk);
+        ring_.Write(aheadBuffer_.data(), got);
+        decoded |= got > 0;
+        if (got < kChunk) break;  // every tune has ended
+    }
+    return decoded;
+}
+
+int AudioMixer::MixTunes(float* mix, int frames) {
     const auto count = static_cast<std::size_t>(frames);
     // The first playing tune is decoded straight into the mix; only a second one needs a buffer of its own.
     std::size_t filled = 0;
     for (auto& tune : tunes_) {
         if (!tune || tune->state != ChannelState::Playing) continue;
         const float gain = musicVolume_ * PercentGain(tune->volume);
-        float* into = filled == 0 ? mix_.data() : tuneBuffer_.data();
+        float* into = filled == 0 ? mix : tuneBuffer_.data();
         const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, into);
         if (got < count) tune->state = ChannelState::Stopped;
-        if (into == mix_.data()) {
+        if (into == mix) {
             if (gain != 1.0f)
-                for (std::size_t i = 0; i < 2 * got; ++i) mix_[i] *= gain;
+                for (std::size_t i = 0; i < 2 * got; ++i) mix[i] *= gain;
             filled = got;
         } else {
             const std::size_t both = std::min(got, filled);
-            for (std::size_t i = 0; i < 2 * both; ++i) mix_[i] += tuneBuffer_[i] * gain;
-            for (std::size_t i = 2 * both; i < 2 * got; ++i) mix_[i] = tuneBuffer_[i] * gain;
+            for (std::size_t i = 0; i < 2 * both; ++i) mix[i] += tuneBuffer_[i] * gain;
+            for (std::size_t i = 2 * both; i < 2 * got; ++i) mix[i] = tuneBuffer_[i] * gain;
             filled = std::max(filled, got);
         }
     }
@@ -241,7 +261,7 @@ void AudioMixer::MixSamples(int frames) {
 void AudioMixer::Render(int16_t* out, int frames) {
     while (frames > 0) {
         const int n = std::min(frames, kChunk);
-        const int decoded = MixTunes(n);
+        const int decoded = ahead_ ? ring_.Read(mix_.data(), n) : MixTunes(mix_.data(), n);
         std::fill(mix_.begin() + 2 * decoded, mix_.begin() + 2 * n, 0.0f);
         MixSamples(n);
         // Clamped (a NaN becomes -1, never an undefined conversion) and rounded half away from zero, with

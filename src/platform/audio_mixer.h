@@ -1,7 +1,10 @@
 #pragma once
 // The mixer behind the audio device: tracker tunes rendered by libopenmpt plus our own voices for the
 // sound effects. It knows nothing of SDL, so tests and benchmarks drive it directly with Render().
-// Not thread-safe by itself: the device layer holds the audio lock around every call.
+// Not thread-safe by itself. With a device the music is decoded ahead on a thread of its own into a ring
+// that the device's callback reads, so the decoder wakes for large blocks while the effects, mixed in the
+// callback, keep the device's short latency. The device layer holds the music lock around every call
+// that touches tunes and around DecodeAhead, and the audio lock around every call but DecodeAhead.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +12,8 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+
+#include "platform/music_ring.h"
 
 namespace openmpt {
 class module;
@@ -89,18 +94,31 @@ class AudioMixer {
     // Mix `frames` stereo frames of signed 16-bit audio into `out` (2 * frames values).
     void Render(int16_t* out, int frames);
 
+    // From now on Render takes the tunes' mix from the ring that DecodeAhead fills. Starting, pausing,
+    // resuming or stopping a tune drops what was decoded ahead; volume changes are heard once it has played.
+    void DecodeMusicAhead() { ahead_ = true; }
+    static constexpr int kDecodeBlock = 4096;
+    // The music thread: decodes a block of the tunes' mix into the ring when one fits. False when none
+    // fits or no tune plays.
+    bool DecodeAhead();
+    const MusicRing& Ring() const { return ring_; }
+
   private:
     static constexpr int kChunk = 1024;  // the device's buffer: one decoding call per callback
     Tune* FindTune(uint32_t handle) const;
     Sample* FindSample(uint32_t handle) const;
-    // Returns how many frames of the mix the tunes wrote; the rest of it is left as it was.
-    int MixTunes(int frames);
+    // Returns how many frames of the mix the tunes wrote into `mix`; the rest of it is left as it was.
+    int MixTunes(float* mix, int frames);
+    void DropDecodedAhead();
     void MixSamples(int frames);
 
     std::array<std::unique_ptr<Tune>, kMaxTunes> tunes_{};
     std::array<std::unique_ptr<Sample>, kMaxSamples> samples_{};
     std::array<float, 2 * kChunk> mix_{};
     std::array<float, 2 * kChunk> tuneBuffer_{};
+    std::array<float, 2 * kChunk> aheadBuffer_{};
+    MusicRing ring_{2 * kDecodeBlock};
+    bool ahead_ = false;
     float sampleVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     uint64_t playCount_ = 0;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "audio/audio.h"
+#include "audio/audio_test_support.h"
 #include "base/paths.h"
 #include "engine/flags.h"
 #include "platform/audio_device.h"
@@ -99,6 +102,41 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
     }
     EXPECT_GT(loud, 100);
     std::filesystem::remove(file);
+}
+
+// With a device the music is decoded ahead on its own thread: it reaches the device's output, and once a
+// tune is stopped nothing of what was decoded ahead of it is heard.
+TEST_F(AudioDevice, MusicDecodedAheadIsHeardAndStopsAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(platform::AudioOpen());
+    platform::AudioSetMusicVolume(100);
+    const uint32_t tune = platform::AudioLoadTune(audio_test::MusicFile("intro.xm"));
+    ASSERT_NE(tune, 0u);
+    std::mutex lock;
+    std::vector<int> peaks;  // the loudest sample of each block leaving the mixer
+    platform::AudioWatchOutput([&](const int16_t* out, int frames) {
+        int peak = 0;
+        for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::abs(static_cast<int>(out[i])));
+        std::lock_guard guard(lock);
+        peaks.push_back(peak);
+    });
+    const auto blocks = [&] {
+        std::lock_guard guard(lock);
+        return peaks.size();
+    };
+    ASSERT_TRUE(platform::AudioPlayTune(tune, 0, 0, true));
+    for (int i = 0; i < 500 && blocks() < 40; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    platform::AudioStop(tune);
+    const std::size_t stopped = blocks();
+    for (int i = 0; i < 500 && blocks() < stopped + 20; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    platform::AudioWatchOutput(nullptr);
+    std::lock_guard guard(lock);
+    ASSERT_GE(peaks.size(), stopped + 20);
+    EXPECT_GT(std::count_if(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(stopped),
+                            [](int peak) { return peak > 1000; }),
+              10);
+    EXPECT_EQ(*std::max_element(peaks.begin() + static_cast<std::ptrdiff_t>(stopped), peaks.end()), 0);
 }
 
 // A program that exits with sound open: the device is closed once exit begins, before any static

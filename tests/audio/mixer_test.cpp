@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "audio/audio_test_support.h"
 #include "platform/audio_mixer.h"
@@ -150,6 +151,33 @@ TEST(AudioMixer, TuneIsBuiltWhenItFirstPlays) {
     EXPECT_TRUE(m.PlayTune(tune, 0, 0, false));
     EXPECT_EQ(m.UnbuiltTune(tune), nullptr);
     EXPECT_EQ(m.State(tune), ChannelState::Playing);
+}
+
+// The ring between the music thread and the device: it wraps round, never takes more than it has room
+// for, never gives more than it holds, and keeps the frames in order.
+TEST(MusicRing, FramesComeOutInOrderAcrossTheWrap) {
+    MusicRing ring(5);
+    std::vector<float> in, out;
+    float next = 0;
+    const auto write = [&](int frames) {
+        in.clear();
+        for (int i = 0; i < 2 * frames; ++i) in.push_back(next++);
+        ring.Write(in.data(), frames);
+    };
+    write(4);
+    out.assign(6, -1);
+    EXPECT_EQ(ring.Read(out.data(), 3), 3);
+    EXPECT_EQ(out, (std::vector<float>{0, 1, 2, 3, 4, 5}));
+    write(6);  // room for 4 of them: 2 before the end, 2 round it
+    EXPECT_EQ(ring.Available(), 5);
+    EXPECT_EQ(ring.Free(), 0);
+    out.assign(12, -1);
+    EXPECT_EQ(ring.Read(out.data(), 6), 5);
+    EXPECT_EQ(out, (std::vector<float>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1, -1}));
+    write(2);
+    ring.Clear();
+    EXPECT_EQ(ring.Available(), 0);
+    EXPECT_EQ(ring.Read(out.data(), 1), 0);
 }
 
 class TuneTest : public ::testing::Test {
