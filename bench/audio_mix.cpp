@@ -141,13 +141,17 @@ void BM_LiveDecodeAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveDecodeAlone)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The game's audio layer with its device (the dummy driver unless SDL_AUDIODRIVER names another).
+bool OpenGameDevice(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (platform::AudioOpen()) return true;
+    state.SkipWithError("no audio device");
+    return false;
+}
+
 // The game's audio layer playing the same tune through the same kind of device.
 void BM_LiveGameTune(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!platform::AudioOpen()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!OpenGameDevice(state)) return;
     platform::AudioSetMusicVolume(80);
     const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
     if (!tune) state.SkipWithError("bgmusic1.xm not found");
@@ -185,11 +189,7 @@ std::vector<uint8_t> LoudWav(int frames) {
 }
 
 void BM_EffectLatency(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!platform::AudioOpen()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!OpenGameDevice(state)) return;
     // The tune plays silently, so that the effect is all that leaves the mixer.
     platform::AudioSetMusicVolume(0);
     platform::AudioSetSampleVolume(100);
