@@ -12,6 +12,7 @@
 
 #include "bench_window.h"
 #include "cpu_share.h"
+#include "platform/curl_library.h"
 #include "platform/http_client.h"
 #include "platform/window.h"
 #include "session/timing.h"
@@ -56,6 +57,8 @@ void PendingExchangeCpu(benchmark::State& state) {
     platform::HttpRequest request;
     request.Url = server.Url();
     request.Body = "%3F123456789";
+    // The library is loaded by the first exchange of a run; what is measured is an exchange in progress.
+    if (!platform::Curl()) state.SkipWithError("no HTTP library");
     for (auto _ : state) {
         platform::HttpResponse response;
         state.counters["cpu_share_percent"] = CpuSharePercent([&] {
