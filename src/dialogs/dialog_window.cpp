@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "dialogs/meaning_bubble_picture.h"
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/timing.h"
-#include "dialogs/meaning_bubble_picture.h"
 
 namespace {
 
@@ -67,6 +67,7 @@ int TopDialogSlot() {
 bool AnyDialogOpen() { return TopDialogSlot() >= 0; }
 
 void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, int& y) {
+    EnsureDialogArt();
     if (centre) {
         x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
         y = RoundHalfEven((platform::Window::kHeight - height) / 2.0 - 20);

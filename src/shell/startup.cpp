@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/paths.h"
 #include "dialogs/dialog_sliders.h"
+#include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_window.h"
 #include "engine/loading_status.h"
 #include "engine/local_hof.h"
@@ -157,7 +158,7 @@ void Form_Load() {
     platform::DoEvents();
     const double t0 = NowMs();
     LoadGameGraphics();
-    LoadDialogArt();
+    Dialogs().Reset();
     platform::DoEvents();
     LoadGameData();
 
