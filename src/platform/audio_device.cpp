@@ -54,18 +54,17 @@ void Callback(void*, Uint8* stream, int len) {
     if (Device.outputWatch) Device.outputWatch(reinterpret_cast<const int16_t*>(stream), len / 4);
 }
 
-// The music thread: keeps the ring ahead of the device by whole blocks, sleeping until the device has
-// read a block's room, or until a tune starts.
+// The music thread: keeps the tunes' rings ahead of the device by whole blocks, sleeping until the
+// device has read a block's room, or until a tune starts.
 void DecodeMusic() {
     std::unique_lock lock(Device.music);
     while (!Device.stopping) {
         while (Device.mixer->DecodeAhead()) {
         }
-        const MusicRing& ring = Device.mixer->Ring();
-        if (ring.Free() >= AudioMixer::kDecodeBlock) {
+        const int framesToRoom = Device.mixer->FramesUntilDecodeRoom();
+        if (framesToRoom < 0) {
             Device.musicChanged.wait(lock);  // nothing plays
         } else {
-            const int framesToRoom = AudioMixer::kDecodeBlock - ring.Free();
             Device.musicChanged.wait_for(lock,
                                          std::chrono::microseconds(1'000'000LL * framesToRoom / kMixRate));
         }

@@ -19,6 +19,12 @@ namespace {
 
 float PercentGain(int volume) { return static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f; }
 
+// A play-once tune still plays until its last decoded frame has been heard.
+ChannelState HeardState(const Tune& tune) {
+    const bool drained = tune.ended.load(std::memory_order_acquire) && tune.ring->Available() == 0;
+    return tune.state == ChannelState::Playing && drained ? ChannelState::Stopped : tune.state;
+}
+
 }  // namespace
 
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
@@ -101,7 +107,9 @@ bool AudioMixer::PlayTune(uint32_t handle, int order, int row, bool loop) {
         if (!tune->module) return false;
         tune->file = {};
     }
-    DropDecodedAhead();
+    if (!tune->ring) tune->ring = std::make_unique<MusicRing>(2 * kDecodeBlock);
+    tune->ring->Clear();
+    tune->ended.store(false, std::memory_order_relaxed);
     tune->module->set_repeat_count(loop ? -1 : 0);
     tune->module->set_position_order_row(order, row);
     tune->state = ChannelState::Playing;
@@ -132,8 +140,7 @@ bool AudioMixer::PlaySample(uint32_t handle, int pan) {
 
 bool AudioMixer::Pause(uint32_t handle) {
     Tune* tune = FindTune(handle);
-    if (!tune || tune->state != ChannelState::Playing) return false;
-    DropDecodedAhead();
+    if (!tune || HeardState(*tune) != ChannelState::Playing) return false;
     tune->state = ChannelState::Paused;
     return true;
 }
@@ -141,14 +148,13 @@ bool AudioMixer::Pause(uint32_t handle) {
 bool AudioMixer::Resume(uint32_t handle) {
     Tune* tune = FindTune(handle);
     if (!tune || tune->state != ChannelState::Paused) return false;
-    DropDecodedAhead();
     tune->state = ChannelState::Playing;
     return true;
 }
 
 bool AudioMixer::Stop(uint32_t handle) {
     if (Tune* tune = FindTune(handle)) {
-        DropDecodedAhead();
+        if (tune->ring) tune->ring->Clear();
         tune->state = ChannelState::Stopped;
         return true;
     }
@@ -172,7 +178,7 @@ int AudioMixer::Volume(uint32_t handle) const {
 }
 
 ChannelState AudioMixer::State(uint32_t handle) const {
-    if (const Tune* tune = FindTune(handle)) return tune->state;
+    if (const Tune* tune = FindTune(handle)) return HeardState(*tune);
     return ActivePlaybacks(handle) > 0 ? ChannelState::Playing : ChannelState::Stopped;
 }
 
@@ -191,44 +197,51 @@ int AudioMixer::ActivePlaybacks(uint32_t handle) const {
         std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
 }
 
-void AudioMixer::DropDecodedAhead() {
-    if (ahead_) ring_.Clear();
+void AudioMixer::DecodeInto(Tune& tune, int frames) {
+    MusicRing& ring = *tune.ring;
+    while (frames > 0 && !tune.ended.load(std::memory_order_relaxed)) {
+        const int n = std::min({frames, kChunk, ring.Free()});
+        if (n <= 0) return;
+        const std::size_t got =
+            tune.module->read_interleaved_stereo(kMixRate, static_cast<std::size_t>(n), decodeBuffer_.data());
+        ring.Write(decodeBuffer_.data(), static_cast<int>(got));
+        if (got < static_cast<std::size_t>(n)) tune.ended.store(true, std::memory_order_release);
+        frames -= n;
+    }
 }
 
 bool AudioMixer::DecodeAhead() {
-    if (ring_.Free() < kDecodeBlock) return false;
     bool decoded = false;
-    for (int done = 0; done < kDecodeBlock; done += kChunk) {
-        const int got = MixTunes(aheadBuffer_.data(), kChunk);
-        ring_.Write(aheadBuffer_.data(), got);
-        decoded |= got > 0;
-        if (got < kChunk) break;  // every tune has ended
+    for (auto& tune : tunes_) {
+        if (!tune || tune->state != ChannelState::Playing || tune->ended.load(std::memory_order_relaxed) ||
+            tune->ring->Free() < kDecodeBlock)
+            continue;
+        DecodeInto(*tune, kDecodeBlock);
+        decoded = true;
     }
     return decoded;
 }
 
-int AudioMixer::MixTunes(float* mix, int frames) {
-    const auto count = static_cast<std::size_t>(frames);
-    // The first playing tune is decoded straight into the mix; only a second one needs a buffer of its own.
-    std::size_t filled = 0;
+int AudioMixer::FramesUntilDecodeRoom() const {
+    int soonest = -1;
+    for (const auto& tune : tunes_) {
+        if (!tune || tune->state != ChannelState::Playing || tune->ended.load(std::memory_order_relaxed))
+            continue;
+        const int frames = std::max(0, kDecodeBlock - tune->ring->Free());
+        soonest = soonest < 0 ? frames : std::min(soonest, frames);
+    }
+    return soonest;
+}
+
+void AudioMixer::MixTunes(int frames) {
+    const float music = musicVolume_;
     for (auto& tune : tunes_) {
         if (!tune || tune->state != ChannelState::Playing) continue;
-        const float gain = musicVolume_ * PercentGain(tune->volume);
-        float* into = filled == 0 ? mix : tuneBuffer_.data();
-        const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, into);
-        if (got < count) tune->state = ChannelState::Stopped;
-        if (into == mix) {
-            if (gain != 1.0f)
-                for (std::size_t i = 0; i < 2 * got; ++i) mix[i] *= gain;
-            filled = got;
-        } else {
-            const std::size_t both = std::min(got, filled);
-            for (std::size_t i = 0; i < 2 * both; ++i) mix[i] += tuneBuffer_[i] * gain;
-            for (std::size_t i = 2 * both; i < 2 * got; ++i) mix[i] = tuneBuffer_[i] * gain;
-            filled = std::max(filled, got);
-        }
+        if (!ahead_) DecodeInto(*tune, frames - tune->ring->Available());
+        const int got = tune->ring->Read(tuneBuffer_.data(), frames);
+        const float gain = music * PercentGain(tune->volume);
+        for (int i = 0; i < 2 * got; ++i) mix_[i] += tuneBuffer_[i] * gain;
     }
-    return static_cast<int>(filled);
 }
 
 void AudioMixer::MixSamples(int frames) {
@@ -261,8 +274,8 @@ void AudioMixer::MixSamples(int frames) {
 void AudioMixer::Render(int16_t* out, int frames) {
     while (frames > 0) {
         const int n = std::min(frames, kChunk);
-        const int decoded = ahead_ ? ring_.Read(mix_.data(), n) : MixTunes(mix_.data(), n);
-        std::fill(mix_.begin() + 2 * decoded, mix_.begin() + 2 * n, 0.0f);
+        std::fill_n(mix_.begin(), 2 * n, 0.0f);
+        MixTunes(n);
         MixSamples(n);
         // Clamped (a NaN becomes -1, never an undefined conversion) and rounded half away from zero, with
         // plain comparisons: no library call per sample.

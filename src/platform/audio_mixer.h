@@ -1,11 +1,14 @@
 #pragma once
 // The mixer behind the audio device: tracker tunes rendered by libopenmpt plus our own voices for the
 // sound effects. It knows nothing of SDL, so tests and benchmarks drive it directly with Render().
-// Not thread-safe by itself. With a device the music is decoded ahead on a thread of its own into a ring
-// that the device's callback reads, so the decoder wakes for large blocks while the effects, mixed in the
-// callback, keep the device's short latency. The device layer holds the music lock around every call
-// that touches tunes and around DecodeAhead, and the audio lock around every call but DecodeAhead.
+// Not thread-safe by itself. Each tune is decoded into a ring of its own; Render reads the rings and
+// applies the volumes, so a volume change is heard at once and a paused tune keeps what it decoded ahead.
+// With a device the rings are filled ahead on a thread of its own, so the decoder wakes for large blocks
+// while the effects, mixed in the callback, keep the device's short latency. The device layer holds the
+// music lock around every call that touches tunes and around the decoder's calls, and the audio lock
+// around every call but the decoder's.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +40,8 @@ struct Tune {
     std::ostream log{nullptr};       // discards the library's messages; outlives the module
     std::vector<std::uint8_t> file;  // until the module is built
     std::unique_ptr<openmpt::module> module;
+    std::unique_ptr<MusicRing> ring;  // decoded, not heard yet; made when the tune first plays
+    std::atomic<bool> ended{false};   // the module has given its last frame to the ring
     ChannelState state = ChannelState::Stopped;
     int volume = 100;
     Tune();
@@ -94,30 +99,32 @@ class AudioMixer {
     // Mix `frames` stereo frames of signed 16-bit audio into `out` (2 * frames values).
     void Render(int16_t* out, int frames);
 
-    // From now on Render takes the tunes' mix from the ring that DecodeAhead fills. Starting, pausing,
-    // resuming or stopping a tune drops what was decoded ahead; volume changes are heard once it has played.
+    // From now on Render only reads what DecodeAhead put in the rings; without it Render decodes what it
+    // needs itself. Starting or stopping a tune drops what it decoded ahead; pausing keeps it.
     void DecodeMusicAhead() { ahead_ = true; }
     static constexpr int kDecodeBlock = 4096;
-    // The music thread: decodes a block of the tunes' mix into the ring when one fits. False when none
-    // fits or no tune plays.
+    // The music thread: decodes a block into the ring of each playing tune that has room for one. False
+    // when none had room.
     bool DecodeAhead();
-    const MusicRing& Ring() const { return ring_; }
+    // Frames the device must play before some playing tune's ring has room for a block; -1 when no
+    // playing tune has more to decode.
+    int FramesUntilDecodeRoom() const;
 
   private:
     static constexpr int kChunk = 1024;  // the device's buffer: one decoding call per callback
     Tune* FindTune(uint32_t handle) const;
     Sample* FindSample(uint32_t handle) const;
-    // Returns how many frames of the mix the tunes wrote into `mix`; the rest of it is left as it was.
-    int MixTunes(float* mix, int frames);
-    void DropDecodedAhead();
+    // Decodes up to `frames` frames of the tune into its ring.
+    void DecodeInto(Tune& tune, int frames);
+    // Adds the playing tunes' next `frames` frames from their rings into the mix, at today's volumes.
+    void MixTunes(int frames);
     void MixSamples(int frames);
 
     std::array<std::unique_ptr<Tune>, kMaxTunes> tunes_{};
     std::array<std::unique_ptr<Sample>, kMaxSamples> samples_{};
     std::array<float, 2 * kChunk> mix_{};
     std::array<float, 2 * kChunk> tuneBuffer_{};
-    std::array<float, 2 * kChunk> aheadBuffer_{};
-    MusicRing ring_{2 * kDecodeBlock};
+    std::array<float, 2 * kChunk> decodeBuffer_{};
     bool ahead_ = false;
     float sampleVolume_ = 1.0f;
     float musicVolume_ = 1.0f;

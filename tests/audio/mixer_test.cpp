@@ -255,4 +255,33 @@ TEST_F(TuneTest, OwnVolumeScalesTheTune) {
     EXPECT_NEAR(quiet / full, 0.2, 0.01);
 }
 
+// With the music decoded ahead, as the device plays it: a paused tune goes on from the last frame heard,
+// not from the end of what was decoded ahead, and a volume change reaches what was decoded before it.
+TEST_F(TuneTest, DecodedAheadResumesWhereHeardAndTakesVolumeAtOnce) {
+    AudioMixer straight;
+    const uint32_t same = straight.AddTune(LoadTuneFile(audio_test::MusicFile("complete.xm")));
+    straight.DecodeMusicAhead();
+    straight.PlayTune(same, 0, 0, false);
+    ASSERT_TRUE(straight.DecodeAhead());
+    Render(straight, 1024);
+    const auto expected = Render(straight, 1024);
+    ASSERT_GT(Measure(expected).left, 0.001);
+
+    m.DecodeMusicAhead();
+    m.PlayTune(tune, 0, 0, false);
+    ASSERT_TRUE(m.DecodeAhead());
+    Render(m, 1024);
+    ASSERT_TRUE(m.Pause(tune));
+    EXPECT_FALSE(m.DecodeAhead());
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
+    ASSERT_TRUE(m.Resume(tune));
+    EXPECT_EQ(Render(m, 1024), expected);
+
+    m.SetVolume(tune, 0);
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
+    m.SetVolume(tune, 100);
+    m.SetMusicVolume(0);
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
+}
+
 }  // namespace
