@@ -190,13 +190,15 @@ std::vector<uint8_t> LoudWav(int frames) {
 
 void BM_EffectLatency(benchmark::State& state) {
     if (!OpenGameDevice(state)) return;
-    // The tune plays silently, so that the effect is all that leaves the mixer.
+    // With a tune, it plays silently, so that the effect is all that leaves the mixer; without one the
+    // device rests between the drops.
+    const bool withTune = state.range(0) != 0;
     platform::AudioSetMusicVolume(0);
     platform::AudioSetSampleVolume(100);
     const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
     const std::vector<uint8_t> wav = LoudWav(2205);
     const uint32_t effect = platform::AudioLoadSample(wav.data(), wav.size(), 1);
-    if (!tune || !effect || !platform::AudioPlayTune(tune, 0, 0, true))
+    if (!tune || !effect || (withTune && !platform::AudioPlayTune(tune, 0, 0, true)))
         state.SkipWithError("nothing to play");
     using Steady = std::chrono::steady_clock;
     std::atomic<int64_t> heardNs{0};
@@ -231,7 +233,16 @@ void BM_EffectLatency(benchmark::State& state) {
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     state.counters["max_ms"] = ms.back();
 }
-BENCHMARK(BM_EffectLatency)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EffectLatency)->ArgName("tune")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game's audio layer with its device open and nothing to play, as on a menu with the music off.
+void BM_LiveNothingPlays(benchmark::State& state) {
+    if (!OpenGameDevice(state)) return;
+    for (auto _ : state)
+        state.counters["core_percent"] = CpuSharePercent([] { std::this_thread::sleep_for(kLiveTime); });
+    platform::AudioClose();
+}
+BENCHMARK(BM_LiveNothingPlays)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     platform::AudioMixer mixer;

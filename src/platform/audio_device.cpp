@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -28,6 +29,11 @@ struct DeviceState {
     std::condition_variable musicChanged;
     std::thread decoder;
     bool stopping = false;
+    // The callback saw nothing to play: the music thread pauses the device, so that an idle game is not
+    // woken for each block of silence; the next sound resumes it. Both flags change under the audio lock.
+    std::atomic<bool> quiet{false};
+    bool idlePaused = false;
+    bool outputStopped = false;
     std::function<void(const int16_t*, int)> outputWatch;
 };
 DeviceState Device;
@@ -48,10 +54,34 @@ class AudioLock {
 void Callback(void*, Uint8* stream, int len) {
     if (Device.mixer) {
         Device.mixer->Render(reinterpret_cast<int16_t*>(stream), len / 4);
+        // Told each silent block: a call that finds the music thread between its look and its sleep is
+        // not lost for good.
+        if (Device.mixer->Silent()) {
+            Device.quiet = true;
+            Device.musicChanged.notify_one();
+        }
     } else {
         std::memset(stream, 0, static_cast<size_t>(len));
     }
     if (Device.outputWatch) Device.outputWatch(reinterpret_cast<const int16_t*>(stream), len / 4);
+}
+
+// The music thread, told that a block went out silent: pauses the device unless a sound has started since.
+void PauseWhileQuiet() {
+    AudioLock lock;
+    if (!Device.quiet.exchange(false)) return;
+    if (Device.mixer->Silent() && !Device.outputStopped) {
+        SDL_PauseAudioDevice(Device.device, 1);
+        Device.idlePaused = true;
+    }
+}
+
+// Any call that may have started a sound resumes a device paused for quiet, before the next block is due.
+void ResumeIfSounding() {
+    if (Device.idlePaused && !Device.mixer->Silent()) {
+        SDL_PauseAudioDevice(Device.device, 0);
+        Device.idlePaused = false;
+    }
 }
 
 // The music thread: keeps the tunes' rings ahead of the device by whole blocks, sleeping until the
@@ -61,6 +91,7 @@ void DecodeMusic() {
     while (!Device.stopping) {
         while (Device.mixer->DecodeAhead()) {
         }
+        if (Device.quiet) PauseWhileQuiet();
         const int framesToRoom = Device.mixer->FramesUntilDecodeRoom();
         if (framesToRoom < 0) {
             Device.musicChanged.wait(lock);  // nothing plays
@@ -110,6 +141,7 @@ bool WithMixer(F call, bool effectsOnly = false) {
         if (!effectsOnly) music.lock();
         AudioLock lock;
         ok = call(*Device.mixer);
+        if (Device.device) ResumeIfSounding();
     }
     return ok ? Succeed() : Fail(kAudioErrorHandle);
 }
@@ -162,6 +194,8 @@ void AudioRenderOffline(int16_t* out, int frames) {
 }
 
 void AudioStopOutput() {
+    AudioLock lock;
+    Device.outputStopped = true;
     if (Device.device) SDL_PauseAudioDevice(Device.device, 1);
 }
 
@@ -172,6 +206,9 @@ void AudioClose() {
         Device.device = 0;
     }
     Device.mixer.reset();
+    Device.quiet = false;
+    Device.idlePaused = false;
+    Device.outputStopped = false;
     if (Device.subsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         Device.subsystem = false;

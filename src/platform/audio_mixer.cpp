@@ -197,6 +197,16 @@ int AudioMixer::ActivePlaybacks(uint32_t handle) const {
         std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
 }
 
+bool AudioMixer::Silent() const {
+    const auto playing = [](const auto& tune) { return tune && HeardState(*tune) == ChannelState::Playing; };
+    const auto sounding = [](const auto& sample) {
+        return sample && std::any_of(sample->voices.begin(), sample->voices.end(),
+                                     [](const Voice& v) { return v.active; });
+    };
+    return std::none_of(tunes_.begin(), tunes_.end(), playing) &&
+           std::none_of(samples_.begin(), samples_.end(), sounding);
+}
+
 void AudioMixer::DecodeInto(Tune& tune, int frames) {
     MusicRing& ring = *tune.ring;
     while (frames > 0 && !tune.ended.load(std::memory_order_relaxed)) {

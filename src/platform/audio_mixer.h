@@ -95,6 +95,8 @@ class AudioMixer {
     ChannelState State(uint32_t handle) const;
     bool Position(uint32_t handle, int& order, int& row) const;
     int ActivePlaybacks(uint32_t handle) const;
+    // Nothing is heard or about to be: no tune plays and no effect sounds.
+    bool Silent() const;
 
     // Mix `frames` stereo frames of signed 16-bit audio into `out` (2 * frames values).
     void Render(int16_t* out, int frames);

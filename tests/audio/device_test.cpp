@@ -105,13 +105,18 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
 }
 
 // With a device the music is decoded ahead on its own thread: it reaches the device's output, and once a
-// tune is stopped nothing of what was decoded ahead of it is heard.
-TEST_F(AudioDevice, MusicDecodedAheadIsHeardAndStopsAtOnce) {
+// tune is stopped nothing of what was decoded ahead of it is heard. With nothing left to play the device
+// rests (no more blocks are mixed) until the next sound, which is heard.
+TEST_F(AudioDevice, MusicDecodedAheadStopsAtOnceAndTheDeviceRestsUntilTheNextSound) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(platform::AudioOpen());
     platform::AudioSetMusicVolume(100);
+    platform::AudioSetSampleVolume(100);
     const uint32_t tune = platform::AudioLoadTune(audio_test::MusicFile("intro.xm"));
     ASSERT_NE(tune, 0u);
+    const auto wav = audio_test::SineWav(4410, 22050);
+    const uint32_t effect = platform::AudioLoadSample(wav.data(), wav.size(), 1);
+    ASSERT_NE(effect, 0u);
     std::mutex lock;
     std::vector<int> peaks;  // the loudest sample of each block leaving the mixer
     platform::AudioWatchOutput([&](const int16_t* out, int frames) {
@@ -124,19 +129,32 @@ TEST_F(AudioDevice, MusicDecodedAheadIsHeardAndStopsAtOnce) {
         std::lock_guard guard(lock);
         return peaks.size();
     };
+    const auto waitFor = [](auto done) {
+        for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     ASSERT_TRUE(platform::AudioPlayTune(tune, 0, 0, true));
-    for (int i = 0; i < 500 && blocks() < 40; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitFor([&] { return blocks() >= 40; });
     platform::AudioStop(tune);
     const std::size_t stopped = blocks();
-    for (int i = 0; i < 500 && blocks() < stopped + 20; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Resting: no block for a quarter of a second, where the device asks for one every 23 ms.
+    std::size_t seen = stopped;
+    bool resting = false;
+    for (int i = 0; i < 40 && !resting; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        resting = blocks() == seen;
+        seen = blocks();
+    }
+    ASSERT_TRUE(resting);
+    ASSERT_TRUE(platform::AudioPlaySample(effect, 0));
+    waitFor([&] { return blocks() >= seen + 5; });
     platform::AudioWatchOutput(nullptr);
     std::lock_guard guard(lock);
-    ASSERT_GE(peaks.size(), stopped + 20);
-    EXPECT_GT(std::count_if(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(stopped),
-                            [](int peak) { return peak > 1000; }),
-              10);
-    EXPECT_EQ(*std::max_element(peaks.begin() + static_cast<std::ptrdiff_t>(stopped), peaks.end()), 0);
+    ASSERT_GE(peaks.size(), seen + 5);
+    ASSERT_GT(seen, stopped);  // the block that found nothing to play
+    const auto at = [&](std::size_t i) { return peaks.begin() + static_cast<std::ptrdiff_t>(i); };
+    EXPECT_GT(std::count_if(peaks.begin(), at(stopped), [](int peak) { return peak > 1000; }), 10);
+    EXPECT_EQ(*std::max_element(at(stopped), at(seen)), 0);
+    EXPECT_GT(*std::max_element(at(seen), peaks.end()), 1000);
 }
 
 // A program that exits with sound open: the device is closed once exit begins, before any static
