@@ -1,10 +1,13 @@
 // Cost of the audio layer: CPU of mixing one tune (alone, and with three effects) next to its floor, the
 // same library decoding the same tune in the same blocks with nothing else; the same two live, through an
 // SDL audio device (the dummy driver unless SDL_AUDIODRIVER names another) over ten seconds of real time;
-// memory of the five loaded tunes.
+// memory of the five loaded tunes; and the latency of an effect while a tune plays, from the call that
+// drops it to the block that carries its first sample leaving the mixer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -12,13 +15,13 @@
 #include <libopenmpt/libopenmpt.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/paths.h"
+#include "base/read_file.h"
 #include "cpu_share.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
-#include "base/paths.h"
-#include "base/read_file.h"
 
 namespace {
 
@@ -138,13 +141,17 @@ void BM_LiveDecodeAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveDecodeAlone)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The game's audio layer with its device (the dummy driver unless SDL_AUDIODRIVER names another).
+bool OpenGameDevice(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (platform::AudioOpen()) return true;
+    state.SkipWithError("no audio device");
+    return false;
+}
+
 // The game's audio layer playing the same tune through the same kind of device.
 void BM_LiveGameTune(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (!platform::AudioOpen()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!OpenGameDevice(state)) return;
     platform::AudioSetMusicVolume(80);
     const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
     if (!tune) state.SkipWithError("bgmusic1.xm not found");
@@ -155,6 +162,87 @@ void BM_LiveGameTune(benchmark::State& state) {
     platform::AudioClose();
 }
 BENCHMARK(BM_LiveGameTune)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A RIFF WAVE file of 16-bit mono PCM at 22,050 Hz that is loud from its first sample.
+std::vector<uint8_t> LoudWav(int frames) {
+    std::vector<uint8_t> wav;
+    const auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto tag = [&](const char* text) { wav.insert(wav.end(), text, text + 4); };
+    const auto dataBytes = static_cast<uint32_t>(2 * frames);
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);          // PCM
+    put(1, 2);          // mono
+    put(22050, 4);      // frames a second
+    put(2 * 22050, 4);  // bytes a second
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (int i = 0; i < frames; ++i) put(static_cast<uint16_t>(i % 2 ? 12000 : -12000), 2);
+    return wav;
+}
+
+void BM_EffectLatency(benchmark::State& state) {
+    if (!OpenGameDevice(state)) return;
+    // With a tune, it plays silently, so that the effect is all that leaves the mixer; without one the
+    // device rests between the drops.
+    const bool withTune = state.range(0) != 0;
+    platform::AudioSetMusicVolume(0);
+    platform::AudioSetSampleVolume(100);
+    const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
+    const std::vector<uint8_t> wav = LoudWav(2205);
+    const uint32_t effect = platform::AudioLoadSample(wav.data(), wav.size(), 1);
+    if (!tune || !effect || (withTune && !platform::AudioPlayTune(tune, 0, 0, true)))
+        state.SkipWithError("nothing to play");
+    using Steady = std::chrono::steady_clock;
+    std::atomic<int64_t> heardNs{0};
+    platform::AudioWatchOutput([&](const int16_t* out, int frames) {
+        for (int i = 0; i < 2 * frames; ++i) {
+            if (out[i] != 0) {
+                int64_t none = 0;
+                heardNs.compare_exchange_strong(none, Steady::now().time_since_epoch().count());
+                return;
+            }
+        }
+    });
+    std::vector<double> ms;
+    uint32_t seed = 12345;
+    for (auto _ : state) {
+        for (int drop = 0; drop < 60; ++drop) {
+            seed = seed * 1103515245u + 12345u;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150 + (seed >> 16) % 50));
+            heardNs = 0;
+            const int64_t dropped = Steady::now().time_since_epoch().count();
+            platform::AudioPlaySample(effect, 0);
+            while (heardNs == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ms.push_back(static_cast<double>(heardNs - dropped) / 1e6);
+        }
+    }
+    platform::AudioWatchOutput(nullptr);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    state.SetLabel(std::string(driver ? driver : "no") + " audio driver");
+    platform::AudioClose();
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_EffectLatency)->ArgName("tune")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game's audio layer with its device open and nothing to play, as on a menu with the music off.
+void BM_LiveNothingPlays(benchmark::State& state) {
+    if (!OpenGameDevice(state)) return;
+    for (auto _ : state)
+        state.counters["core_percent"] = CpuSharePercent([] { std::this_thread::sleep_for(kLiveTime); });
+    platform::AudioClose();
+}
+BENCHMARK(BM_LiveNothingPlays)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MixOneTuneAndThreeEffects(benchmark::State& state) {
     platform::AudioMixer mixer;

@@ -45,6 +45,7 @@ void PointerOverButtons(benchmark::State& state) {
         DialogMouseMove(0, static_cast<float>(b.X + 10), static_cast<float>(b.Y + 10));
         platform::MainWindow().Present();
     }
+    LabelVideoDriver(state);
 }
 BENCHMARK(PointerOverButtons);
 
@@ -64,6 +65,7 @@ void SliderDragStep(benchmark::State& state) {
         platform::MainWindow().Present();
     }
     DialogMouseUp(1, x, y);
+    LabelVideoDriver(state);
 }
 BENCHMARK(SliderDragStep);
 
@@ -79,6 +81,7 @@ void OpeningAnimation(benchmark::State& state) {
         state.counters["paced_ms"] = 250 * 2;
         state.counters["took_ms"] = ms;
     }
+    LabelVideoDriver(state);
 }
 BENCHMARK(OpeningAnimation)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
-// Drawing and waiting costs that every screen builds on.
+// Drawing and waiting costs that every screen builds on; the wait beside the window sleeping in SDL's
+// event wait (run it under xvfb-run: SDL's dummy video driver polls its waits).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "base/clock.h"
+#include "bench_window.h"
 #include "cpu_share.h"
 #include "platform/canvas.h"
 #include "platform/event_loop.h"
@@ -53,14 +55,16 @@ void WaitCpuShare(benchmark::State& state) {
     InitClock();
     for (auto _ : state) {
         state.counters["cpu_share_percent"] = CpuSharePercent([] { Wait(2000, true); });
+        state.counters["floor_percent"] = IdleWindowPercent(2000);
     }
+    LabelVideoDriver(state);
 }
 BENCHMARK(WaitCpuShare)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     platform::MainWindow().Close();

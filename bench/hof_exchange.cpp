@@ -1,5 +1,6 @@
-// CPU used while a hall-of-fame exchange waits the full 15 seconds on a server that never answers,
-// beside the same time spent in the game's own blocking wait (the window's idle figure).
+// CPU used while a hall-of-fame exchange waits the full 15 seconds on a server that never answers, and
+// the game's own blocking wait, each beside the floor of the same run: the window sleeping in SDL's event
+// wait. Run it under xvfb-run: SDL's dummy video driver polls its waits.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_window.h"
 #include "cpu_share.h"
+#include "platform/curl_library.h"
 #include "platform/http_client.h"
 #include "platform/window.h"
 #include "session/timing.h"
@@ -42,7 +45,7 @@ class SilentServer {
 };
 
 void OpenWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform::Window& window = platform::MainWindow();
     if (!window.IsOpen()) window.Open("Korvane", false);
     InitClock();
@@ -54,12 +57,16 @@ void PendingExchangeCpu(benchmark::State& state) {
     platform::HttpRequest request;
     request.Url = server.Url();
     request.Body = "%3F123456789";
+    // The library is loaded by the first exchange of a run; what is measured is an exchange in progress.
+    if (!platform::Curl()) state.SkipWithError("no HTTP library");
     for (auto _ : state) {
         platform::HttpResponse response;
         state.counters["cpu_share_percent"] = CpuSharePercent([&] {
             if (platform::Exchange(request, response)) state.SkipWithError("the silent server answered");
         });
+        state.counters["floor_percent"] = IdleWindowPercent(5000);
     }
+    LabelVideoDriver(state);
     platform::MainWindow().Close();
 }
 BENCHMARK(PendingExchangeCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -68,7 +75,9 @@ void IdleWaitCpu(benchmark::State& state) {
     OpenWindow();
     for (auto _ : state) {
         state.counters["cpu_share_percent"] = CpuSharePercent([] { Wait(15000, true); });
+        state.counters["floor_percent"] = IdleWindowPercent(5000);
     }
+    LabelVideoDriver(state);
     platform::MainWindow().Close();
 }
 BENCHMARK(IdleWaitCpu)->Iterations(1)->Unit(benchmark::kMillisecond);

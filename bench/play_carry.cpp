@@ -1,5 +1,6 @@
 // The play screen's costs: one pointer move while a word is carried (restore, store, draw, present), and
-// the CPU a level in play takes while the pointer rests.
+// the CPU a level in play takes while the pointer rests, in the game's own event loop, beside the same
+// window sleeping in SDL's event wait. Run it under xvfb-run for figures of real presentation.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "cpu_share.h"
 #include "engine/level_build.h"
 #include "platform/event_loop.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "play/game_clock.h"
 #include "play/level_setup.h"
@@ -57,6 +59,7 @@ void CarryOneMove(benchmark::State& state) {
     UpdateHighlight(static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
     PlayScreenMouseDown(1, 0, static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
     if (!IsSet(Puzzle.Dragging)) state.SkipWithError("no word picked");
+    LabelVideoDriver(state);
     int i = 0;
     for (auto _ : state) {
         // A small circle of moves over the board, as a hand carries a word.
@@ -70,17 +73,23 @@ void CarryOneMove(benchmark::State& state) {
 }
 BENCHMARK(CarryOneMove)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-// Two seconds of the real event loop with the clock ticking and nothing moving.
+// Five seconds of the game's event loop with the clock ticking and nothing moving.
 void IdleLevel(benchmark::State& state) {
+    constexpr int kIdleMs = 5000;
     SetUpPlayScreen();
     Puzzle.GameType = kTimedGame;
     Puzzle.TimeMinutes = 5;
     Timers().tmrTime.SetHandler(tmrTime_Timer);
     Timers().tmrTime.SetEnabled(true);
+    platform::Timer stop(platform::QuitEventLoop, kIdleMs);
     for (auto _ : state) {
-        state.counters["cpu_share_percent"] = CpuSharePercent([] { platform::RunFor(2000); });
+        stop.SetEnabled(true);
+        state.counters["cpu_share_percent"] = CpuSharePercent(platform::RunEventLoop);
+        stop.SetEnabled(false);
+        state.counters["floor_percent"] = IdleWindowPercent(kIdleMs);
     }
     Timers().tmrTime.SetEnabled(false);
+    LabelVideoDriver(state);
 }
 BENCHMARK(IdleLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,15 @@
 // Start-up from exec to a resting menu against its floor, measured in the same run: pairs of fresh
-// processes, interleaved, one a bare SDL window's first frame (bench_bare_window), the other the game's
-// real start-up (this program again, with the build's content) up to the menu. Reports the CPU time and
-// the peak resident memory of each, and their ratios. The game's own options pass through, so `--scale 2`
-// measures an enlarged window. Under xvfb-run (DISPLAY set) it measures real presentation; without a
-// display it runs on SDL's dummy video driver. Fails when the game's content is missing or the menu did
-// not come up.
+// processes, interleaved, one the game's real start-up (this program again, with the build's content) up
+// to the menu, the other a bare SDL window's first frame at the same scale, presenting the same way
+// (bench_bare_window: the window surface, or OpenGL with KORVANE_RENDERER=accelerated). Reports the CPU
+// time and the peak resident memory of each, and their ratios. The game runs windowed at 1x unless its
+// own options (passed through) say otherwise: `--scale 2` measures an enlarged window. Under xvfb-run
+// (DISPLAY set) it measures real presentation; without a display both run on SDL's dummy video driver,
+// which presents nothing, and the figures say so. Fails when the game's content is missing or the menu
+// did not come up.
 #include "shell/startup.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +24,8 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "engine/flags.h"
 #include "base/paths.h"
+#include "engine/flags.h"
 #include "platform/system.h"
 #include "platform/window.h"
 #include "session/screen_state.h"
@@ -38,6 +41,8 @@ const std::filesystem::path kContent = kExe.parent_path().parent_path();
 struct Figures {
     double cpuMs = 0;
     double peakMb = 0;
+    int scale = 1;
+    std::string how;  // the presentation path and video driver, as the program reported them
 };
 
 double Ms(const timeval& t) {
@@ -73,14 +78,18 @@ std::optional<std::string> Run(const std::vector<std::string>& args) {
     return text;
 }
 
-// Both programs print "... N ms CPU, M MB peak resident".
+// Both programs print "...: N ms CPU, M MB peak resident (Sx, path, driver video driver)".
 std::optional<Figures> Parse(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     const std::size_t at = text->find(": ");
+    const std::size_t open = text->find(" (");
+    const std::size_t close = text->rfind(')');
     Figures f;
-    if (at == std::string::npos ||
-        std::sscanf(text->c_str() + at + 2, "%lf ms CPU, %lf MB", &f.cpuMs, &f.peakMb) != 2)
+    if (at == std::string::npos || open == std::string::npos || close == std::string::npos || close < open ||
+        std::sscanf(text->c_str() + at + 2, "%lf ms CPU, %lf MB", &f.cpuMs, &f.peakMb) != 2 ||
+        std::sscanf(text->c_str() + open + 2, "%dx", &f.scale) != 1)
         return std::nullopt;
+    f.how = text->substr(open + 2, close - open - 2);
     return f;
 }
 
@@ -94,6 +103,14 @@ bool ContentPresent() {
         }
     }
     return present;
+}
+
+// How the game's window presents, as SDL knows it: through a renderer, or its window surface.
+std::string PresentPath() {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(platform::MainWindow().Id()));
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "window surface";
+    return std::string(info.name) + " renderer";
 }
 
 // The child: the game's start-up up to the menu, on its own in this process.
@@ -113,8 +130,9 @@ int MeasureGame(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     const bool menuUp = InMenu && !AppInactive;
     if (menuUp) {
-        std::printf("menu up at %dx: %.0f ms CPU, %.1f MB peak resident\n", platform::MainWindow().Scale(),
-                    Ms(usage.ru_utime) + Ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0);
+        std::printf("menu up: %.0f ms CPU, %.1f MB peak resident (%dx, %s, %s video driver)\n",
+                    Ms(usage.ru_utime) + Ms(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0,
+                    platform::MainWindow().Scale(), PresentPath().c_str(), SDL_GetCurrentVideoDriver());
     } else {
         std::printf("the menu did not come up\n");
     }
@@ -140,16 +158,21 @@ int main(int argc, char** argv) {
     }
     if (!ContentPresent()) return 1;
     constexpr int kPairs = 5;
-    std::vector<std::string> game{kExe.string(), "--measure-game"};
+    // Windowed at 1x unless the options given say otherwise (the last of them counts).
+    std::vector<std::string> game{kExe.string(), "--measure-game", "--windowed", "--scale", "1"};
     for (int i = 1; i < argc; ++i) game.emplace_back(argv[i]);
     const std::string bare = (kExe.parent_path() / "bench_bare_window").string();
     std::vector<double> cpuRatios, memoryRatios, gameCpu, gameMb, floorCpu, floorMb;
     for (int pair = 0; pair < kPairs; ++pair) {
-        const std::optional<Figures> floor = Parse(Run({bare, "--first-frame"}));
         const std::optional<Figures> start = Parse(Run(game));
-        if (!floor || !start) return 1;
-        std::printf("pair %d: game %.0f ms CPU, %.1f MB; bare window %.0f ms CPU, %.1f MB\n", pair + 1,
-                    start->cpuMs, start->peakMb, floor->cpuMs, floor->peakMb);
+        if (!start) return 1;
+        // The floor at the scale the game's window got (0 asks for the largest that fits).
+        const std::optional<Figures> floor =
+            Parse(Run({bare, "--first-frame", "--scale", std::to_string(start->scale)}));
+        if (!floor) return 1;
+        std::printf("pair %d: game %.0f ms CPU, %.1f MB (%s); bare window %.0f ms CPU, %.1f MB (%s)\n",
+                    pair + 1, start->cpuMs, start->peakMb, start->how.c_str(), floor->cpuMs, floor->peakMb,
+                    floor->how.c_str());
         gameCpu.push_back(start->cpuMs);
         gameMb.push_back(start->peakMb);
         floorCpu.push_back(floor->cpuMs);

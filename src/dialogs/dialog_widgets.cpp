@@ -98,7 +98,8 @@ int FirstFree(const std::array<Entry, N>& table) {
 
 }  // namespace
 
-void LoadDialogArt() {
+void EnsureDialogArt() {
+    if (!WindowBackground.hDC().IsEmpty()) return;
     WindowBackground.CreateFromFile(platform::DataFile("images/misc/wnd_bg.bmp"));
     LoadSheet(HeaderSheet, "images/misc/headers.bmp", 1, static_cast<int>(kTitleArt.size()),
               platform::kMagenta);
@@ -106,6 +107,10 @@ void LoadDialogArt() {
     LoadSheet(ButtonSheet, "images/misc/buttons.bmp", 3, 15, platform::kWhite);
     LoadSheet(ButtonSheet2, "images/misc/buttons2.bmp", 3, 4, platform::kWhite);
     LoadSheet(SliderBulletSheet, "images/misc/scrbull.bmp", 2, 1, platform::kWhite);
+}
+
+void LoadDialogArt() {
+    EnsureDialogArt();
     Dialogs().Reset();
 }
 

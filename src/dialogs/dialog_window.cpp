@@ -74,6 +74,7 @@ int TopDialogSlot() {
 bool AnyDialogOpen() { return TopDialogSlot() >= 0; }
 
 void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, int& y) {
+    EnsureDialogArt();
     if (centre) {
         x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
         y = RoundHalfEven((platform::Window::kHeight - height) / 2.0 - 20);

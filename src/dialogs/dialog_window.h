@@ -11,8 +11,8 @@
 
 #include "dialogs/dialog_kinds.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/window_frame.h"
 #include "dialogs/title_pictures.h"
+#include "dialogs/window_frame.h"
 #include "engine/slider_entry.h"
 #include "render/bitmap.h"
 #include "render/buttons.h"
@@ -26,7 +26,10 @@ inline cSpriteBitmaps ButtonSheet;
 inline cSpriteBitmaps ButtonSheet2;
 inline cSpriteBitmaps SliderBulletSheet;
 
-// Loads the art under images/misc/ (a missing file leaves its picture empty) and sizes every button entry.
+// Loads the art under images/misc/ unless it is loaded (a missing file leaves its picture empty): the first
+// window to open does, so that the menu does not carry the pictures of windows not opened yet.
+void EnsureDialogArt();
+// The art, and every button entry sized.
 void LoadDialogArt();
 
 bool DialogOpen(int slot);

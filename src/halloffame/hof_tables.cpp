@@ -73,8 +73,7 @@ void BlankPanels() {
 
 void DrawHofTableName(const std::string& name) {
     platform::Canvas& stage = BackBuffer.hDC();
-    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, imgHoF.hDC(), kHofPlaqueX,
-               kHofPlaqueY);
+    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, HofPlaqueBackground.hDC(), 0, 0);
     const int x = kHofPlaqueX + RoundHalfEven((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0);
     const int y = kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2;
     DrawText(name, x, y, stage, kHofPlaqueFont);

@@ -15,7 +15,9 @@ constexpr int kHofPanelY = 147;
 constexpr int kHofPanelWidth = 222;
 constexpr int kHofPanelHeight = 326;
 
-// The trophy's plaque between the tables, where the name of the table on screen stands.
+// The trophy's plaque between the tables, where the name of the table on screen stands; its empty picture is
+// saved with the panel's.
+inline cBitmap HofPlaqueBackground;
 constexpr int kHofPlaqueX = 361;
 constexpr int kHofPlaqueY = 366;
 constexpr int kHofPlaqueWidth = 78;

@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <libopenmpt/libopenmpt.hpp>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/audio_mixer.h"
 
@@ -18,6 +24,17 @@ struct DeviceState {
     SDL_AudioDeviceID device = 0;
     bool subsystem = false;
     int lastError = kAudioOk;
+    // The music thread decodes under this lock; the window's thread takes it before the audio lock.
+    std::mutex music;
+    std::condition_variable musicChanged;
+    std::thread decoder;
+    bool stopping = false;
+    // The callback saw nothing to play: the music thread pauses the device, so that an idle game is not
+    // woken for each block of silence; the next sound resumes it. Both flags change under the audio lock.
+    std::atomic<bool> quiet{false};
+    bool idlePaused = false;
+    bool outputStopped = false;
+    std::function<void(const int16_t*, int)> outputWatch;
 };
 DeviceState Device;
 
@@ -37,9 +54,63 @@ class AudioLock {
 void Callback(void*, Uint8* stream, int len) {
     if (Device.mixer) {
         Device.mixer->Render(reinterpret_cast<int16_t*>(stream), len / 4);
+        // Told each silent block: a call that finds the music thread between its look and its sleep is
+        // not lost for good.
+        if (Device.mixer->Silent()) {
+            Device.quiet = true;
+            Device.musicChanged.notify_one();
+        }
     } else {
         std::memset(stream, 0, static_cast<size_t>(len));
     }
+    if (Device.outputWatch) Device.outputWatch(reinterpret_cast<const int16_t*>(stream), len / 4);
+}
+
+// The music thread, told that a block went out silent: pauses the device unless a sound has started since.
+void PauseWhileQuiet() {
+    AudioLock lock;
+    if (!Device.quiet.exchange(false)) return;
+    if (Device.mixer->Silent() && !Device.outputStopped) {
+        SDL_PauseAudioDevice(Device.device, 1);
+        Device.idlePaused = true;
+    }
+}
+
+// Any call that may have started a sound resumes a device paused for quiet, before the next block is due.
+void ResumeIfSounding() {
+    if (Device.idlePaused && !Device.mixer->Silent()) {
+        SDL_PauseAudioDevice(Device.device, 0);
+        Device.idlePaused = false;
+    }
+}
+
+// The music thread: keeps the tunes' rings ahead of the device by whole blocks, sleeping until the
+// device has read a block's room, or until a tune starts.
+void DecodeMusic() {
+    std::unique_lock lock(Device.music);
+    while (!Device.stopping) {
+        while (Device.mixer->DecodeAhead()) {
+        }
+        if (Device.quiet) PauseWhileQuiet();
+        const int framesToRoom = Device.mixer->FramesUntilDecodeRoom();
+        if (framesToRoom < 0) {
+            Device.musicChanged.wait(lock);  // nothing plays
+        } else {
+            Device.musicChanged.wait_for(lock,
+                                         std::chrono::microseconds(1'000'000LL * framesToRoom / kMixRate));
+        }
+    }
+}
+
+void StopDecoder() {
+    if (!Device.decoder.joinable()) return;
+    {
+        std::lock_guard lock(Device.music);
+        Device.stopping = true;
+    }
+    Device.musicChanged.notify_one();
+    Device.decoder.join();
+    Device.stopping = false;
 }
 
 // The device's thread must be gone before the mixer it calls is destroyed with the other statics: a
@@ -59,16 +130,31 @@ bool Succeed() {
     return true;
 }
 
-// Runs one mixer call under the lock; a closed device or a bad handle sets the error code.
+// Runs one mixer call under the audio lock, and the music lock too unless it touches effects only; a
+// closed device or a bad handle sets the error code.
 template <class F>
-bool WithMixer(F call) {
+bool WithMixer(F call, bool effectsOnly = false) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen);
     bool ok;
     {
+        std::unique_lock music(Device.music, std::defer_lock);
+        if (!effectsOnly) music.lock();
         AudioLock lock;
         ok = call(*Device.mixer);
+        if (Device.device) ResumeIfSounding();
     }
     return ok ? Succeed() : Fail(kAudioErrorHandle);
+}
+
+// A tune that starts or resumes is decoded at once; the music thread sleeps while nothing plays.
+bool WakeDecoder(bool started) {
+    if (started) Device.musicChanged.notify_one();
+    return started;
+}
+
+template <class F>
+bool WithEffects(F call) {
+    return WithMixer(call, true);
 }
 
 }  // namespace
@@ -91,6 +177,8 @@ bool AudioOpen() {
         return Fail(kAudioErrorDevice);
     }
     CloseBeforeStaticDestruction();
+    Device.mixer->DecodeMusicAhead();
+    Device.decoder = std::thread(DecodeMusic);
     SDL_PauseAudioDevice(Device.device, 0);
     return Succeed();
 }
@@ -106,15 +194,21 @@ void AudioRenderOffline(int16_t* out, int frames) {
 }
 
 void AudioStopOutput() {
+    AudioLock lock;
+    Device.outputStopped = true;
     if (Device.device) SDL_PauseAudioDevice(Device.device, 1);
 }
 
 void AudioClose() {
+    StopDecoder();
     if (Device.device) {
         SDL_CloseAudioDevice(Device.device);
         Device.device = 0;
     }
     Device.mixer.reset();
+    Device.quiet = false;
+    Device.idlePaused = false;
+    Device.outputStopped = false;
     if (Device.subsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         Device.subsystem = false;
@@ -125,7 +219,7 @@ bool AudioIsOpen() { return Device.mixer != nullptr; }
 int AudioLastError() { return Device.lastError; }
 
 void AudioSetSampleVolume(int volume) {
-    WithMixer([&](AudioMixer& m) { return m.SetSampleVolume(volume), true; });
+    WithEffects([&](AudioMixer& m) { return m.SetSampleVolume(volume), true; });
 }
 
 void AudioSetMusicVolume(int volume) {
@@ -134,7 +228,7 @@ void AudioSetMusicVolume(int volume) {
 
 int AudioSampleVolume() {
     int volume = -1;
-    WithMixer([&](AudioMixer& m) { return volume = m.SampleVolume(), true; });
+    WithEffects([&](AudioMixer& m) { return volume = m.SampleVolume(), true; });
     return volume;
 }
 
@@ -146,14 +240,10 @@ int AudioMusicVolume() {
 
 uint32_t AudioLoadTune(const std::filesystem::path& path) {
     if (!Device.mixer) return Fail(kAudioErrorNotOpen), 0;
-    // Loading parses the whole module: done outside the lock so the device never starves.
     auto tune = LoadTuneFile(path);
     if (!tune) return Fail(kAudioErrorFile), 0;
-    uint32_t handle;
-    {
-        AudioLock lock;
-        handle = Device.mixer->AddTune(std::move(tune));
-    }
+    uint32_t handle = 0;
+    WithMixer([&](AudioMixer& m) { return handle = m.AddTune(std::move(tune)), true; });
     return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
 }
 
@@ -162,20 +252,30 @@ uint32_t AudioLoadSample(const void* data, size_t size, int maxPlaybacks) {
     auto sample = std::make_unique<Sample>();
     if (!DecodeWav(static_cast<const uint8_t*>(data), size, *sample)) return Fail(kAudioErrorFormat), 0;
     sample->maxPlaybacks = std::clamp(maxPlaybacks, 1, kMaxPlaybacks);
-    uint32_t handle;
-    {
-        AudioLock lock;
-        handle = Device.mixer->AddSample(std::move(sample));
-    }
+    uint32_t handle = 0;
+    WithEffects([&](AudioMixer& m) { return handle = m.AddSample(std::move(sample)), true; });
     return handle ? (Succeed(), handle) : (Fail(kAudioErrorNoSlot), 0);
 }
 
 bool AudioPlayTune(uint32_t tune, int order, int row, bool loop) {
-    return WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); });
+    // Building a module parses all of it: done outside the lock so the device never starves. Only this
+    // thread builds, and the device's thread never touches a tune that has not played.
+    Tune* unbuilt = nullptr;
+    WithMixer([&](AudioMixer& m) { return unbuilt = m.UnbuiltTune(tune), true; });
+    if (unbuilt) {
+        if (std::unique_ptr<openmpt::module> module = BuildTuneModule(*unbuilt)) {
+            WithMixer([&](AudioMixer&) {
+                unbuilt->module = std::move(module);
+                unbuilt->file = {};
+                return true;
+            });
+        }
+    }
+    return WakeDecoder(WithMixer([&](AudioMixer& m) { return m.PlayTune(tune, order, row, loop); }));
 }
 
 bool AudioPlaySample(uint32_t sample, int pan) {
-    return WithMixer([&](AudioMixer& m) { return m.PlaySample(sample, pan); });
+    return WithEffects([&](AudioMixer& m) { return m.PlaySample(sample, pan); });
 }
 
 int AudioState(uint32_t handle) {
@@ -189,7 +289,7 @@ bool AudioPause(uint32_t handle) {
 }
 
 bool AudioResume(uint32_t handle) {
-    return WithMixer([&](AudioMixer& m) { return m.Resume(handle); });
+    return WakeDecoder(WithMixer([&](AudioMixer& m) { return m.Resume(handle); }));
 }
 
 bool AudioStop(uint32_t handle) {
@@ -212,14 +312,19 @@ bool AudioPosition(uint32_t tune, int& order, int& row) {
 
 int AudioActivePlaybacks(uint32_t sample) {
     int count = 0;
-    WithMixer([&](AudioMixer& m) { return count = m.ActivePlaybacks(sample), true; });
+    WithEffects([&](AudioMixer& m) { return count = m.ActivePlaybacks(sample), true; });
     return count;
 }
 
 void AudioSay(std::vector<int16_t> pcm, int rate) {
     std::vector<int16_t> previous;
-    WithMixer([&](AudioMixer& m) { return previous = m.Say(std::move(pcm), rate), true; });
+    WithEffects([&](AudioMixer& m) { return previous = m.Say(std::move(pcm), rate), true; });
     // previous is freed here, outside the lock.
+}
+
+void AudioWatchOutput(std::function<void(const int16_t*, int)> watch) {
+    AudioLock lock;
+    Device.outputWatch = std::move(watch);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -52,5 +53,9 @@ bool AudioPosition(uint32_t tune, int& order, int& row);
 int AudioActivePlaybacks(uint32_t sample);
 // Plays speech (mono, its own rate) at the effects' volume, cutting any still playing.
 void AudioSay(std::vector<int16_t> pcm, int rate);
+
+// Hands every block leaving the mixer for the device to watch, on the device's thread (benchmarks measure
+// the effects' latency with it); an empty function stops it.
+void AudioWatchOutput(std::function<void(const int16_t*, int frames)> watch);
 
 }  // namespace platform

@@ -19,6 +19,12 @@ namespace {
 
 float PercentGain(int volume) { return static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f; }
 
+// A play-once tune still plays until its last decoded frame has been heard.
+ChannelState HeardState(const Tune& tune) {
+    const bool drained = tune.ended.load(std::memory_order_acquire) && tune.ring->Available() == 0;
+    return tune.state == ChannelState::Playing && drained ? ChannelState::Stopped : tune.state;
+}
+
 }  // namespace
 
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
@@ -26,13 +32,25 @@ std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
     constexpr std::size_t kMaxTuneBytes = 16 << 20;
     const std::optional<std::string> file = ReadWholeFile(path, kMaxTuneBytes);
     if (!file || file->empty() || file->size() > kMaxTuneBytes) return nullptr;
-    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
+    auto tune = std::make_unique<Tune>();
+    tune->file.assign(file->begin(), file->end());
     try {
-        auto tune = std::make_unique<Tune>();
+        // The header says whether the library can read it at all; the rest is checked when it is built.
+        const int probe = openmpt::probe_file_header(openmpt::probe_file_header_flags_default2,
+                                                     tune->file.data(), tune->file.size());
+        if (probe != openmpt::probe_file_header_result_success) return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+    return tune;
+}
+
+std::unique_ptr<openmpt::module> BuildTuneModule(Tune& tune) {
+    if (tune.file.empty()) return nullptr;
+    try {
         // "stop": once a play-once tune ends it stays silent until it is played again.
         std::map<std::string, std::string> ctls{{"play.at_end", "stop"}};
-        tune->module = std::make_unique<openmpt::module>(bytes, tune->log, ctls);
-        return tune;
+        return std::make_unique<openmpt::module>(tune.file, tune.log, ctls);
     } catch (...) {
         return nullptr;
     }
@@ -76,9 +94,22 @@ Sample* AudioMixer::FindSample(uint32_t handle) const {
 void AudioMixer::SetSampleVolume(int volume) { sampleVolume_ = PercentGain(volume); }
 void AudioMixer::SetMusicVolume(int volume) { musicVolume_ = PercentGain(volume); }
 
+Tune* AudioMixer::UnbuiltTune(uint32_t handle) const {
+    Tune* tune = FindTune(handle);
+    return tune && !tune->module ? tune : nullptr;
+}
+
 bool AudioMixer::PlayTune(uint32_t handle, int order, int row, bool loop) {
     Tune* tune = FindTune(handle);
     if (!tune) return false;
+    if (!tune->module) {
+        tune->module = BuildTuneModule(*tune);
+        if (!tune->module) return false;
+        tune->file = {};
+    }
+    if (!tune->ring) tune->ring = std::make_unique<MusicRing>(2 * kDecodeBlock);
+    tune->ring->Clear();
+    tune->ended.store(false, std::memory_order_relaxed);
     tune->module->set_repeat_count(loop ? -1 : 0);
     tune->module->set_position_order_row(order, row);
     tune->state = ChannelState::Playing;
@@ -109,7 +140,7 @@ bool AudioMixer::PlaySample(uint32_t handle, int pan) {
 
 bool AudioMixer::Pause(uint32_t handle) {
     Tune* tune = FindTune(handle);
-    if (!tune || tune->state != ChannelState::Playing) return false;
+    if (!tune || HeardState(*tune) != ChannelState::Playing) return false;
     tune->state = ChannelState::Paused;
     return true;
 }
@@ -123,6 +154,7 @@ bool AudioMixer::Resume(uint32_t handle) {
 
 bool AudioMixer::Stop(uint32_t handle) {
     if (Tune* tune = FindTune(handle)) {
+        if (tune->ring) tune->ring->Clear();
         tune->state = ChannelState::Stopped;
         return true;
     }
@@ -146,15 +178,15 @@ int AudioMixer::Volume(uint32_t handle) const {
 }
 
 ChannelState AudioMixer::State(uint32_t handle) const {
-    if (const Tune* tune = FindTune(handle)) return tune->state;
+    if (const Tune* tune = FindTune(handle)) return HeardState(*tune);
     return ActivePlaybacks(handle) > 0 ? ChannelState::Playing : ChannelState::Stopped;
 }
 
 bool AudioMixer::Position(uint32_t handle, int& order, int& row) const {
     const Tune* tune = FindTune(handle);
     if (!tune) return false;
-    order = tune->module->get_current_order();
-    row = tune->module->get_current_row();
+    order = tune->module ? tune->module->get_current_order() : 0;
+    row = tune->module ? tune->module->get_current_row() : 0;
     return true;
 }
 
@@ -165,28 +197,61 @@ int AudioMixer::ActivePlaybacks(uint32_t handle) const {
         std::count_if(sample->voices.begin(), sample->voices.end(), [](const Voice& v) { return v.active; }));
 }
 
-int AudioMixer::MixTunes(int frames) {
-    const auto count = static_cast<std::size_t>(frames);
-    // The first playing tune is decoded straight into the mix; only a second one needs a buffer of its own.
-    std::size_t filled = 0;
+bool AudioMixer::Silent() const {
+    const auto playing = [](const auto& tune) { return tune && HeardState(*tune) == ChannelState::Playing; };
+    const auto sounding = [](const auto& sample) {
+        return sample && std::any_of(sample->voices.begin(), sample->voices.end(),
+                                     [](const Voice& v) { return v.active; });
+    };
+    return std::none_of(tunes_.begin(), tunes_.end(), playing) &&
+           std::none_of(samples_.begin(), samples_.end(), sounding) && !Saying();
+}
+
+void AudioMixer::DecodeInto(Tune& tune, int frames) {
+    MusicRing& ring = *tune.ring;
+    while (frames > 0 && !tune.ended.load(std::memory_order_relaxed)) {
+        const int n = std::min({frames, kChunk, ring.Free()});
+        if (n <= 0) return;
+        const std::size_t got =
+            tune.module->read_interleaved_stereo(kMixRate, static_cast<std::size_t>(n), decodeBuffer_.data());
+        ring.Write(decodeBuffer_.data(), static_cast<int>(got));
+        if (got < static_cast<std::size_t>(n)) tune.ended.store(true, std::memory_order_release);
+        frames -= n;
+    }
+}
+
+bool AudioMixer::DecodeAhead() {
+    bool decoded = false;
+    for (auto& tune : tunes_) {
+        if (!tune || tune->state != ChannelState::Playing || tune->ended.load(std::memory_order_relaxed) ||
+            tune->ring->Free() < kDecodeBlock)
+            continue;
+        DecodeInto(*tune, kDecodeBlock);
+        decoded = true;
+    }
+    return decoded;
+}
+
+int AudioMixer::FramesUntilDecodeRoom() const {
+    int soonest = -1;
+    for (const auto& tune : tunes_) {
+        if (!tune || tune->state != ChannelState::Playing || tune->ended.load(std::memory_order_relaxed))
+            continue;
+        const int frames = std::max(0, kDecodeBlock - tune->ring->Free());
+        soonest = soonest < 0 ? frames : std::min(soonest, frames);
+    }
+    return soonest;
+}
+
+void AudioMixer::MixTunes(int frames) {
+    const float music = musicVolume_;
     for (auto& tune : tunes_) {
         if (!tune || tune->state != ChannelState::Playing) continue;
-        const float gain = musicVolume_ * PercentGain(tune->volume);
-        float* into = filled == 0 ? mix_.data() : tuneBuffer_.data();
-        const std::size_t got = tune->module->read_interleaved_stereo(kMixRate, count, into);
-        if (got < count) tune->state = ChannelState::Stopped;
-        if (into == mix_.data()) {
-            if (gain != 1.0f)
-                for (std::size_t i = 0; i < 2 * got; ++i) mix_[i] *= gain;
-            filled = got;
-        } else {
-            const std::size_t both = std::min(got, filled);
-            for (std::size_t i = 0; i < 2 * both; ++i) mix_[i] += tuneBuffer_[i] * gain;
-            for (std::size_t i = 2 * both; i < 2 * got; ++i) mix_[i] = tuneBuffer_[i] * gain;
-            filled = std::max(filled, got);
-        }
+        if (!ahead_) DecodeInto(*tune, frames - tune->ring->Available());
+        const int got = tune->ring->Read(tuneBuffer_.data(), frames);
+        const float gain = music * PercentGain(tune->volume);
+        for (int i = 0; i < 2 * got; ++i) mix_[i] += tuneBuffer_[i] * gain;
     }
-    return static_cast<int>(filled);
 }
 
 std::vector<int16_t> AudioMixer::Say(std::vector<int16_t> pcm, int rate) {
@@ -229,8 +294,8 @@ void AudioMixer::MixSample(Sample& sample, int frames) {
 void AudioMixer::Render(int16_t* out, int frames) {
     while (frames > 0) {
         const int n = std::min(frames, kChunk);
-        const int decoded = MixTunes(n);
-        std::fill(mix_.begin() + 2 * decoded, mix_.begin() + 2 * n, 0.0f);
+        std::fill_n(mix_.begin(), 2 * n, 0.0f);
+        MixTunes(n);
         MixSamples(n);
         // Clamped (a NaN becomes -1, never an undefined conversion) and rounded half away from zero, with
         // plain comparisons: no library call per sample.

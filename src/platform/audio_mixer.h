@@ -1,14 +1,22 @@
 #pragma once
 // The mixer behind the audio device: tracker tunes rendered by libopenmpt plus our own voices for the
 // sound effects. It knows nothing of SDL, so tests and benchmarks drive it directly with Render().
-// Not thread-safe by itself: the device layer holds the audio lock around every call.
+// Not thread-safe by itself. Each tune is decoded into a ring of its own; Render reads the rings and
+// applies the volumes, so a volume change is heard at once and a paused tune keeps what it decoded ahead.
+// With a device the rings are filled ahead on a thread of its own, so the decoder wakes for large blocks
+// while the effects, mixed in the callback, keep the device's short latency. The device layer holds the
+// music lock around every call that touches tunes and around the decoder's calls, and the audio lock
+// around every call but the decoder's.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <vector>
+
+#include "platform/music_ring.h"
 
 namespace openmpt {
 class module;
@@ -26,10 +34,14 @@ constexpr int kPanKeep = -101;
 
 enum class ChannelState { Stopped = 0, Playing = 1, Paused = 3 };
 
-// A loaded tune, built outside the audio lock.
+// A loaded tune. Its module (the decoded patterns and samples, megabytes where the file is kilobytes) is
+// built from the file's bytes when the tune first plays, outside the audio lock.
 struct Tune {
-    std::ostream log{nullptr};  // discards the library's messages; outlives the module
+    std::ostream log{nullptr};       // discards the library's messages; outlives the module
+    std::vector<std::uint8_t> file;  // until the module is built
     std::unique_ptr<openmpt::module> module;
+    std::unique_ptr<MusicRing> ring;  // decoded, not heard yet; made when the tune first plays
+    std::atomic<bool> ended{false};   // the module has given its last frame to the ring
     ChannelState state = ChannelState::Stopped;
     int volume = 100;
     Tune();
@@ -56,6 +68,8 @@ struct Sample {
 bool DecodeWav(const uint8_t* data, size_t size, Sample& out);
 // Load a tune file; null when the file cannot be read or is not a module.
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path);
+// The module of a loaded tune, built from its file; null when the library cannot build it.
+std::unique_ptr<openmpt::module> BuildTuneModule(Tune& tune);
 
 class AudioMixer {
   public:
@@ -68,6 +82,9 @@ class AudioMixer {
     int SampleVolume() const { return static_cast<int>(sampleVolume_ * 100.0f + 0.5f); }
     int MusicVolume() const { return static_cast<int>(musicVolume_ * 100.0f + 0.5f); }
 
+    // A tune whose module is not built yet; null for any other handle.
+    Tune* UnbuiltTune(uint32_t handle) const;
+    // Builds the tune's module first when it has none.
     bool PlayTune(uint32_t handle, int order, int row, bool loop);
     bool PlaySample(uint32_t handle, int pan);  // pan -100..100, or kPanKeep for the centre default
     bool Pause(uint32_t handle);
@@ -78,6 +95,8 @@ class AudioMixer {
     ChannelState State(uint32_t handle) const;
     bool Position(uint32_t handle, int& order, int& row) const;
     int ActivePlaybacks(uint32_t handle) const;
+    // Nothing is heard or about to be: no tune plays and no effect sounds.
+    bool Silent() const;
 
     // Speech: one announcement at a time at the effects' volume, centred; a new one cuts the one playing.
     // Takes the pcm without allocating and hands back the previous one, to be freed outside the lock.
@@ -87,12 +106,25 @@ class AudioMixer {
     // Mix `frames` stereo frames of signed 16-bit audio into `out` (2 * frames values).
     void Render(int16_t* out, int frames);
 
+    // From now on Render only reads what DecodeAhead put in the rings; without it Render decodes what it
+    // needs itself. Starting or stopping a tune drops what it decoded ahead; pausing keeps it.
+    void DecodeMusicAhead() { ahead_ = true; }
+    static constexpr int kDecodeBlock = 4096;
+    // The music thread: decodes a block into the ring of each playing tune that has room for one. False
+    // when none had room.
+    bool DecodeAhead();
+    // Frames the device must play before some playing tune's ring has room for a block; -1 when no
+    // playing tune has more to decode.
+    int FramesUntilDecodeRoom() const;
+
   private:
     static constexpr int kChunk = 1024;  // the device's buffer: one decoding call per callback
     Tune* FindTune(uint32_t handle) const;
     Sample* FindSample(uint32_t handle) const;
-    // Returns how many frames of the mix the tunes wrote; the rest of it is left as it was.
-    int MixTunes(int frames);
+    // Decodes up to `frames` frames of the tune into its ring.
+    void DecodeInto(Tune& tune, int frames);
+    // Adds the playing tunes' next `frames` frames from their rings into the mix, at today's volumes.
+    void MixTunes(int frames);
     void MixSamples(int frames);
     void MixSample(Sample& sample, int frames);
 
@@ -101,6 +133,8 @@ class AudioMixer {
     Sample speech_;
     std::array<float, 2 * kChunk> mix_{};
     std::array<float, 2 * kChunk> tuneBuffer_{};
+    std::array<float, 2 * kChunk> decodeBuffer_{};
+    bool ahead_ = false;
     float sampleVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     uint64_t playCount_ = 0;

@@ -244,7 +244,13 @@ void Canvas::Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int s
     const Pixel* srcBase = src.pixels_.data() + static_cast<std::ptrdiff_t>(sy) * src.width_ + sx;
     Pixel* dstBase = pixels_.data() + static_cast<std::ptrdiff_t>(dy) * width_ + dx;
     const int srcStride = src.width_;
-    if (sameKind) {
+    if (sameKind && rop == Rop::Copy) {
+        // Plain copies are whole rows of memory: narrow columns down a tall picture (the transitions)
+        // cost a call per row instead of a store per pixel.
+        for (int y = 0; y < h; ++y)
+            std::copy_n(srcBase + static_cast<std::ptrdiff_t>(y) * srcStride, w,
+                        dstBase + static_cast<std::ptrdiff_t>(y) * width_);
+    } else if (sameKind) {
         BlitWith(rop, dstBase, width_, w, h,
                  [&](int x, int y) { return srcBase[static_cast<std::ptrdiff_t>(y) * srcStride + x]; });
     } else {

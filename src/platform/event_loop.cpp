@@ -174,14 +174,19 @@ void FireDueTimers() {
     }
 }
 
+void PumpWhileOpen() {
+    if (MainWindow().IsOpen()) DoEvents();
+}
+
+}  // namespace
+
 bool EventsQueued() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
     SDL_PumpEvents();
     // SDL keeps an internal end-of-poll marker in the queue; it is no event of ours.
     return SDL_HasEvents(SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) || SDL_HasEvents(SDL_USEREVENT, SDL_LASTEVENT);
 }
 
-// Milliseconds until the next timer is due or the window's pending changes are to be shown; negative
-// when neither will happen.
 double MsUntilNextDue() {
     const double due = NextTimerDueMs();
     const double untilTimer = due < 0 ? -1.0 : std::max(0.0, due - CurrentClock().NowMs());
@@ -190,11 +195,21 @@ double MsUntilNextDue() {
     return untilPresent < 0 ? untilTimer : std::min(untilTimer, untilPresent);
 }
 
-void PumpWhileOpen() {
-    if (MainWindow().IsOpen()) DoEvents();
+bool SleepUntilNext(double limitMs) {
+    Clock& clock = CurrentClock();
+    double ms = MsUntilNextDue();
+    if (limitMs >= 0 && (ms < 0 || limitMs < ms)) ms = limitMs;
+    if (clock.IsVirtual() || !SDL_WasInit(SDL_INIT_EVENTS)) {
+        if (EventsQueued()) return true;
+        if (ms < 0) return false;  // nothing can ever happen again
+        clock.SleepMs(ms);
+        return true;
+    }
+    SDL_Event e;
+    const int got = ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(ms)));
+    if (got) Dispatch(e);
+    return true;
 }
-
-}  // namespace
 
 void SetFormEvents(FormEvents* handler) {
     State().handler = handler;
@@ -222,21 +237,9 @@ void QuitEventLoop() { State().quit = true; }
 
 void RunEventLoop() {
     LoopState& s = State();
-    Clock& clock = CurrentClock();
     while (!s.quit) {
         DoEvents();
-        if (s.quit) break;
-        const double untilDue = MsUntilNextDue();
-        if (clock.IsVirtual()) {
-            if (EventsQueued()) continue;
-            if (untilDue < 0) break;  // nothing can ever happen again
-            clock.SleepMs(untilDue);
-            continue;
-        }
-        SDL_Event e;
-        const int timeout = untilDue < 0 ? -1 : static_cast<int>(std::ceil(untilDue));
-        const int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
-        if (got) Dispatch(e);
+        if (s.quit || !SleepUntilNext(-1.0)) break;
     }
 }
 
@@ -247,15 +250,7 @@ void RunFor(double ms) {
         DoEvents();
         const double now = clock.NowMs();
         if (now >= end) break;
-        if (EventsQueued()) continue;
-        const double untilDue = MsUntilNextDue();
-        double step = end - now;
-        if (untilDue >= 0) step = std::min(step, untilDue);
-        if (clock.IsVirtual()) {
-            clock.SleepMs(step);
-        } else {
-            clock.SleepMs(std::min(step, 1.0));
-        }
+        SleepUntilNext(end - now);
     }
 }
 

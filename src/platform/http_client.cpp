@@ -1,37 +1,36 @@
 #include "platform/http_client.h"
 
-#include <curl/curl.h>
-
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
-#include <mutex>
 
 #include "base/clock.h"
+#include "platform/curl_library.h"
+#include "platform/display_fd.h"
 #include "platform/event_loop.h"
 #include "platform/network_state.h"
 
 namespace platform {
 namespace {
 
-constexpr long kPollMs = 1;
+// Without the display's connection to watch, input is looked for this often during an exchange.
+constexpr double kLookForInputMs = 10.0;
+// curl always has a timer during a transfer; this only bounds a sleep should it have none.
+constexpr double kLongestSleepMs = 1000.0;
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl()->easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl()->multi_cleanup(multi); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl()->slist_free_all(list); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct AnswerSink {
     std::string& body;
@@ -64,65 +63,67 @@ HeaderList BuildHeaders(const HttpRequest& request) {
     curl_slist* list = nullptr;
     // Without a type of our own, a body goes out untyped rather than with curl's default form type.
     const std::string type = "Content-Type:" + (request.ContentType.empty() ? "" : " " + request.ContentType);
-    if (!request.Body.empty() || !request.ContentType.empty()) list = curl_slist_append(list, type.c_str());
+    if (!request.Body.empty() || !request.ContentType.empty())
+        list = Curl()->slist_append(list, type.c_str());
     return HeaderList(list);
 }
 
 void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, AnswerSink& sink,
                const HttpLimits& limits, char* errorText) {
-    curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "korvane");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.ConnectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.TotalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxAnswerBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeAnswer);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    Curl()->easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
+    Curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl()->easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    Curl()->easy_setopt(easy, CURLOPT_USERAGENT, "korvane");
+    Curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl()->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits.ConnectTimeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits.TotalTimeoutMs);
+    Curl()->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxAnswerBytes));
+    Curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, TakeAnswer);
+    Curl()->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    Curl()->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    Curl()->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     // A proxy cannot reach this machine's own server.
-    if (IsLoopbackHost(UrlHost(request.Url))) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (IsLoopbackHost(UrlHost(request.Url))) Curl()->easy_setopt(easy, CURLOPT_PROXY, "");
     if (!request.Body.empty()) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.Body.data());
+        Curl()->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+        Curl()->easy_setopt(easy, CURLOPT_POSTFIELDS, request.Body.data());
     }
     if (request.Method != "POST" && (request.Method != "GET" || !request.Body.empty())) {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
+        Curl()->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
     }
 }
 
-// Runs the transfer to its end. Between steps the thread sleeps in curl's poll for at most a millisecond
-// and the window handles its events; curl itself runs only when a socket is ready or one of its timers is
-// due. On the virtual clock, time moves on as far as it did for real.
+// Runs the transfer to its end. Between steps the thread sleeps in curl's poll, watching the display's
+// connection too, until a socket is ready, curl's own timer, one of the window's timers or its next
+// picture is due, or input arrives; the window then handles its events. Without a display connection to
+// watch it wakes every few milliseconds to look for input. On the virtual clock, time moves on as far as
+// it did for real.
 CURLcode Drive(CURLM* multi, CURL* easy) {
     using Steady = std::chrono::steady_clock;
     Clock& clock = CurrentClock();
-    bool due = true;
-    Steady::time_point curlDue;
+    const int display = DisplayFd();
     while (true) {
-        if (due) {
-            int running = 0;
-            if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
-            if (running == 0) break;
-            long timeoutMs = -1;
-            curl_multi_timeout(multi, &timeoutMs);
-            curlDue = timeoutMs < 0 ? Steady::time_point::max()
-                                    : Steady::now() + std::chrono::milliseconds(timeoutMs);
-        }
+        int running = 0;
+        if (Curl()->multi_perform(multi, &running) != CURLM_OK) return CURLE_FAILED_INIT;
+        if (running == 0) break;
+        DoEvents();
+        if (EventsQueued()) continue;
+        long curlMs = -1;
+        Curl()->multi_timeout(multi, &curlMs);
+        double waitMs = display < 0 ? kLookForInputMs : kLongestSleepMs;
+        if (curlMs >= 0) waitMs = std::min(waitMs, static_cast<double>(curlMs));
+        const double untilDue = MsUntilNextDue();
+        if (untilDue >= 0) waitMs = std::min(waitMs, untilDue);
+        curl_waitfd input{display, CURL_WAIT_POLLIN, 0};
         const auto before = Steady::now();
         int ready = 0;
-        curl_multi_poll(multi, nullptr, 0, kPollMs, &ready);
-        DoEvents();
-        const auto after = Steady::now();
-        due = ready > 0 || after >= curlDue;
+        Curl()->multi_poll(multi, &input, display < 0 ? 0 : 1, static_cast<int>(std::ceil(waitMs)), &ready);
         if (clock.IsVirtual())
-            clock.SleepMs(std::chrono::duration<double, std::milli>(after - before).count());
+            clock.SleepMs(std::chrono::duration<double, std::milli>(Steady::now() - before).count());
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = Curl()->multi_info_read(multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy) return message->data.result;
     }
     return CURLE_FAILED_INIT;
@@ -157,9 +158,12 @@ bool Exchange(const HttpRequest& request, HttpResponse& response, const HttpLimi
         response.Error = "only http:// and https:// addresses are used";
         return false;
     }
-    InitCurlOnce();
-    EasyHandle easy(curl_easy_init());
-    MultiHandle multi(curl_multi_init());
+    if (!Curl()) {
+        response.Error = "the HTTP library could not be loaded";
+        return false;
+    }
+    EasyHandle easy(Curl()->easy_init());
+    MultiHandle multi(Curl()->multi_init());
     if (!easy || !multi) {
         response.Error = "the HTTP library could not start";
         return false;
@@ -168,15 +172,15 @@ bool Exchange(const HttpRequest& request, HttpResponse& response, const HttpLimi
     AnswerSink sink{response.Body, limits.MaxAnswerBytes};
     char errorText[CURL_ERROR_SIZE] = {};
     Configure(easy.get(), request, headers.get(), sink, limits, errorText);
-    curl_multi_add_handle(multi.get(), easy.get());
+    Curl()->multi_add_handle(multi.get(), easy.get());
     const CURLcode result = Drive(multi.get(), easy.get());
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.Status);
-    curl_multi_remove_handle(multi.get(), easy.get());
+    Curl()->easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.Status);
+    Curl()->multi_remove_handle(multi.get(), easy.get());
 
     if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.Error = "answer larger than " + std::to_string(limits.MaxAnswerBytes) + " bytes";
     } else if (result != CURLE_OK) {
-        response.Error = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
+        response.Error = errorText[0] != '\0' ? errorText : Curl()->easy_strerror(result);
     } else if (response.Status < 200 || response.Status > 299) {
         response.Error = "HTTP status " + std::to_string(response.Status);
     }

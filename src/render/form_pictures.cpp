@@ -2,10 +2,10 @@
 
 #include "base/paths.h"
 
-void LoadFormPictures() {
-    imgIntro.CreateFromFile(platform::DataFile("images/forms/intro.bmp"));
-    imgMenu.CreateFromFile(platform::DataFile("images/forms/menu.bmp"));
-    imgGame.CreateFromFile(platform::DataFile("images/forms/game.bmp"));
-    imgHoF.CreateFromFile(platform::DataFile("images/forms/hallfame.bmp"));
-    imgFinal.CreateFromFile(platform::DataFile("images/forms/final.bmp"));
+bool LoadFormPicture(cBitmap& into, FormPicture picture) {
+    // In the order of FormPicture.
+    constexpr const char* kFiles[] = {"images/forms/intro.bmp", "images/forms/menu.bmp",
+                                      "images/forms/game.bmp", "images/forms/hallfame.bmp",
+                                      "images/forms/final.bmp"};
+    return into.CreateFromFile(platform::DataFile(kFiles[static_cast<int>(picture)]));
 }

@@ -13,12 +13,6 @@ namespace {
 constexpr int kHeight = platform::Window::kHeight;
 constexpr int kBorder = 27;  // width of the backdrops' edge strips
 
-// Steps are paced against the transition's start, so the few tenths of a millisecond each wait may
-// overshoot do not add up over 400 steps.
-void WaitForStep(double start, int step, int msPerStep) {
-    WaitUntil(start + (step + 1.0) * msPerStep, false);
-}
-
 void Columns(platform::Canvas& dest, int x, int width, const platform::Canvas& source, int sourceX) {
     dest.Blit(x, 0, width, kHeight, source, sourceX, 0);
 }
@@ -27,8 +21,9 @@ constexpr int kSteps = 400;
 constexpr int kLastOpeningStep = kBorder - 1;  // the edge strips come out of the middle until here
 constexpr int kLastStripStep = 372;            // the cover's strips ride whole on the curtain until here
 
-// Runs the steps at their pace; each draw brings the window up to the step due, drawing the steps
-// skipped since the last draw at once, when the display can show a picture or at the end.
+// Runs the steps at their pace, paced against the transition's start so that the waits' overshoots do not
+// add up. It wakes only when the display can show a new picture and a step is due, draws every step due by
+// then at once, and shows the last step at its own time; the whole still takes all its steps' time.
 void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, int)>& drawSteps) {
     if (Screens().ReduceMotion) {
         // A cut: the last step's picture at once.
@@ -37,14 +32,25 @@ void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, in
     }
     platform::Window& window = platform::MainWindow();
     const double start = NowMs();
+    const auto stepStart = [&](int step) { return start + static_cast<double>(step) * msPerStep; };
+    constexpr int kLast = kSteps - 1;
     int drawn = -1;
-    for (int i = 0; i < kSteps; ++i) {
-        if (i == kSteps - 1 || window.MsUntilRefresh() <= 0.0) {
-            PaintWindow([&](platform::Canvas& dest) { drawSteps(dest, drawn + 1, i); });
-            drawn = i;
+    int due = 0;
+    while (true) {
+        const double now = NowMs();
+        if (IsSet(WaitAbort)) due = kLast;
+        while (due < kLast && stepStart(due + 1) <= now) ++due;
+        if (due > drawn && (due == kLast || window.MsUntilRefresh() <= 0.0)) {
+            PaintWindow([&](platform::Canvas& dest) { drawSteps(dest, drawn + 1, due); });
+            drawn = due;
         }
-        WaitForStep(start, i, msPerStep);
+        if (drawn == kLast) break;
+        // The next picture: the next step's time, or the display's next refresh if that comes later, but
+        // never past the last step's time.
+        const double next = std::max(stepStart(drawn + 1), now + window.MsUntilRefresh());
+        WaitUntil(std::min(next, stepStart(kLast)), false);
     }
+    WaitUntil(stepStart(kSteps), false);
 }
 
 }  // namespace

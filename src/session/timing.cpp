@@ -21,26 +21,25 @@ double NowMs() {
 
 namespace {
 
-// Input is looked at every millisecond. A wait without input has only the next picture to show and the
-// system to answer, so it sleeps until either is due instead: a transition's steps then cost a few
-// wake-ups each rather than one per millisecond.
-constexpr double kInputPollMs = 1.0;
+// A wait with input sleeps in the event loop's wait until input, a timer or the next picture is due. A
+// wait without input has only the next picture to show and the system to answer, so it sleeps until
+// either is due.
 constexpr double kAnswerSystemMs = 10.0;
 
 void WaitLoop(double endMs, bool allowEvents) {
     platform::Clock& clock = platform::CurrentClock();
     while (true) {
-        const double now = NowMs();
-        if (now >= endMs || IsSet(WaitAbort)) break;
-        double sleepMs = kInputPollMs;
+        if (NowMs() >= endMs || IsSet(WaitAbort)) break;
         if (allowEvents) {
             platform::DoEvents();
+            if (IsSet(WaitAbort)) break;
+            platform::SleepUntilNext(std::max(0.0, endMs - NowMs()));
         } else {
             platform::PresentPending();
             const double presentDue = platform::MainWindow().MsUntilPresentDue();
-            sleepMs = presentDue > 0.0 ? std::min(presentDue, kAnswerSystemMs) : kAnswerSystemMs;
+            const double sleepMs = presentDue > 0.0 ? std::min(presentDue, kAnswerSystemMs) : kAnswerSystemMs;
+            clock.SleepMs(std::min(sleepMs, std::max(0.0, endMs - NowMs())));
         }
-        clock.SleepMs(std::min(sleepMs, std::max(0.0, endMs - NowMs())));
     }
 }
 

@@ -15,8 +15,8 @@ inline Flag WaitAbort = kFalse;
 void InitClock();
 // Milliseconds with four decimals (whole milliseconds without the high-resolution counter).
 double NowMs();
-// Returns after ms milliseconds, or at once when WaitAbort is set. Polls, and sleeps at most 1 ms between
-// polls, so it never burns a core; with allowEvents the window's events and timers run meanwhile.
+// Returns after ms milliseconds, or at once when WaitAbort is set. Sleeps between what is due, so it never
+// burns a core; with allowEvents the window's events and timers run meanwhile, as they come.
 void Wait(std::int32_t ms, bool allowEvents);
 // Sleeps ms milliseconds on the game's clock, handling nothing meanwhile.
 void SleepMs(double ms);

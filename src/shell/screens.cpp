@@ -63,7 +63,7 @@ void LoadGameData() {
 }
 
 void Start_Menu() {
-    BackBuffer.CreateFromPicture(imgMenu.hDC());
+    LoadFormPicture(BackBuffer, FormPicture::Menu);
     LoadSheet(ScreenButtonSheet, "images/menu/buttons.bmp", 3, 7, platform::kWhite);
     LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, 3, platform::kWhite);
     LayOutScreenButtons(
@@ -87,7 +87,7 @@ void Start_Menu() {
 }
 
 void BuildGameScreen() {
-    BackBuffer.CreateFromPicture(imgGame.hDC());
+    LoadFormPicture(BackBuffer, FormPicture::Game);
     LoadSheet(ScreenButtonSheet, "images/game/buttons.bmp", 3, 4, platform::kWhite);
     PlayScreenBuild();
     LayOutScreenButtons(std::array<ButtonPlace, 4>{{{151, 481}, {151, 525}, {504, 481}, {504, 525}}}, 143,
@@ -103,11 +103,14 @@ void BuildGameScreen() {
 }
 
 void Start_HoF() {
-    BackBuffer.CreateFromPicture(imgHoF.hDC());
+    LoadFormPicture(BackBuffer, FormPicture::HallFame);
     LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 4, platform::kWhite);
     HofPanelBackground.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
     HofPanelBackground.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
                                   kHofPanelY);
+    HofPlaqueBackground.CreateAtSize(kHofPlaqueWidth, kHofPlaqueHeight);
+    HofPlaqueBackground.hDC().Blit(0, 0, kHofPlaqueWidth, kHofPlaqueHeight, BackBuffer.hDC(), kHofPlaqueX,
+                                   kHofPlaqueY);
     ClearScreenButtons();
     const std::array<ButtonPlace, 4> places{{{49, 518}, {172, 518}, {569, 518}, {339, 518}}};
     for (std::size_t i = 0; i < places.size(); ++i) {

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/paths.h"
 #include "dialogs/dialog_sliders.h"
+#include "dialogs/dialog_stack.h"
 #include "dialogs/dialog_window.h"
 #include "engine/loading_status.h"
 #include "engine/local_hof.h"
@@ -153,9 +154,7 @@ bool Form_Load() {
     InitAudio();
     Update_Loading_Game_Status(false);
 
-    LoadFormPictures();
-    BackBuffer.CreateFromPicture(imgIntro.hDC());
-    if (BackBuffer.hDC().IsEmpty()) BackBuffer.CreateAtSize(800, 600);
+    if (!LoadFormPicture(BackBuffer, FormPicture::Intro)) BackBuffer.CreateAtSize(800, 600);
     if (CurtainColumn.CreateAtSize(1, 600)) CurtainColumn.hDC().Blit(0, 0, 1, 600, BackBuffer.hDC(), 0, 0);
 
     platform::DoEvents();
@@ -171,7 +170,7 @@ bool Form_Load() {
     platform::DoEvents();
     const double t0 = NowMs();
     LoadGameGraphics();
-    LoadDialogArt();
+    Dialogs().Reset();
     platform::DoEvents();
     LoadGameData();
 

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "audio/audio.h"
+#include "audio/audio_test_support.h"
 #include "base/paths.h"
 #include "engine/flags.h"
 #include "platform/audio_device.h"
@@ -99,6 +103,68 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
     }
     EXPECT_GT(loud, 100);
     std::filesystem::remove(file);
+}
+
+// With a device the music is decoded ahead on its own thread: it reaches the device's output, and once a
+// tune is stopped nothing of what was decoded ahead of it is heard. With nothing left to play the device
+// rests (no more blocks are mixed) until the next sound, an effect or speech, which is heard.
+TEST_F(AudioDevice, MusicDecodedAheadStopsAtOnceAndTheDeviceRestsUntilTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(platform::AudioOpen());
+    platform::AudioSetMusicVolume(100);
+    platform::AudioSetSampleVolume(100);
+    const uint32_t tune = platform::AudioLoadTune(audio_test::MusicFile("intro.xm"));
+    ASSERT_NE(tune, 0u);
+    const auto wav = audio_test::SineWav(4410, 22050);
+    const uint32_t effect = platform::AudioLoadSample(wav.data(), wav.size(), 1);
+    ASSERT_NE(effect, 0u);
+    std::mutex lock;
+    std::vector<int> peaks;  // the loudest sample of each block leaving the mixer
+    platform::AudioWatchOutput([&](const int16_t* out, int frames) {
+        int peak = 0;
+        for (int i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::abs(static_cast<int>(out[i])));
+        std::lock_guard guard(lock);
+        peaks.push_back(peak);
+    });
+    const auto blocks = [&] {
+        std::lock_guard guard(lock);
+        return peaks.size();
+    };
+    const auto waitFor = [](auto done) {
+        for (int i = 0; i < 500 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    ASSERT_TRUE(platform::AudioPlayTune(tune, 0, 0, true));
+    waitFor([&] { return blocks() >= 40; });
+    platform::AudioStop(tune);
+    const std::size_t stopped = blocks();
+    // Resting: no block for a quarter of a second, where the device asks for one every 23 ms.
+    const auto rest = [&] {
+        std::size_t seen = blocks();
+        for (int i = 0; i < 40; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (blocks() == seen) return seen;
+            seen = blocks();
+        }
+        return std::size_t{0};
+    };
+    const std::size_t seen = rest();
+    ASSERT_NE(seen, 0u);
+    ASSERT_TRUE(platform::AudioPlaySample(effect, 0));
+    waitFor([&] { return blocks() >= seen + 5; });
+    // Speech wakes a resting device too.
+    const std::size_t quietAgain = rest();
+    ASSERT_NE(quietAgain, 0u);
+    platform::AudioSay(std::vector<int16_t>(22050, 12000), 22050);
+    waitFor([&] { return blocks() >= quietAgain + 5; });
+    platform::AudioWatchOutput(nullptr);
+    std::lock_guard guard(lock);
+    ASSERT_GE(peaks.size(), quietAgain + 5);
+    ASSERT_GT(seen, stopped);  // the block that found nothing to play
+    const auto at = [&](std::size_t i) { return peaks.begin() + static_cast<std::ptrdiff_t>(i); };
+    EXPECT_GT(std::count_if(peaks.begin(), at(stopped), [](int peak) { return peak > 1000; }), 10);
+    EXPECT_EQ(*std::max_element(at(stopped), at(seen)), 0);
+    EXPECT_GT(*std::max_element(at(seen), at(quietAgain)), 1000);
+    EXPECT_GT(*std::max_element(at(quietAgain), peaks.end()), 1000) << "the speech is heard";
 }
 
 // A program that exits with sound open: the device is closed once exit begins, before any static

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "audio/audio_test_support.h"
 #include "platform/audio_mixer.h"
@@ -138,6 +139,47 @@ TEST(AudioMixer, TuneFileThatIsNotAModuleDoesNotLoad) {
     EXPECT_FALSE(m.PlayTune(0, 0, 0, false));
 }
 
+// A loaded tune holds only its file until it first plays: its module is built then.
+TEST(AudioMixer, TuneIsBuiltWhenItFirstPlays) {
+    AudioMixer m;
+    const uint32_t tune = m.AddTune(LoadTuneFile(audio_test::MusicFile("complete.xm")));
+    ASSERT_NE(m.UnbuiltTune(tune), nullptr);
+    int order = -1, row = -1;
+    EXPECT_TRUE(m.Position(tune, order, row));
+    EXPECT_EQ(order * 1000 + row, 0);
+    EXPECT_EQ(m.State(tune), ChannelState::Stopped);
+    EXPECT_TRUE(m.PlayTune(tune, 0, 0, false));
+    EXPECT_EQ(m.UnbuiltTune(tune), nullptr);
+    EXPECT_EQ(m.State(tune), ChannelState::Playing);
+}
+
+// The ring between the music thread and the device: it wraps round, never takes more than it has room
+// for, never gives more than it holds, and keeps the frames in order.
+TEST(MusicRing, FramesComeOutInOrderAcrossTheWrap) {
+    MusicRing ring(5);
+    std::vector<float> in, out;
+    float next = 0;
+    const auto write = [&](int frames) {
+        in.clear();
+        for (int i = 0; i < 2 * frames; ++i) in.push_back(next++);
+        ring.Write(in.data(), frames);
+    };
+    write(4);
+    out.assign(6, -1);
+    EXPECT_EQ(ring.Read(out.data(), 3), 3);
+    EXPECT_EQ(out, (std::vector<float>{0, 1, 2, 3, 4, 5}));
+    write(6);  // room for 4 of them: 2 before the end, 2 round it
+    EXPECT_EQ(ring.Available(), 5);
+    EXPECT_EQ(ring.Free(), 0);
+    out.assign(12, -1);
+    EXPECT_EQ(ring.Read(out.data(), 6), 5);
+    EXPECT_EQ(out, (std::vector<float>{6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1, -1}));
+    write(2);
+    ring.Clear();
+    EXPECT_EQ(ring.Available(), 0);
+    EXPECT_EQ(ring.Read(out.data(), 1), 0);
+}
+
 class TuneTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -211,6 +253,35 @@ TEST_F(TuneTest, OwnVolumeScalesTheTune) {
     EXPECT_EQ(m.Volume(tune), 20);
     const double quiet = Measure(Render(m, kMixRate)).left;
     EXPECT_NEAR(quiet / full, 0.2, 0.01);
+}
+
+// With the music decoded ahead, as the device plays it: a paused tune goes on from the last frame heard,
+// not from the end of what was decoded ahead, and a volume change reaches what was decoded before it.
+TEST_F(TuneTest, DecodedAheadResumesWhereHeardAndTakesVolumeAtOnce) {
+    AudioMixer straight;
+    const uint32_t same = straight.AddTune(LoadTuneFile(audio_test::MusicFile("complete.xm")));
+    straight.DecodeMusicAhead();
+    straight.PlayTune(same, 0, 0, false);
+    ASSERT_TRUE(straight.DecodeAhead());
+    Render(straight, 1024);
+    const auto expected = Render(straight, 1024);
+    ASSERT_GT(Measure(expected).left, 0.001);
+
+    m.DecodeMusicAhead();
+    m.PlayTune(tune, 0, 0, false);
+    ASSERT_TRUE(m.DecodeAhead());
+    Render(m, 1024);
+    ASSERT_TRUE(m.Pause(tune));
+    EXPECT_FALSE(m.DecodeAhead());
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
+    ASSERT_TRUE(m.Resume(tune));
+    EXPECT_EQ(Render(m, 1024), expected);
+
+    m.SetVolume(tune, 0);
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
+    m.SetVolume(tune, 100);
+    m.SetMusicVolume(0);
+    for (int16_t v : Render(m, 1024)) ASSERT_EQ(v, 0);
 }
 
 }  // namespace

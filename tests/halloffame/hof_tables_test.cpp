@@ -46,11 +46,18 @@ int CentredAt(const std::string& text, int centre) {
     return static_cast<int>(std::nearbyint(centre - MeasureText(text, 0) / 2.0));
 }
 
+// The hall of fame's backdrop as its file holds it.
+const platform::Canvas& HofBackdrop() {
+    static cBitmap backdrop;
+    if (backdrop.hDC().IsEmpty()) LoadFormPicture(backdrop, FormPicture::HallFame);
+    return backdrop.hDC();
+}
+
 // The backdrop with the texts where the layout puts them.
 platform::Canvas Expected(const HallOfFameTables& tables) {
     platform::Canvas expected;
     expected.Create(800, 600);
-    expected.Blit(0, 0, 800, 600, imgHoF.hDC(), 0, 0);
+    expected.Blit(0, 0, 800, 600, HofBackdrop(), 0, 0);
     const int rankCentre[2] = {68, 526}, nameLeft[2] = {82, 540}, levelCentre[2] = {203, 660},
               scoreRight[2] = {281, 739};
     for (int t = 0; t < 2; ++t) {
@@ -96,7 +103,7 @@ class HofScreenTest : public ShellTest {
 TEST_F(HofScreenTest, OpeningDrawsBothLocalTablesOnTheParchment) {
     OpenHallOfFame();
     const platform::Canvas expected = Expected(SampleTables());
-    ASSERT_GT(PanelDifferences(expected, imgHoF.hDC()), 1000) << "the texts leave ink on the parchment";
+    ASSERT_GT(PanelDifferences(expected, HofBackdrop()), 1000) << "the texts leave ink on the parchment";
     platform::Window& window = platform::MainWindow();
     EXPECT_EQ(PanelDifferences(window.Screen(), expected), 0);
     EXPECT_EQ(PanelDifferences(window.Persistent(), expected), 0);
@@ -154,7 +161,7 @@ TEST_F(HofScreenTest, AbortedWaitsStopAfterTheRowButSuspendingDrawsItAll) {
     auto rowDrawn = [&](int row) {
         const int y = 146 + 21 * row + 8;  // through the middle of the row's digits
         for (int x = kHofPanelX; x < kHofPanelX + kHofPanelWidth; ++x) {
-            if (expected.GetPixel(x, y) != imgHoF.hDC().GetPixel(x, y) &&
+            if (expected.GetPixel(x, y) != HofBackdrop().GetPixel(x, y) &&
                 screen.GetPixel(x, y) == platform::kBlack) {
                 return false;
             }
@@ -195,7 +202,7 @@ TEST_F(HofScreenTest, LongNamesAreCutBeforeTheLevelColumn) {
     bool inkBetween = false;
     for (int y = rowY; y < rowY + 20; ++y) {
         for (int x = 186; x <= 192; ++x) {
-            inkBetween |= platform::MainWindow().Screen().GetPixel(x, y) != imgHoF.hDC().GetPixel(x, y);
+            inkBetween |= platform::MainWindow().Screen().GetPixel(x, y) != HofBackdrop().GetPixel(x, y);
         }
     }
     EXPECT_FALSE(inkBetween) << "the name stops short of the level";

@@ -39,8 +39,11 @@ constexpr int kExitX = 312 + 86, kExitY = 503 + 21;
 // 400 x 3 ms.
 constexpr double kMandatedMs = 3600 + 2000 + 1600 + 1200;
 
-bool ScreenShowsBackdrop(const cBitmap& backdrop, int x, int y) {
-    return platform::MainWindow().Screen().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y);
+bool ScreenShowsBackdrop(FormPicture picture, int x, int y) {
+    cBitmap backdrop;
+    LoadFormPicture(backdrop, picture);
+    return platform::MainWindow().Screen().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y) &&
+           platform::MainWindow().Persistent().GetPixel(x, y) == backdrop.hDC().GetPixel(x, y);
 }
 
 }  // namespace
@@ -54,9 +57,8 @@ TEST_F(ShellTest, StartUpKeepsTheSplashTwoSecondsAndEndsOnTheMenu) {
     EXPECT_FALSE(InGame);
     EXPECT_FALSE(AppInactive);
     EXPECT_TRUE(FormEnabled);
-    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
-    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 100, 300));
-    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(400, 60), imgMenu.hDC().GetPixel(400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 100, 300));
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -68,8 +70,8 @@ TEST_F(ShellTest, WithReducedMotionTheMenuIsAtRestWithinThreeSeconds) {
     EXPECT_GE(took, 2000.0);
     EXPECT_LT(took, 3000.0);
     EXPECT_TRUE(InMenu);
-    EXPECT_TRUE(ScreenShowsBackdrop(imgMenu, 400, 60));
-    EXPECT_EQ(platform::MainWindow().Persistent().GetPixel(100, 300), imgMenu.hDC().GetPixel(100, 300));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 400, 60));
+    EXPECT_TRUE(ScreenShowsBackdrop(FormPicture::Menu, 100, 300));
 }
 
 TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
@@ -244,7 +246,7 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     platform::SetProgramDataDir(empty.Path());
     StartGame();
     EXPECT_TRUE(InMenu);
-    EXPECT_TRUE(imgMenu.hDC().IsEmpty());
+    EXPECT_TRUE(BackBuffer.hDC().IsEmpty());
     EXPECT_FALSE(AppInactive);
     // Without a font sheet no window could show a word: that much is said.
     EXPECT_TRUE(std::any_of(messages_.begin(), messages_.end(),
@@ -254,7 +256,6 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
                             }))
         << messages_.size() << " messages";
     platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
-    LoadFormPictures();
     LoadLevels();
 }
 

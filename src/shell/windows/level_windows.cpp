@@ -68,7 +68,7 @@ void SingleGameCompletedCommand(int32_t) {
 
 void OpenFinalWindow(const LevelSummary& summary) {
     BuildWindow(0, 633, 396, TitlePicture::Congratulations, kCommandOk);
-    Shell().DialogPicture.CreateFromPicture(imgFinal.hDC());
+    LoadFormPicture(Shell().DialogPicture, FormPicture::Final);
     PictureAt(Shell().DialogPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
