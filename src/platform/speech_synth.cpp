@@ -50,10 +50,10 @@ int Collect(short* wave, int count, espeak_EVENT* events) {
 
 }  // namespace
 
+// The library stays loaded once it has spoken: it keeps a few allocations past its own terminate, and
+// unloading it at exit would only hide where they come from.
 SpeechSynth::~SpeechSynth() {
-    if (library_ == nullptr) return;
-    Calls.terminate();
-    dlclose(library_);
+    if (library_ != nullptr) Calls.terminate();
 }
 
 bool SpeechSynth::Open(const std::string& dataPath, std::string& reason, const char* libraryFile) {
