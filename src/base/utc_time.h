@@ -14,6 +14,9 @@ int64_t DaysFromCivil(int64_t year, int month, int day);
 std::string FormatUtc(int64_t seconds);
 // The reverse, for exactly that form with a year from 1970 to 9999 and a valid date and time.
 std::optional<int64_t> ParseUtc(std::string_view text);
+// A day number from exactly "YYYY-MM-DD" (a real date, years 1970 to 9999), and back (years 0..9999).
+std::optional<int64_t> ParseUtcDate(std::string_view text);
+std::string FormatUtcDate(int64_t day);
 // The UTC day number of a time in seconds.
 constexpr int64_t UtcDay(int64_t seconds) { return (seconds >= 0 ? seconds : seconds - 86399) / 86400; }
 // The wall clock now, in seconds since 1970-01-01T00:00:00Z.
