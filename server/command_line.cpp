@@ -95,6 +95,6 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             (connections ? options.databaseConnections : options.rateLimit) = *count;
         }
     }
-    if (options.database.empty()) options.database = (platform::UserDataDir() / "hof-server.db").string();
+    if (options.database.empty()) options.database = (base::UserDataDir() / "hof-server.db").string();
     return {options, {}};
 }

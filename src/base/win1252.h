@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 // Characters that Windows-1252 cannot hold are dropped, or become `replacement` when one is given.
 std::string Utf8ToWin1252(std::string_view utf8, char replacement = 0);
 std::string Win1252ToUtf8(std::string_view text);
 
-}  // namespace platform
+}  // namespace base

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 10> kDefaultNames{"Varnok",  "Selbrin", "Ravosk",  "Quennel", "Morvath",
                                                     "Ilsberg", "Halvren", "Pellwyn", "Brisko",  "Fennic"};
 
-std::filesystem::path HallOfFamePath() { return platform::UserDataDir() / "hof.dat"; }
+std::filesystem::path HallOfFamePath() { return base::UserDataDir() / "hof.dat"; }
 
 template <std::size_t N>
 void FillPadded(std::array<char, N>& field, std::string_view text) {
@@ -70,7 +70,7 @@ void LoadHallOfFame() {
     const std::filesystem::path path = HallOfFamePath();
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kHofFileSize);
+    const std::optional<std::string> bytes = base::ReadWholeFile(path, kHofFileSize);
     const bool ok = bytes && DecodeHallOfFame(*bytes, HallOfFame.LocalHallOfFame);
     if (!ok) {
         for (HallOfFameTable& table : HallOfFame.LocalHallOfFame) table.fill(HallOfFameEntry{});
@@ -80,7 +80,7 @@ void LoadHallOfFame() {
 
 bool SaveHallOfFame() {
     if (HallOfFame.KeepFileUntilChanged) return true;
-    return platform::WriteFileAtomically(HallOfFamePath(), EncodeHallOfFame(HallOfFame.LocalHallOfFame));
+    return base::WriteFileAtomically(HallOfFamePath(), EncodeHallOfFame(HallOfFame.LocalHallOfFame));
 }
 
 bool QualifiesForHallOfFame(int32_t gameType, int32_t score) {

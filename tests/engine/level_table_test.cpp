@@ -23,7 +23,7 @@ constexpr int kSecondsPerWord = 6;
 class LevelTable : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+        base::SetProgramDataDir(KORVANE_CONTENT_DIR);
         ASSERT_TRUE(LoadLevels());
     }
     const LevelRecord& L(int n) { return Levels[static_cast<std::size_t>(n)]; }

@@ -106,7 +106,7 @@ TEST(MeaningsReader, DamagedFilesMakeMeaningsUnavailable) {
     const std::string good = SmallFile();
     const auto patched = [&](std::size_t at, uint32_t value) {
         std::string bytes = good;
-        platform::WriteLe32(reinterpret_cast<unsigned char*>(bytes.data() + at), value);
+        base::WriteLe32(reinterpret_cast<unsigned char*>(bytes.data() + at), value);
         return bytes;
     };
     const std::size_t textOffsets = kMeaningsHeaderSize + 4 * 4;  // after the four word offsets

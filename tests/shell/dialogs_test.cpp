@@ -101,7 +101,7 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_FALSE(LevelSetup.HintsOption) << "the next level reads the new setting";
     EXPECT_TRUE(Settings.InternetAlwaysConnected);
     EXPECT_EQ(platform::AudioMusicVolume(), 70);
-    const std::optional<std::string> written = platform::ReadWholeFile(SettingsFile(), 1 << 16);
+    const std::optional<std::string> written = base::ReadWholeFile(SettingsFile(), 1 << 16);
     ASSERT_TRUE(written.has_value()) << "OK writes the settings at once";
     EXPECT_NE(written->find("Music Volume=71"), std::string::npos);
 

@@ -75,7 +75,7 @@ TEST_F(ShellTest, WithReducedMotionTheMenuIsAtRestWithinThreeSeconds) {
 }
 
 TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
     ASSERT_FALSE(MiscBitmap.hDC().IsEmpty());
     Startup.LoadingLastUpdate = 0;
     Startup.LoadingFrame = 0;
@@ -243,7 +243,7 @@ TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
 
 TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     testing_support::TempDir empty;
-    platform::SetProgramDataDir(empty.Path());
+    base::SetProgramDataDir(empty.Path());
     StartGame();
     EXPECT_TRUE(InMenu);
     EXPECT_TRUE(BackBuffer.hDC().IsEmpty());
@@ -255,7 +255,7 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
                                        m.find("images/fonts/") != std::string::npos;
                             }))
         << messages_.size() << " messages";
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadLevels();
 }
 
