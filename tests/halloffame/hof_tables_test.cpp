@@ -169,7 +169,7 @@ TEST_F(HofScreenTest, AbortedWaitsStopAfterTheRowButSuspendingDrawsItAll) {
         return true;
     };
     screen.Fill({kHofPanelX, kHofPanelY, kHofPanelWidth, kHofPanelHeight}, platform::kBlack);
-    HofPanelBackground.hDC().FillAll(platform::kBlack);
+    HofEmpty.Panel.hDC().FillAll(platform::kBlack);
     WaitAbort = kTrue;
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
     EXPECT_TRUE(rowDrawn(0));
