@@ -97,7 +97,7 @@ BENCHMARK(BM_MeaningBubbleDraw)->Unit(benchmark::kMicrosecond);
 // shortest-word shapes (2 to 4 letters) seen most often, how many have one; those without are printed.
 void BM_LevelWordsWithMeaning(benchmark::State& state) {
     const std::filesystem::path file = FindMeanings();
-    if (file.empty() || !LoadLevels()) state.SkipWithError("meanings.dat or levels.dat not found");
+    if (file.empty() || !LoadLevels(Levels)) state.SkipWithError("meanings.dat or levels.dat not found");
     LoadWordList(GameWordList());
     LoadPatternCache(GameWordList());
     MeaningsReader reader(file);

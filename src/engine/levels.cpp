@@ -66,13 +66,13 @@ std::string CheckLevelRecord(const LevelRecord& r) {
     return {};
 }
 
-bool LoadLevelsFrom(const std::string& path) {
-    Levels = {};
+bool LoadLevelsFrom(const std::string& path, LevelTable& table) {
+    table = {};
     constexpr auto kFileSize = static_cast<std::size_t>(kLevelCount * kLevelRecordSize);
     const std::optional<std::string> file = base::ReadWholeFile(path, kFileSize);
     if (!file || file->size() != kFileSize) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
-    std::array<LevelRecord, kLevelCount + 1> read{};
+    LevelTable read{};
     for (int n = 1; n <= kLevelCount; ++n) {
         std::span<const unsigned char, kLevelRecordSize> record(
             bytes + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
@@ -82,7 +82,7 @@ bool LoadLevelsFrom(const std::string& path) {
     }
     for (auto& level : read)
         for (std::string& hint : level.Hints) hint = Trim(hint);
-    Levels = read;
+    table = read;
     return true;
 }
 
@@ -104,4 +104,4 @@ void UseLevelParameters(PuzzleModel& model, const LevelRecord& level) {
     model.LevelHint3 = level.Hints[2];
 }
 
-bool LoadLevels() { return LoadLevelsFrom(base::DataFile("levels.dat").string()); }
+bool LoadLevels(LevelTable& table) { return LoadLevelsFrom(base::DataFile("levels.dat").string(), table); }

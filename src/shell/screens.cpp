@@ -58,7 +58,7 @@ void DrawCountersIntoBackBuffer() {
 }
 
 void LoadGameData() {
-    LoadLevels();
+    LoadLevels(Levels);
     LoadHallOfFame();
 }
 

@@ -198,7 +198,7 @@ TEST_F(ShellTest, FocusLostDuringATransitionIsHandledAfterIt) {
 
 TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     StartGame();
-    LoadLevelsFrom("/nonexistent/levels.dat");
+    LoadLevelsFrom("/nonexistent/levels.dat", Levels);
     ClickAt(kClassicX, kClassicY, 3000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
@@ -213,7 +213,6 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_TRUE(Shell().Notices.empty());
     EXPECT_TRUE(FormEnabled);
-    LoadLevels();
 }
 
 TEST_F(ShellTest, ExitButtonWritesTheSettingsAndEndsTheLoop) {
@@ -256,7 +255,6 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
                             }))
         << messages_.size() << " messages";
     base::SetProgramDataDir(KORVANE_CONTENT_DIR);
-    LoadLevels();
 }
 
 TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {
