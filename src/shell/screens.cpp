@@ -59,7 +59,7 @@ void DrawCountersIntoBackBuffer() {
 
 void LoadGameData() {
     LoadLevels(Levels);
-    LoadHallOfFame();
+    LoadHallOfFame(HallOfFame);
 }
 
 void Start_Menu() {

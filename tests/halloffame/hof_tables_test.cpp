@@ -13,6 +13,7 @@
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_buttons.h"

@@ -177,7 +177,7 @@ TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
 TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     StartGame();
     HallOfFame.HallOfFameName = "Keeper";
-    ASSERT_GE(InsertIntoHallOfFame(0, 50, 987654), 0);
+    ASSERT_GE(InsertIntoHallOfFame(HallOfFame, 0, 50, 987654), 0);
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ClickDialogButton(0, kOpening, true);
     ASSERT_TRUE(ShowsWindow(1));
@@ -193,7 +193,7 @@ TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     ClickDialogButton(0, kOpening, true);
     ClickDialogButton(kButtonYes, 500);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
-    LoadHallOfFame();
+    LoadHallOfFame(HallOfFame);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654) << "the reset is saved";
     EXPECT_EQ(CurrentDialog, WindowKey::Options);
 }

@@ -232,7 +232,7 @@ TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
         std::filesystem::create_directories(home_.Path() / folder);
         std::ofstream(home_.Path() / folder / "korvane") << "in the way";
     }
-    InsertIntoHallOfFame(0, 3, 999999);
+    InsertIntoHallOfFame(HallOfFame, 0, 3, 999999);
     messages_.clear();
     ClickAt(kExitX, kExitY, 3000);
     ASSERT_EQ(messages_.size(), 1u);
