@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "base/clock.h"
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "halloffame/internet_connection.h"
 #include "halloffame/internet_hof.h"
@@ -14,6 +13,7 @@
 #include "shell/activation.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void OpenConnectingWindow() {
     BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
     Centred("Connecting to Korvane's", 110);
     Centred("Hall of Fame Internet Server...", 130);
-    ShowDialogWindow(0, true);
+    ShowWindow(0, true);
 }
 
 bool BehindConnectingWindow(const std::function<bool()>& exchange) {
@@ -46,7 +46,7 @@ bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     }
     window.SetCursor(platform::Cursor::Arrow);
     InstallActivationHook();
-    CloseDialogWindow(0);
+    CloseWindow(0);
     return ok;
 }
 

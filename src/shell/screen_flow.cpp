@@ -2,7 +2,6 @@
 
 #include "audio/audio.h"
 #include "base/clock.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
 #include "engine/level_end.h"
 #include "engine/levels.h"
@@ -30,6 +29,7 @@
 #include "shell/windows/level_windows.h"
 #include "shell/windows/options_windows.h"
 #include "shell/windows/statistics_window.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool Freeze() {
     if (InGame && IsSet(Puzzle.Dragging)) return false;
     if (FormEnabled) {
         FormEnabled = false;
-        DialogSavedTimers = SaveAndStopGameTimers();
+        WindowSavedTimers = SaveAndStopGameTimers();
         Screens().TimersHeldForAction = true;
         WaitAbort = kTrue;
     }
@@ -216,8 +216,8 @@ void tmrWait_Timer() {
 void SuspendGame() {
     if (InGame && !UserPaused) {
         // An action waiting for its turn already stopped the timers: the ones in force before it come back.
-        PauseSavedTimers = Screens().TimersHeldForAction ? DialogSavedTimers : SaveAndStopGameTimers();
-        if (!DialogOpen(0)) DrawEmptyBoard();  // hides the letters
+        PauseSavedTimers = Screens().TimersHeldForAction ? WindowSavedTimers : SaveAndStopGameTimers();
+        if (!WindowOpen(0)) DrawEmptyBoard();  // hides the letters
         OpenSuspensionWindow();
     }
     DeactivatePending = false;

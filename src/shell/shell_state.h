@@ -111,7 +111,7 @@ struct ShellState {
     bool NoticesShown = false;
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
-    cBitmap DialogPicture;
+    cBitmap WindowPicture;
 
     void Reset();
 };

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
@@ -21,6 +20,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void StartCustomCrossword() {
                          FieldNumber(3), FieldNumber(4), FieldNumber(5)};
     LimitSingleGame(d);
     Settings.SingleDefaults = d;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     LevelRecord level;
     level.GridColumns = d.Columns;
     level.GridRows = d.Rows;
@@ -103,9 +103,9 @@ void OpenStartNewGameWindow() {
 
 void StartNewGameCommand(int32_t command) {
     // Only Start (or Enter) starts the game; Escape leaves the window open rather than an empty board.
-    DialogCommand = 0;
+    PendingCommand = 0;
     if (command != kCommandStart) return;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     Start_New_Game();
 }
 
@@ -132,8 +132,8 @@ void OpenContinueGameWindow() {
 }
 
 void ContinueGameCommand(int32_t command) {
-    DialogCommand = 0;
-    CloseDialogWindow(0);
+    PendingCommand = 0;
+    CloseWindow(0);
     if (command == kCommandCancel) {  // Escape: back to the menu, the saved game kept
         BackToMenu(false);
     } else if (command == kCommandNewGame) {
@@ -165,9 +165,9 @@ void OpenSingleGameWindow() {
 }
 
 void SingleGameCommand(int32_t command) {
-    DialogCommand = 0;
+    PendingCommand = 0;
     if (command == kCommandCancel) {
-        CloseDialogWindow(0);
+        CloseWindow(0);
         BackToMenu(false);
     } else {
         StartCustomCrossword();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/levels.h"
 #include "engine/local_hof.h"
 #include "engine/text_trim.h"
@@ -13,6 +12,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void HallOfFameNameCommand(int32_t command) {
     const bool cancel = command == kCommandCancel;
     if (!(UploadPending && !cancel)) {
         if (cancel) {
-            CloseDialogWindow(0);
+            CloseWindow(0);
         } else {
             std::string text = TextFields[0][0].Text;
             if (!text.empty() && text.back() == '|') text.pop_back();
@@ -55,12 +55,12 @@ void HallOfFameNameCommand(int32_t command) {
                 TextFields[0][0].Focused = kTrue;
                 std::string empty;
                 SetTextFieldText(0, 0, empty, true);
-                DialogCommand = 0;
+                PendingCommand = 0;
                 return;
             }
             HallOfFame.HallOfFameName = name;
             Settings.DefaultHofName = name;
-            CloseDialogWindow(0);
+            CloseWindow(0);
             InsertIntoHallOfFame(Puzzle.GameType, Puzzle.Level, Puzzle.Score);
             SaveHallOfFame();
         }
@@ -71,11 +71,11 @@ void HallOfFameNameCommand(int32_t command) {
             return;
         }
     }
-    DialogCommand = 0;
+    PendingCommand = 0;
     const bool uploaded = UploadResultBehindConnectingWindow();
     SleepMs(300);
     UploadPending = false;
-    DialogCommand = 0;
+    PendingCommand = 0;
     if (uploaded) {
         OpenHofSuccessWindow();
     } else {
@@ -91,8 +91,8 @@ void OpenHofSuccessWindow() {
 }
 
 void HofSuccessCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
     EndAfterHallOfFame();
 }
 
@@ -113,10 +113,10 @@ void HofErrorCommand(int32_t command) {
         HofSuccessCommand(command);
         return;
     }
-    DialogCommand = 0;
-    CloseDialogWindow(0);
+    PendingCommand = 0;
+    CloseWindow(0);
     UploadPending = true;
-    CurrentDialog = WindowKey::HallOfFameName;
+    CurrentWindow = WindowKey::HallOfFameName;
 }
 
 void OpenInternetErrorWindow() {
@@ -132,7 +132,7 @@ void OpenInternetErrorWindow() {
 
 // The hall-of-fame screen's local tab is selected again after the Internet tables failed.
 void InternetErrorCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
     SelectLocalHallOfFameTab();
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/paths.h"
-#include "dialogs/dialog_window.h"
 #include "session/screen_state.h"
 #include "shell/screen_returns.h"
 #include "shell/shell_state.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -23,22 +23,22 @@ void OpenHowToPlayWindow(int page) {
     if (page < kHowToPlayPages) buttons |= kCommandNextPage;
     BuildWindow(0, 605, 480, TitlePicture::HowToPlay, buttons, 480 - 75, kHelpTitleY);
     Shell().HowToPlayPage = page;
-    Shell().DialogPicture.CreateFromFile(
+    Shell().WindowPicture.CreateFromFile(
         platform::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
-    PictureAt(Shell().DialogPicture, 48, 86);
+    PictureAt(Shell().WindowPicture, 48, 86);
     ShowKeyed(0, WindowKey::HowToPlay);
 }
 
 void HowToPlayCommand(int32_t command) {
     if (command == kCommandNextPage || command == kCommandPreviousPage) {
-        CloseDialogWindow(0);
-        DialogCommand = 0;
+        CloseWindow(0);
+        PendingCommand = 0;
         OpenHowToPlayWindow(Shell().HowToPlayPage + (command == kCommandNextPage ? 1 : -1));
         return;
     }
-    DialogCommand = 0;
+    PendingCommand = 0;
     if (command != kCommandClose) return;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     if (InGame) ResumePlay();
 }
 
@@ -64,6 +64,6 @@ void OpenCreditsWindow() {
 }
 
 void CreditsCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
 }

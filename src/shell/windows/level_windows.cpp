@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/audio.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/level_end.h"
@@ -22,6 +21,7 @@
 #include "shell/windows/game_start.h"
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 void OpenLevelCompletedWindow(const LevelSummary& summary) {
     const bool timed = Puzzle.GameType == kTimedGame;
@@ -43,10 +43,10 @@ void OpenLevelCompletedWindow(const LevelSummary& summary) {
 }
 
 void LevelCompletedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     SleepMs(300);
     AdvanceLevel(Puzzle);
-    DialogCommand = 0;
+    PendingCommand = 0;
     Start_New_Level();
 }
 
@@ -59,26 +59,26 @@ void OpenSingleGameCompletedWindow(const LevelSummary& summary) {
 }
 
 void SingleGameCompletedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     SleepMs(300);
-    DialogCommand = 0;
+    PendingCommand = 0;
     SaveGame(Puzzle, kFalse);
     Start_New_Game();
 }
 
 void OpenFinalWindow(const LevelSummary& summary) {
     BuildWindow(0, 633, 396, TitlePicture::Congratulations, kCommandOk);
-    LoadFormPicture(Shell().DialogPicture, FormPicture::Final);
-    PictureAt(Shell().DialogPicture, 40, 110);
+    LoadFormPicture(Shell().WindowPicture, FormPicture::Final);
+    PictureAt(Shell().WindowPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
-    DrawDialogTextCentred(0, std::to_string(summary.TotalScore), 228, 2);
+    DrawWindowTextCentred(0, std::to_string(summary.TotalScore), 228, 2);
     ShowKeyed(0, WindowKey::Final);
 }
 
 void FinalCommand(int32_t) {
-    CurrentDialog = WindowKey::LeaveGame;
-    DialogCommand = kCommandAfterFinal;
+    CurrentWindow = WindowKey::LeaveGame;
+    PendingCommand = kCommandAfterFinal;
 }
 
 void OpenGamePausedWindow() {
@@ -88,7 +88,7 @@ void OpenGamePausedWindow() {
 }
 
 void GamePausedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     ResumePlay();
     ResumeGameMusic();
     UserPaused = false;
@@ -103,13 +103,13 @@ void OpenSaveGameWindow() {
 
 void LeaveGameCommand(int32_t command) {
     if (command == kCommandCancel) {
-        CloseDialogWindow(0);
+        CloseWindow(0);
         ResumePlay();
         return;
     }
-    CloseDialogWindow(0);
+    CloseWindow(0);
     const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
-    DialogCommand = 0;
+    PendingCommand = 0;
     // The leaving player is told in the game's window when the game could not be saved, never silently.
     if (!SaveGame(Puzzle, valid) && valid == kTrue) {
         OpenSaveFailedWindow();
@@ -129,8 +129,8 @@ void OpenSaveFailedWindow() {
 }
 
 void SaveFailedCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
     GoOnLeaving();
 }
 
@@ -142,11 +142,11 @@ void GoOnLeaving() {
     SleepMs(200);
     OpenHallOfFameNameWindow();
     UploadPending = false;
-    DialogCommand = 0;
+    PendingCommand = 0;
 }
 
 void OpenSuspensionWindow() {
     BuildWindow(2, 320, 156, TitlePicture::None, 0);
-    DrawDialogTextCentred(2, "GAME PAUSED", 62);
-    ShowDialogWindow(2, true);
+    DrawWindowTextCentred(2, "GAME PAUSED", 62);
+    ShowWindow(2, true);
 }

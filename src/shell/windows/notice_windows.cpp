@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_window.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
 #include "session/screen_state.h"
 #include "shell/shell_state.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool TakeIntoWindow(platform::MessageIcon, const std::string&, const std::string
     ShellState& shell = Shell();
     if (!shell.NoticesTaken || shell.Startup.Closing) return false;
     // Over another window the message could not be answered there: the system box says it.
-    if (shell.NoticesShown && shell.Notices.empty() && AnyDialogOpen()) return false;
+    if (shell.NoticesShown && shell.Notices.empty() && AnyWindowOpen()) return false;
     shell.Notices.push_back(text);
     if (shell.NoticesShown && shell.Notices.size() == 1) OpenNoticeWindow();
     return true;
@@ -92,8 +92,8 @@ void OpenNoticeWindow() {
 }
 
 void NoticeCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
     std::vector<std::string>& notices = Shell().Notices;
     if (!notices.empty()) notices.erase(notices.begin());
     if (!notices.empty()) OpenNoticeWindow();

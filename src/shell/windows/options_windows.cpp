@@ -5,7 +5,6 @@
 
 #include "audio/audio.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "play/game_clock.h"
 #include "session/game_session.h"
@@ -15,6 +14,7 @@
 #include "shell/screen_returns.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -68,18 +68,18 @@ void OpenOptionsWindow() {
 }
 
 void OptionsCommand(int32_t command) {
-    if (DialogCommand2 == kCommandClearHallOfFame) {
-        DialogCommand2 = 0;
+    if (PendingCommand2 == kCommandClearHallOfFame) {
+        PendingCommand2 = 0;
         OpenHofClearWindow();
-        DialogCommand = 0;
+        PendingCommand = 0;
         return;
     }
     if (command != kCommandCancel && command != kCommandOk) {
-        DialogCommand = 0;
+        PendingCommand = 0;
         return;
     }
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
     if (command == kCommandCancel) {
         if (IsSet(Audio.AudioAvailable)) {
             // Music the slider started for listening stops again; both volumes go back as they were.
@@ -121,17 +121,17 @@ void OptionsCommand(int32_t command) {
 
 void OpenHofClearWindow() {
     BuildWindow(1, 420, 260, TitlePicture::HallOfFameTitle, kCommandYes | kCommandNo);
-    DrawDialogText(1, "Are you sure you want to clear all", 60, 100);
-    DrawDialogText(1, "local Hall of Fame results?", 60, 123);
+    DrawWindowText(1, "Are you sure you want to clear all", 60, 100);
+    DrawWindowText(1, "local Hall of Fame results?", 60, 123);
     ShowKeyed(1, WindowKey::HofClear);
 }
 
 void HofClearCommand(int32_t command) {
-    CloseDialogWindow(1);
+    CloseWindow(1);
     if (command == kCommandYes) {
         ResetHallOfFame(Game().Dice);
         SaveHallOfFame();
     }
-    DialogCommand = 0;
-    CurrentDialog = WindowKey::Options;
+    PendingCommand = 0;
+    CurrentWindow = WindowKey::Options;
 }

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "base/utc_time.h"
-#include "dialogs/dialog_window.h"
 #include "engine/history_figures.h"
 #include "engine/history_text.h"
 #include "render/fonts.h"
 #include "render/score_plot.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void CentredAt(const std::string& text, int centre, int y) {
     Text(text, centre - MeasureText(text, 0) / 2, y);
 }
 
-void SmallCentred(const std::string& text, int y) { DrawDialogTextCentred(0, text, y, kSmallTextFont); }
+void SmallCentred(const std::string& text, int y) { DrawWindowTextCentred(0, text, y, kSmallTextFont); }
 
 // Rows of best and mean figures, one column per game type played.
 void DrawFigureTable(const HistoryFigures& figures) {
@@ -107,6 +107,6 @@ void OpenStatisticsWindow() {
 }
 
 void StatisticsCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
+    PendingCommand = 0;
 }

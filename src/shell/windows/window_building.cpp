@@ -4,8 +4,6 @@
 
 #include "audio/announcement_texts.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_focus.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
@@ -14,11 +12,13 @@
 #include "session/screen_state.h"
 #include "shell/keyboard_focus.h"
 #include "shell/shell_state.h"
+#include "window_kit/window_focus.h"
+#include "window_kit/window_slots.h"
 
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
                  int titleY) {
-    CreateCentredDialogWindow(slot, width, height);
-    DrawDialogTitle(slot, title, titleY);
+    CreateCentredWindow(slot, width, height);
+    DrawWindowTitle(slot, title, titleY);
     if (buttons != 0) AddButtons(slot, buttonsY, buttons);
 }
 
@@ -80,24 +80,24 @@ void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title,
     constexpr int kBelowLevelHeader = 150;
     int x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
     int y = kBelowLevelHeader;
-    CreateDialogWindow(slot, width, height, false, x, y);
-    DrawDialogTitle(slot, title, kTitleY);
+    CreateWindow(slot, width, height, false, x, y);
+    DrawWindowTitle(slot, title, kTitleY);
     if (buttons != 0) AddButtons(slot, height - 80, buttons);
 }
 
 void ShowKeyed(int slot, WindowKey key, int defaultKind) {
     KeyboardFocusBehindWindow();
-    ShowDialogWindow(slot, true);
-    if (defaultKind >= 0) DialogFocusShowOn(slot, defaultKind);
+    ShowWindow(slot, true);
+    if (defaultKind >= 0) WindowFocusShowOn(slot, defaultKind);
     Announce(OpeningText(key));
-    CurrentDialog = key;
-    DialogCommand = 0;
+    CurrentWindow = key;
+    PendingCommand = 0;
     Timers().tmrForm_Buttons.SetEnabled(true);
     FormEnabled = true;
 }
 
-void Text(const std::string& text, int x, int y) { DrawDialogText(0, text, x, y); }
-void Centred(const std::string& text, int y) { DrawDialogTextCentred(0, text, y); }
+void Text(const std::string& text, int x, int y) { DrawWindowText(0, text, x, y); }
+void Centred(const std::string& text, int y) { DrawWindowTextCentred(0, text, y); }
 void RightAligned(const std::string& text, int right, int y) { Text(text, right - MeasureText(text, 0), y); }
 
 void SummaryLine(const std::string& label, const std::string& value, int y) {

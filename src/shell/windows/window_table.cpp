@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "dialogs/dialog_stack.h"
 #include "engine/level_end.h"
 #include "session/game_session.h"
 #include "shell/windows/game_start.h"
@@ -12,6 +11,7 @@
 #include "shell/windows/notice_windows.h"
 #include "shell/windows/options_windows.h"
 #include "shell/windows/statistics_window.h"
+#include "window_kit/window_stack.h"
 
 namespace {
 
@@ -56,6 +56,6 @@ void RunWindowCommand(WindowKey key, int32_t command) {
     if (const WindowEntry* entry = FindWindow(key)) {
         entry->onCommand(command);
     } else {
-        DialogCommand = 0;
+        PendingCommand = 0;
     }
 }

@@ -3,7 +3,7 @@
 // window is a builder and a command handler in its family's file and one row here.
 #include <cstdint>
 
-#include "dialogs/window_key.h"
+#include "window_kit/window_key.h"
 
 struct WindowEntry {
     WindowKey key;

@@ -1,5 +1,5 @@
 #pragma once
-// The keyed windows of the game: the open one is the one the dialog commands belong to (CurrentDialog).
+// The keyed windows of the game: the open one is the one the window commands belong to (CurrentWindow).
 
 enum class WindowKey {
     None,
@@ -21,5 +21,5 @@ enum class WindowKey {
     Credits,
     InternetError,
     Statistics,  // the player's history
-    Notice,  // a message the game would otherwise give in a system box
+    Notice,      // a message the game would otherwise give in a system box
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Button kinds of the dialog windows: kind k is cells 3k + 1..3 of ButtonSheet and gives the command 2^k.
-// Kinds 4, 10 and 11 are shown by no dialog; the sheet keeps their cells so the numbering holds.
+// Button kinds of the windows: kind k is cells 3k + 1..3 of ButtonSheet and gives the command 2^k.
+// Kinds 4, 10 and 11 are shown by no window; the sheet keeps their cells so the numbering holds.
 #include <cstdint>
 
 constexpr int kButtonCancel = 0;
@@ -26,7 +26,7 @@ constexpr int kButtonWidth = 123;
 constexpr int kWideButtonWidth = 143;
 constexpr int kButtonHeight = 32;
 
-// The command value a button of this kind gives (DialogCommand, DialogCommand2).
+// The command value a button of this kind gives (PendingCommand, PendingCommand2).
 constexpr int32_t CommandOf(int kind) { return int32_t{1} << kind; }
 
 // The commands, which are also the masks that choose a window's buttons (bit k for kind k).
