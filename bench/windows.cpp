@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "session/screen_state.h"
-#include "shell/windows/options_windows.h"
+#include "shell/windows/window_table.h"
 #include "window_kit/window_input.h"
 #include "window_kit/window_slots.h"
 
@@ -27,7 +27,7 @@ void SetUpOptionsWindow() {
     BackBuffer.CreateFromFile(platform::DataFile("images/forms/menu.bmp"));
     CopyToWindow(0, 0, 800, 600);
     AppInactive = false;
-    OpenOptionsWindow();
+    OpenWindow(WindowKey::Options);
     // Sliders react without audio too when marked in use; the volume effect is skipped without a device.
     Sliders[0][0].InUse = kTrue;
     platform::DoEvents();
@@ -75,7 +75,7 @@ void OpeningAnimation(benchmark::State& state) {
     for (auto _ : state) {
         CloseWindow(0);
         const auto start = std::chrono::steady_clock::now();
-        OpenOptionsWindow();
+        OpenWindow(WindowKey::Options);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["paced_ms"] = 250 * 2;

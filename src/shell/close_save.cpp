@@ -7,6 +7,7 @@
 #include "play/play_state.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "shell/windows/window_table.h"
 #include "window_kit/window_slots.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool WindowOverPlay() {
     if (!WindowOpen(0)) return true;
     for (WindowKey key :
          {WindowKey::GamePaused, WindowKey::LeaveGame, WindowKey::HowToPlay, WindowKey::Options}) {
-        if (CurrentWindow == key) return true;
+        if (CurrentWindow() == key) return true;
     }
     return false;
 }

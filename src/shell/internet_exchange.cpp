@@ -12,7 +12,7 @@
 #include "session/game_session.h"
 #include "shell/activation.h"
 #include "shell/settings.h"
-#include "shell/windows/window_building.h"
+#include "shell/windows/window_table.h"
 #include "window_kit/window_slots.h"
 
 namespace {
@@ -20,16 +20,8 @@ namespace {
 constexpr double kMinimumShownMs = 1500;
 constexpr double kEventPollMs = 15;
 
-// No key: its caller closes it.
-void OpenConnectingWindow() {
-    BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
-    Centred("Connecting to Korvane's", 110);
-    Centred("Hall of Fame Internet Server...", 130);
-    ShowWindow(0, true);
-}
-
 bool BehindConnectingWindow(const std::function<bool()>& exchange) {
-    OpenConnectingWindow();
+    OpenWindow(WindowKey::Connecting);
     platform::Clock& clock = platform::CurrentClock();
     const double t0 = clock.NowMs();
     RemoveActivationHook();

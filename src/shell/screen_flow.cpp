@@ -24,11 +24,7 @@
 #include "shell/screens.h"
 #include "shell/shutdown.h"
 #include "shell/windows/game_start.h"
-#include "shell/windows/hall_of_fame_windows.h"
-#include "shell/windows/help_windows.h"
-#include "shell/windows/level_windows.h"
-#include "shell/windows/options_windows.h"
-#include "shell/windows/statistics_window.h"
+#include "shell/windows/window_table.h"
 #include "window_kit/window_slots.h"
 
 namespace {
@@ -67,7 +63,7 @@ void ShowInternetHallOfFame() {
         Draw_HoF_Tables(InternetHallOfFame);
     } else {
         SleepMs(300);
-        OpenInternetErrorWindow();
+        OpenWindow(WindowKey::InternetError);
     }
 }
 
@@ -80,15 +76,16 @@ void HandleLevelCompleted() {
     const LevelEnd end = SolvedLevelEnd(Puzzle);
     const LevelSummary summary = CloseSolvedLevel(Puzzle);
     PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    const WindowRequest request = WindowRequest::OfSummary(summary);
     switch (end) {
         case LevelEnd::SingleGameCompleted:
-            OpenSingleGameCompletedWindow(summary);
+            OpenWindow(WindowKey::SingleGameCompleted, request);
             break;
         case LevelEnd::GameCompleted:
-            OpenFinalWindow(summary);
+            OpenWindow(WindowKey::Final, request);
             break;
         case LevelEnd::LevelCompleted:
-            OpenLevelCompletedWindow(summary);
+            OpenWindow(WindowKey::LevelCompleted, request);
             EnableMusicFade(Puzzle.Level);
             break;
     }
@@ -102,18 +99,18 @@ void HandlePlayScreenButton(int index) {
     Puzzle.AnimateBoard = kFalse;
     switch (index) {
         case kPlayLeaveGame:
-            OpenSaveGameWindow();
+            OpenWindow(WindowKey::LeaveGame);
             break;
         case kPlayHowToPlay:
-            OpenHowToPlayWindow(1);
+            OpenWindow(WindowKey::HowToPlay);
             break;
         case kPlayOptions:
-            OpenOptionsWindow();
+            OpenWindow(WindowKey::Options);
             break;
         case kPlayPause:
             UserPaused = true;
             PauseGameMusic();
-            OpenGamePausedWindow();
+            OpenWindow(WindowKey::GamePaused);
             break;
         default:
             break;
@@ -146,16 +143,16 @@ void MenuAction() {
             Form_Unload();
             return;
         case kMenuHowToPlay:
-            OpenHowToPlayWindow(1);
+            OpenWindow(WindowKey::HowToPlay);
             return;
         case kMenuOptions:
-            OpenOptionsWindow();
+            OpenWindow(WindowKey::Options);
             return;
         case kMenuCredits:
-            OpenCreditsWindow();
+            OpenWindow(WindowKey::Credits);
             return;
         case kMenuStatistics:
-            OpenStatisticsWindow();
+            OpenWindow(WindowKey::Statistics);
             return;
         default:
             break;
@@ -181,7 +178,7 @@ void HallOfFameAction() {
     } else if (button == kHofInternetTab) {
         ShowInternetHallOfFame();
     } else if (button == kHofStatistics) {
-        OpenStatisticsWindow();
+        OpenWindow(WindowKey::Statistics);
     } else if (button == kHofBackToMenu) {
         FormEnabled = false;
         CoverCurrentScreen();
@@ -218,7 +215,7 @@ void SuspendGame() {
         // An action waiting for its turn already stopped the timers: the ones in force before it come back.
         PauseSavedTimers = Screens().TimersHeldForAction ? WindowSavedTimers : SaveAndStopGameTimers();
         if (!WindowOpen(0)) DrawEmptyBoard();  // hides the letters
-        OpenSuspensionWindow();
+        OpenWindow(WindowKey::Suspension);
     }
     DeactivatePending = false;
     Screens().TimersHeldForAction = false;

@@ -11,7 +11,6 @@
 #include "window_kit/window_slots.h"
 
 void ResumePlay() {
-    PendingCommand = 0;
     Puzzle.AnimateBoard = kTrue;
     RedrawBoard();
     Puzzle.AnimateBoard = kFalse;
@@ -19,7 +18,6 @@ void ResumePlay() {
 }
 
 void BackToMenu(bool toHallOfFame) {
-    PendingCommand = 0;
     Timers().tmrForm_Buttons.SetEnabled(false);
     FormEnabled = false;
     CoverScreen(BackBuffer.hDC(), 2);

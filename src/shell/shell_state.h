@@ -2,6 +2,7 @@
 // The shell's state between events, in one object that a new game session resets: the settings, the
 // display, the activation and loading state, the keyboard focus of the screens, the window drag, a pending
 // upload and the help page shown. The names the game's code reads are references into it.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,9 @@
 
 #include "halloffame/internet_hof.h"
 #include "render/bitmap.h"
+
+// shell/windows/window_table.h
+enum class WindowKey : int;
 
 struct SingleGameDefaults {
     int32_t Rows = 8;
@@ -102,8 +106,8 @@ struct ShellState {
     StartupState Startup;
     KeyboardFocusState Focus;
     WindowDragState WindowDrag;
-    // An upload to the Internet hall of fame is to be made (again) on the next tick.
-    bool UploadPending = false;
+    // The window keyed in slots 0 and 1 (ShowKeyed): the one their commands go to.
+    std::array<WindowKey, 2> KeyedWindows{};
     // Messages for the game's own window, the first one shown; they wait while start-up runs.
     std::vector<std::string> Notices;
     // Start-up has taken the messages for the window; it shows them once the menu is up.
@@ -121,4 +125,3 @@ inline SettingsState& Settings = Shell().Settings;
 inline DisplayState& Display = Shell().Display;
 inline ActivationState& Activation = Shell().Activation;
 inline StartupState& Startup = Shell().Startup;
-inline bool& UploadPending = Shell().UploadPending;

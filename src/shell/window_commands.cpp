@@ -3,12 +3,12 @@
 #include "session/form_timers.h"
 #include "shell/shell_state.h"
 #include "shell/windows/window_table.h"
+#include "window_kit/window_input.h"
 #include "window_kit/window_slots.h"
 
 void tmrForm_Buttons_Timer() {
-    if (PendingCommand == 0 && PendingCommand2 == 0 && !UploadPending) return;
-    const WindowKey key = CurrentWindow;
-    const bool opensAnother = key == WindowKey::Options && PendingCommand2 != 0;
-    RunWindowCommand(key, PendingCommand);
-    if (!opensAnother && !AnyWindowOpen() && !UploadPending) Timers().tmrForm_Buttons.SetEnabled(false);
+    const std::optional<WindowCommand> asked = TakeWindowCommand();
+    if (!asked) return;
+    RunWindowCommand(Shell().KeyedWindows[static_cast<std::size_t>(asked->slot)], asked->command);
+    if (!AnyWindowOpen()) Timers().tmrForm_Buttons.SetEnabled(false);
 }

@@ -129,6 +129,11 @@ int ButtonsInUse(int slot) {
 
 bool KindInUse(int slot, int kind) { return IsSet(Buttons[At(slot)][At(kind)].InUse); }
 
+// A command waits for the shell's next tick; one waiting is never replaced.
+void Post(int slot, int32_t command) {
+    if (!Windows().Pending) Windows().Pending = WindowCommand{slot, command};
+}
+
 // Enter or Tab with a focused field: the next in-use field takes the focus, wrapping round.
 void MoveFocus(int slot, int from) {
     auto& fields = TextFields[At(slot)];
@@ -153,23 +158,23 @@ void EnterOrTab(int slot, bool enter) {
         if (WindowFocusEnter(slot)) {
             WindowClick();
         } else if (KindInUse(slot, kButtonOk)) {
-            PendingCommand = kCommandOk;
+            Post(slot, kCommandOk);
         } else if (KindInUse(slot, kButtonStart)) {
-            PendingCommand = kCommandStart;
+            Post(slot, kCommandStart);
         } else if (buttons == 1) {
-            PendingCommand = kAnyButtonCommand;
+            Post(slot, kAnyButtonCommand);
         } else if (KindInUse(slot, kButtonCancel)) {
             // A question without OK: Enter takes the answer that loses nothing.
-            PendingCommand = kCommandCancel;
+            Post(slot, kCommandCancel);
         } else if (KindInUse(slot, kButtonContinue)) {
-            PendingCommand = kCommandContinue;
+            Post(slot, kCommandContinue);
         }
         return;
     }
     const bool lastField = f == kTextFieldsPerSlot - 1 || !IsSet(TextFields[At(slot)][At(f + 1)].InUse);
     if (enter && acceptsEnter && lastField) {
         SetFocus(slot, f, false);
-        PendingCommand = kCommandOk;
+        Post(slot, kCommandOk);
         return;
     }
     MoveFocus(slot, f);
@@ -177,14 +182,14 @@ void EnterOrTab(int slot, bool enter) {
 
 void Escape(int slot) {
     if (KindInUse(slot, kButtonCancel)) {
-        PendingCommand = kCommandCancel;
+        Post(slot, kCommandCancel);
     } else if (KindInUse(slot, kButtonNo)) {
-        PendingCommand = kCommandNo;
+        Post(slot, kCommandNo);
     } else if (KindInUse(slot, kButtonClose)) {
-        PendingCommand = kCommandClose;
+        Post(slot, kCommandClose);
     } else if (ButtonsInUse(slot) >= 1) {
         // A window without a cancelling button hears Escape as cancel too: its command decides.
-        PendingCommand = kCommandCancel;
+        Post(slot, kCommandCancel);
     }
 }
 
@@ -275,18 +280,19 @@ bool WindowMouseUp(int button, float x, float y) {
 bool WindowClick() {
     const int slot = TopWindowSlot();
     if (slot < 0) return false;
-    if (PendingCommand == 0) {
-        const int kind = TakeClickedButton(Buttons[At(slot)]);
-        if (kind >= 0) {
-            PendingCommand = CommandOf(kind);
-            return true;
-        }
-    }
-    if (PendingCommand2 == 0) {
-        const int kind = TakeClickedButton(Buttons2[At(slot)]);
-        if (kind >= 0) PendingCommand2 = CommandOf(kind);
+    if (Windows().Pending) return true;
+    if (const int kind = TakeClickedButton(Buttons[At(slot)]); kind >= 0) {
+        Post(slot, CommandOf(kind));
+    } else if (const int wide = TakeClickedButton(Buttons2[At(slot)]); wide >= 0) {
+        Post(slot, WideCommandOf(wide));
     }
     return true;
+}
+
+std::optional<WindowCommand> TakeWindowCommand() {
+    std::optional<WindowCommand> taken;
+    taken.swap(Windows().Pending);
+    return taken;
 }
 
 bool WindowDblClick(float x, float y) {

@@ -47,6 +47,7 @@ void DrawWindowFrame(platform::Canvas& dc, int width, int height);
 void DrawWindowTitle(int slot, TitlePicture title, int y);
 // Up to three buttons of the kinds in mask, highest kind on the left, at y of the window.
 void AddButtons(int slot, int y, int32_t mask);
+// The wide buttons whose commands are in mask (WideCommandOf).
 void AddButtons2(int slot, int y, int32_t mask);
 // Field type 0, 1 or 2 (52, 131 or 352 wide). Returns the field's index.
 int AddTextField(int slot, int type, int x, int y, std::string_view allowedChars, int maxLength);

@@ -15,9 +15,7 @@ void WindowStack::Reset() {
         Sliders[slot] = {};
         SliderLabels[slot] = {};
     }
-    CurrentWindow = WindowKey::None;
-    PendingCommand = 0;
-    PendingCommand2 = 0;
+    Pending.reset();
     Focus = {};
     Drag = {};
     ActiveSliderSlot = 0;

@@ -1,10 +1,11 @@
 #pragma once
 // The windows that are open and everything they hold between events, in one object that a new game
 // session resets: the slots' images and sprites, their buttons, text fields, check boxes and sliders, the
-// window the commands belong to and its pending command, and the keyboard focus, window drag and slider
-// the player is working. The names the game's code reads are references into it.
+// command waiting for its window, and the keyboard focus, window drag and slider the player is working.
+// The names the game's code reads are references into it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/flags.h"
@@ -13,7 +14,6 @@
 #include "render/buttons.h"
 #include "render/sprite.h"
 #include "window_kit/button_kinds.h"
-#include "window_kit/window_key.h"
 
 inline constexpr int kWindowSlots = 3;
 inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
@@ -61,6 +61,12 @@ struct WindowStop {
     bool operator==(const WindowStop&) const = default;
 };
 
+// A command (button_kinds.h) for the window in slot.
+struct WindowCommand {
+    int slot = 0;
+    int32_t command = 0;
+};
+
 // Dragging a window by its frame band.
 struct SlotDragState {
     std::array<bool, kWidgetSlots> Dragging{};
@@ -80,11 +86,8 @@ struct WindowStack {
     PerSlot<SliderEntry, kSlidersPerSlot> Sliders;
     PerSlot<std::string, kSlidersPerSlot> SliderLabels;  // what each slider sets, for speech
     PerSlot<cSprite, 2> SliderKnobs;
-    // The window the commands belong to.
-    WindowKey CurrentWindow = WindowKey::None;
-    // 2^kind of the clicked ButtonSheet button (0: none pending); PendingCommand2 the same for ButtonSheet2.
-    int32_t PendingCommand = 0;
-    int32_t PendingCommand2 = 0;
+    // What a button, Enter or Escape asked of the window in its slot, until the shell takes it.
+    std::optional<WindowCommand> Pending;
     // The keyboard focus of each widget slot: where the keys last moved it while that window was open.
     std::array<WindowStop, kWidgetSlots> Focus;
     SlotDragState Drag;
@@ -106,6 +109,3 @@ inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot>& CheckBoxes = Windows().CheckB
 inline PerSlot<SliderEntry, kSlidersPerSlot>& Sliders = Windows().Sliders;
 inline PerSlot<std::string, kSlidersPerSlot>& SliderLabels = Windows().SliderLabels;
 inline PerSlot<cSprite, 2>& SliderKnobs = Windows().SliderKnobs;
-inline WindowKey& CurrentWindow = Windows().CurrentWindow;
-inline int32_t& PendingCommand = Windows().PendingCommand;
-inline int32_t& PendingCommand2 = Windows().PendingCommand2;

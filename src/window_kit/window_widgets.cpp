@@ -119,7 +119,7 @@ void AddButtons(int slot, int y, int32_t mask) {
 }
 
 void AddButtons2(int slot, int y, int32_t mask) {
-    LayOut(Buttons2[At(slot)], ButtonSheet2, slot, y, mask, kWideButtonWidth);
+    LayOut(Buttons2[At(slot)], ButtonSheet2, slot, y, mask >> kButtonKindCount, kWideButtonWidth);
 }
 
 int AddTextField(int slot, int type, int x, int y, std::string_view allowedChars, int maxLength) {

@@ -105,7 +105,7 @@ TEST_F(Closing, ASolvedLevelWaitingForTheNextIsNotSavedOverTheLastLeave) {
     for (int i = 1; i <= Puzzle.WordCount; ++i) Puzzle.Words[static_cast<std::size_t>(i)].InList = kFalse;
     ASSERT_TRUE(Check_Level_Completed());
     window_->Advance(5000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     Close();
     EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 }

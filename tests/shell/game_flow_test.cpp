@@ -126,7 +126,7 @@ class GameFlow : public ShellTest {
     // Leaves the running game through the question window with PlayClicks ending at clicks.
     void LeaveWithClicks(int clicks) {
         ClickAt(kLeaveX, kLeaveY, 3000);
-        ASSERT_EQ(CurrentWindow, WindowKey::LeaveGame);
+        ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
         PlayClicks = clicks - 1;  // the click on "leave" counts too
         ClickWindowButton(kButtonLeaveGame, 5000);
     }
@@ -148,14 +148,14 @@ TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
     ASSERT_TRUE(InMenu);
     const int32_t saved = Puzzle.Score;
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     Key(SDLK_ESCAPE, 3000);
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu) << "Escape goes back to the menu";
     EXPECT_TRUE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted)) << "the default shows the focus at once";
     window_->Move(5, 5);
     Key(SDLK_RETURN, 15000);
@@ -171,7 +171,7 @@ TEST_F(GameFlow, EnterInTheLeaveQuestionCancels) {
     StartNewGame();
     PlaceFirstWord();
     ClickAt(kLeaveX, kLeaveY, 3000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LeaveGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonCancel].Highlighted));
     window_->Move(5, 5);
     window_->Advance(100);
@@ -181,7 +181,7 @@ TEST_F(GameFlow, EnterInTheLeaveQuestionCancels) {
     EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 
     ClickAt(kLeaveX, kLeaveY, 3000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LeaveGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
     window_->Move(5, 5);
     for (int guard = 0; guard < 3 && !IsSet(Buttons[0][kButtonLeaveGame].Highlighted); ++guard)
         Key(SDLK_LEFT);
@@ -199,7 +199,7 @@ TEST_F(GameFlow, ANewLevelStartsWithTheFocusOnItsFirstListWord) {
     for (int guard = 0; guard < 40 && Puzzle.WordsLeft > 0; ++guard) KeyPlaceFocusedWord();
     ASSERT_EQ(Puzzle.WordsLeft, 0);
     window_->Advance(8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_FALSE(IsSet(ScreenButtons[kPlayLeaveGame].Highlighted)) << "no button lit behind the window";
     Key(SDLK_RETURN, 15000);
     ASSERT_FALSE(AnyWindowOpen());
@@ -214,7 +214,7 @@ TEST_F(GameFlow, ANewLevelStartsWithTheFocusOnItsFirstListWord) {
         Key(SDLK_TAB);
     ASSERT_TRUE(IsSet(ScreenButtons[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Highlighted));
     Key(SDLK_p, kOpening);
-    ASSERT_EQ(CurrentWindow, WindowKey::GamePaused);
+    ASSERT_EQ(CurrentWindow(), WindowKey::GamePaused);
     for (const ButtonEntry& b : ScreenButtons)
         EXPECT_FALSE(IsSet(b.Highlighted)) << "behind the pause window";
 }
@@ -243,7 +243,7 @@ TEST_F(GameFlow, AFocusLossWhileAButtonWaitsKeepsTheClockRunning) {
     window_->Advance(500);
     window_->Focus(true);
     window_->Advance(3000);
-    ASSERT_EQ(CurrentWindow, WindowKey::GamePaused);
+    ASSERT_EQ(CurrentWindow(), WindowKey::GamePaused);
     ClickWindowButton(kButtonOk, 3000);
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(Timers().tmrTime.Enabled()) << "the clock runs again";
@@ -266,7 +266,7 @@ TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
 
     Puzzle = PuzzleModel{};  // nothing survives in memory: the game comes from the file
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_EQ(Puzzle.Score, before.Score) << "the window shows the saved game";
     ClickWindowButton(kButtonContinue, 15000);
     EXPECT_FALSE(AnyWindowOpen());
@@ -294,7 +294,7 @@ TEST_F(GameFlow, TimedSummaryAddsTheTimeBonusOnce) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 370);
     EXPECT_EQ(Puzzle.TimeMinutes, 0);
     EXPECT_EQ(Puzzle.Score, before + 30 * 5);
@@ -312,7 +312,7 @@ TEST_F(GameFlow, ClassicSummaryShowsTheLevelScoreWithoutABonus) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 320);
     EXPECT_EQ(Puzzle.Score, before);
 }
@@ -335,7 +335,7 @@ TEST_F(GameFlow, HallOfFameIsOfferedExactlyAsTheRuleSays) {
         Puzzle.Level = c.level;
         Puzzle.Score = c.score;
         LeaveWithClicks(c.clicks);
-        EXPECT_EQ(WindowOpen(0) && CurrentWindow == WindowKey::HallOfFameName, c.offered)
+        EXPECT_EQ(WindowOpen(0) && CurrentWindow() == WindowKey::HallOfFameName, c.offered)
             << c.clicks << " clicks, level " << c.level << ", score " << c.score;
         if (c.offered) Key(SDLK_ESCAPE, 5000);  // cancel: no entry
         EXPECT_FALSE(AnyWindowOpen());
@@ -351,12 +351,12 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
     Settings.DefaultHofName = "Old";
     Settings.UploadResult = false;
     LeaveWithClicks(30);
-    ASSERT_EQ(CurrentWindow, WindowKey::HallOfFameName);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName);
     EXPECT_EQ(TextFields[0][0].Text, "Old|");
     EXPECT_FALSE(IsSet(CheckBoxes[0][0].Checked));
     for (int i = 0; i < 3; ++i) Key(SDLK_BACKSPACE, 50);
     Key(SDLK_RETURN, 500);
-    EXPECT_EQ(CurrentWindow, WindowKey::HallOfFameName) << "an empty name keeps the window open";
+    EXPECT_EQ(CurrentWindow(), WindowKey::HallOfFameName) << "an empty name keeps the window open";
     EXPECT_EQ(TextFields[0][0].Text, "|");
     window_->Type("  Ann & Bo");
     window_->Type("\xF0\x9F\x98\x80");  // not in the game's characters: dropped
@@ -374,7 +374,7 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
 TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::SingleGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGame);
     EXPECT_EQ(TextFields[0][0].Text, "8|");
     const std::vector<std::string> typed{"20", "1", "9", "4", "9", "7"};
     for (std::size_t f = 0; f < typed.size(); ++f) {
@@ -407,14 +407,14 @@ TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
     ASSERT_GT(Puzzle.WordCount, 0);
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentWindow, WindowKey::SingleGameCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGameCompleted);
     ClickWindowButton(kButtonOk, 6000);
-    EXPECT_EQ(CurrentWindow, WindowKey::SingleGame) << "the form for the next crossword";
+    EXPECT_EQ(CurrentWindow(), WindowKey::SingleGame) << "the form for the next crossword";
     EXPECT_FALSE(IsSet(SavedGameValid));
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    EXPECT_EQ(CurrentWindow, WindowKey::SingleGame) << "no continue question for a solved crossword";
+    EXPECT_EQ(CurrentWindow(), WindowKey::SingleGame) << "no continue question for a solved crossword";
 }
 
 // The continue question gives a saved custom crossword's size rows first, as the form asks them.
@@ -429,7 +429,7 @@ TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
     LeaveWithClicks(5);
     ASSERT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     const auto shows = [this](const std::string& text) {
         return WindowShowsText(text, static_cast<int>(std::lround((480 - MeasureText(text, 0)) / 2.0)) - 5,
                                220);
@@ -441,7 +441,7 @@ TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentWindow, WindowKey::SingleGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGame);
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
@@ -456,9 +456,9 @@ TEST_F(GameFlow, LevelOneHundredEndsInTheFinalWindowAndTheHallOfFame) {
     Settings.UploadResult = false;
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentWindow, WindowKey::Final);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Final);
     ClickWindowButton(kButtonOk, 6000);
-    ASSERT_EQ(CurrentWindow, WindowKey::HallOfFameName) << "level 100 is offered whatever the clicks";
+    ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName) << "level 100 is offered whatever the clicks";
     Flag valid = kTrue;
     PuzzleModel saved;
     std::ifstream in(SavedGamePath(kClassicGame), std::ios::binary);
@@ -480,7 +480,7 @@ TEST_F(GameFlow, AFocusLossWhileASolvedLevelWaitsLosesNothing) {
     EXPECT_TRUE(WindowOpen(2));
     window_->Focus(true);
     window_->Advance(5000);
-    EXPECT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    EXPECT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_TRUE(WindowOpen(0));
 }
 
@@ -494,7 +494,7 @@ TEST_F(GameFlow, AFailedSaveIsReported) {
     LeaveWithClicks(5);
     // Told in the game's own window, which a desktop without a message-box helper cannot hide.
     EXPECT_TRUE(messages_.empty()) << messages_.front();
-    ASSERT_EQ(CurrentWindow, WindowKey::SaveFailed);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SaveFailed);
     EXPECT_FALSE(InMenu);
     ClickWindowButton(kButtonOk, 5000);
     EXPECT_TRUE(InMenu);

@@ -95,7 +95,7 @@ class InternetHallOfFame_ : public ShellTest {
         ClickAt(kLeaveX, kLeaveY, 3000);
         PlayClicks = 40;
         ClickWindowButton(kButtonLeaveGame, 5000);
-        ASSERT_EQ(CurrentWindow, WindowKey::HallOfFameName);
+        ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName);
         for (int i = 0; i < 20; ++i) window_->Key(SDLK_BACKSPACE);
         window_->Type(name);
         window_->Advance(300);
@@ -110,7 +110,7 @@ TEST_F(InternetHallOfFame_, AnUploadedResultAppearsOnTheInternetTab) {
     StartGame();
     UseServer(server_->Url());
     FinishWithName("Ann Lee", 2345);
-    ASSERT_EQ(CurrentWindow, WindowKey::HofSuccess);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HofSuccess);
     ASSERT_TRUE(WindowOpen(0));
     ClickWindowButton(kButtonOk, 4000);
     EXPECT_TRUE(InMenu);
@@ -129,7 +129,7 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     UseServer(server_->Url());
     server_->Stop();
     FinishWithName("Bo", 999);
-    ASSERT_EQ(CurrentWindow, WindowKey::HofError);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HofError);
     EXPECT_GT(WindowSprites[0].Y(), 147) << "the level header with TIME and SCORE stays in sight";
     EXPECT_TRUE(WindowShowsText("Unable to communicate with Korvane's Hall of Fame", 60, 90));
     EXPECT_TRUE(
@@ -137,14 +137,14 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     EXPECT_TRUE(WindowShowsText("Korvane access to the Internet.", 60, 170));
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Bo") << "the local entry is kept";
     ClickWindowButton(kButtonTryAgain, 6000);
-    EXPECT_EQ(CurrentWindow, WindowKey::HofError) << "the retry uploads again without the name window";
+    EXPECT_EQ(CurrentWindow(), WindowKey::HofError) << "the retry uploads again without the name window";
     window_->Key(SDLK_ESCAPE);
     window_->Advance(4000);
     EXPECT_TRUE(InMenu);
 
     ClickAt(kHallOfFameX, kHallOfFameY, 4000);
     ClickAt(kInternetTabX, kInternetTabY, 6000);
-    ASSERT_EQ(CurrentWindow, WindowKey::InternetError);
+    ASSERT_EQ(CurrentWindow(), WindowKey::InternetError);
     EXPECT_TRUE(WindowShowsText("the Hall of Fame from the Internet. If you use a firewall or", 60, 130));
     window_->Key(SDLK_RETURN);
     window_->Advance(3000);

@@ -117,9 +117,9 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     TabToOptions();
     Key(SDLK_RETURN, 0, kOpening);
     ASSERT_TRUE(AnyWindowOpen()) << "Enter clicks the focused button";
-    EXPECT_EQ(CurrentWindow, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     for (int key : {SDLK_TAB, SDLK_DOWN, SDLK_RIGHT, SDLK_F1, SDLK_p}) Key(key);
-    EXPECT_EQ(CurrentWindow, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(KeyboardFocusCurrent().index, kMenuOptions) << "the screen's focus did not move";
     Key(SDLK_ESCAPE, 0, 800);
     EXPECT_FALSE(AnyWindowOpen()) << "Escape keeps its rule in the window";
@@ -130,7 +130,7 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
 TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
-    ASSERT_EQ(CurrentWindow, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     const SliderEntry& sound = Sliders[0][0];
@@ -139,7 +139,7 @@ TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
     Key(SDLK_ESCAPE, 0, 800);
     ASSERT_FALSE(AnyWindowOpen());
     ClickAt(144, 486, kOpening);
-    ASSERT_EQ(CurrentWindow, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);
     Key(SDLK_DOWN);
     EXPECT_TRUE(IsSet(sound.KnobHighlighted)) << "the first key shows the window's first control";
@@ -151,7 +151,7 @@ TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
 TEST_F(KeyboardFocus, AWindowsWidgetsTakeTheFocusFromTheTop) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
-    ASSERT_EQ(CurrentWindow, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);  // no hover inside the window
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     const SliderEntry& sound = Sliders[0][0];
@@ -235,7 +235,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     Key(SDLK_ESCAPE, 0, kOpening);
     EXPECT_TRUE(InMenu) << "Escape leaves the hall of fame as its Back to Menu button does";
     Key(SDLK_F1, 0, kOpening);
-    EXPECT_EQ(CurrentWindow, WindowKey::HowToPlay) << "F1 on the menu";
+    EXPECT_EQ(CurrentWindow(), WindowKey::HowToPlay) << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);
     ASSERT_FALSE(AnyWindowOpen());
     TabToOptions();
@@ -251,7 +251,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     EXPECT_TRUE(Same(Walk(5), expected)) << "the list, then the buttons (no word is placed yet)";
 
     Key(SDLK_p, 0, kOpening);
-    EXPECT_EQ(CurrentWindow, WindowKey::GamePaused);
+    EXPECT_EQ(CurrentWindow(), WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
 }
 

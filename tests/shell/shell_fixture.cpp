@@ -72,7 +72,7 @@ bool ShellTest::WindowShowsText(const std::string& text, int x, int y) const {
 
 void ShellTest::StartNewGame(int modeButton) {
     ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
-    if (WindowOpen(0) && CurrentWindow == WindowKey::StartNewGame) ClickWindowButton(kButtonStart, 15000);
+    if (WindowOpen(0) && CurrentWindow() == WindowKey::StartNewGame) ClickWindowButton(kButtonStart, 15000);
 }
 
 }  // namespace testing_support

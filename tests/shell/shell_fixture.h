@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "shell/windows/window_table.h"
 #include "support/game_window.h"
 
 namespace testing_support {

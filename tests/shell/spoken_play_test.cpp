@@ -180,7 +180,7 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
             << "the drop, or the focus said after it";
     }
     window_->Advance(15000);
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(Last().rfind("level 1 solved, score ", 0), 0u) << Last();
 }
 
@@ -276,7 +276,7 @@ TEST_F(SpokenPlay, ButtonsAndWindowWidgetsAreSaidWithTheirValues) {
          {"Timed Game, button", "Single Game, button", "How to Play, button", "Options, button"})
         EXPECT_EQ(key(SDLK_TAB), next);
     EXPECT_EQ(key(SDLK_RETURN, 1500), "Options.");
-    ASSERT_EQ(CurrentWindow, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     const int volume = Settings.SoundVolume;
     EXPECT_EQ(key(SDLK_DOWN), "Sound FX Volume, slider, " + std::to_string(volume));
     EXPECT_EQ(key(SDLK_LEFT), "Sound FX Volume, slider, " + std::to_string(volume - 1));

@@ -204,7 +204,7 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     EXPECT_FALSE(InGame);
     // Said in the game's own window, which is open, never in a system box that may not show.
     EXPECT_TRUE(messages_.empty());
-    ASSERT_EQ(CurrentWindow, WindowKey::Notice);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Notice);
     ASSERT_EQ(Shell().Notices.size(), 1u);
     EXPECT_NE(Shell().Notices[0].find("levels.dat"), std::string::npos);
     EXPECT_TRUE(WindowShowsText("The level file levels.dat is missing or damaged", 60, 90));

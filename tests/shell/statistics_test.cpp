@@ -60,7 +60,7 @@ TEST_F(Statistics, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
     Puzzle.Score = 500;
     Puzzle.LevelScore = 120;
     SolveLevel();
-    ASSERT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     const std::vector<HistoryLine> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Game, HistoryGame::Timed);
@@ -82,7 +82,7 @@ TEST_F(Statistics, AHistoryThatCannotBeWrittenLeavesTheLevelsEndAlone) {
     StartGame();
     StartNewGame(kClassicGame);
     SolveLevel();
-    EXPECT_EQ(CurrentWindow, WindowKey::LevelCompleted);
+    EXPECT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     ClickWindowButton(kButtonOk, 15000);
     EXPECT_EQ(Puzzle.Level, 2);
     EXPECT_TRUE(fs::is_directory(History()));
@@ -92,7 +92,7 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     StartGame();
     ASSERT_TRUE(InMenu);
     ClickScreenButton(kMenuStatistics);
-    EXPECT_EQ(CurrentWindow, WindowKey::Statistics);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
     ClickWindowButton(kButtonClose);
     EXPECT_FALSE(AnyWindowOpen());
 
@@ -107,7 +107,7 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     ASSERT_EQ(KeyboardFocusCurrent().index, kMenuStatistics);
     window_->Key(SDLK_RETURN, 0);
     window_->Advance(kOpening);
-    EXPECT_EQ(CurrentWindow, WindowKey::Statistics);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
     window_->Key(SDLK_ESCAPE, 0);
     window_->Advance(800);
     EXPECT_FALSE(AnyWindowOpen());
@@ -115,7 +115,7 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     ClickScreenButton(kMenuHallOfFame);
     ASSERT_TRUE(InHallOfFame);
     ClickScreenButton(kHofStatistics);
-    EXPECT_EQ(CurrentWindow, WindowKey::Statistics);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
     ClickWindowButton(kButtonClose);
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InHallOfFame);

@@ -74,7 +74,7 @@ TEST_F(GameWindows, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentWindow, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(Sliders[0][0].Value, 90);
     EXPECT_EQ(Sliders[0][1].Value, 60);
 
@@ -181,13 +181,13 @@ TEST_F(GameWindows, ClearingTheHallOfFameAsksFirst) {
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ClickWindowButton(0, kOpening, true);
     ASSERT_TRUE(ShowsWindow(1));
-    EXPECT_EQ(CurrentWindow, WindowKey::HofClear);
+    EXPECT_EQ(CurrentWindow(), WindowKey::HofClear);
     ClickAt(WindowSprites[0].X() + 100, WindowSprites[0].Y() + 470, 300);  // slot 0 is below: no reaction
     EXPECT_TRUE(WindowOpen(1));
     Key(SDLK_ESCAPE);  // No
     EXPECT_FALSE(WindowOpen(1));
     EXPECT_TRUE(ShowsWindow(0)) << "the options window is still there";
-    EXPECT_EQ(CurrentWindow, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
 
     ClickWindowButton(0, kOpening, true);
@@ -195,7 +195,7 @@ TEST_F(GameWindows, ClearingTheHallOfFameAsksFirst) {
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
     LoadHallOfFame();
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654) << "the reset is saved";
-    EXPECT_EQ(CurrentWindow, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
 }
 
 TEST_F(GameWindows, PauseStopsTheClockForExactlyThePausedTime) {
@@ -207,7 +207,7 @@ TEST_F(GameWindows, PauseStopsTheClockForExactlyThePausedTime) {
     ClickAt(kPauseX, kPauseY, 200);
     window_->Advance(5000);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentWindow, WindowKey::GamePaused);
+    EXPECT_EQ(CurrentWindow(), WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
     EXPECT_FALSE(Timers().tmrTime.Enabled());
     const int paused = Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds;

@@ -16,8 +16,9 @@ constexpr int kHelpTitleY = 46;
 
 }  // namespace
 
-void OpenHowToPlayWindow(int page) {
-    page = std::clamp(page, 1, kHowToPlayPages);
+// Page 1..kHowToPlayPages, with the buttons to page on and back.
+void OpenHowToPlayWindow(const WindowRequest& request) {
+    const int page = std::clamp(request.Page, 1, kHowToPlayPages);
     int32_t buttons = kCommandClose;
     if (page > 1) buttons |= kCommandPreviousPage;
     if (page < kHowToPlayPages) buttons |= kCommandNextPage;
@@ -26,23 +27,22 @@ void OpenHowToPlayWindow(int page) {
     Shell().WindowPicture.CreateFromFile(
         platform::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
     PictureAt(Shell().WindowPicture, 48, 86);
-    ShowKeyed(0, WindowKey::HowToPlay);
+    ShowKeyed(0, WindowKey::HowToPlay, "How to play.");
 }
 
 void HowToPlayCommand(int32_t command) {
     if (command == kCommandNextPage || command == kCommandPreviousPage) {
         CloseWindow(0);
-        PendingCommand = 0;
-        OpenHowToPlayWindow(Shell().HowToPlayPage + (command == kCommandNextPage ? 1 : -1));
+        OpenWindow(WindowKey::HowToPlay,
+                   WindowRequest::OfPage(Shell().HowToPlayPage + (command == kCommandNextPage ? 1 : -1)));
         return;
     }
-    PendingCommand = 0;
     if (command != kCommandClose) return;
     CloseWindow(0);
     if (InGame) ResumePlay();
 }
 
-void OpenCreditsWindow() {
+void OpenCreditsWindow(const WindowRequest&) {
     BuildWindow(0, 440, 420, TitlePicture::Credits, kCommandOk);
     for (const auto& [role, y] : std::initializer_list<std::pair<const char*, int>>{{"Game design", 100},
                                                                                     {"Programming", 120},
@@ -60,10 +60,7 @@ void OpenCreditsWindow() {
                 {"Saga Holm", 250},
                 {"Eero Vanhala", 270},
                 {"Linnea Berg", 290}});
-    ShowKeyed(0, WindowKey::Credits);
+    ShowKeyed(0, WindowKey::Credits, "Credits.");
 }
 
-void CreditsCommand(int32_t) {
-    CloseWindow(0);
-    PendingCommand = 0;
-}
+void CreditsCommand(int32_t) { CloseWindow(0); }

@@ -33,7 +33,7 @@ bool Ticked(OptionBox box) { return IsSet(CheckBoxes[0][box].Checked); }
 
 }  // namespace
 
-void OpenOptionsWindow() {
+void OpenOptionsWindow(const WindowRequest&) {
     constexpr int kHeight = 535;
     BuildWindow(0, 440, kHeight, TitlePicture::Options, kCommandCancel | kCommandOk);
     AddButtons2(0, kHeight - 135, kCommandClearHallOfFame);
@@ -64,22 +64,16 @@ void OpenOptionsWindow() {
                  SpeechVoiceReady() ? "Speak" : "Speak (no voice installed)");
     // Drawn but inert where the player cannot switch the display.
     if (!Display.GameModeAvailable) CheckBoxes[0][kBoxFullScreen].InUse = kFalse;
-    ShowKeyed(0, WindowKey::Options);
+    ShowKeyed(0, WindowKey::Options, "Options.");
 }
 
 void OptionsCommand(int32_t command) {
-    if (PendingCommand2 == kCommandClearHallOfFame) {
-        PendingCommand2 = 0;
-        OpenHofClearWindow();
-        PendingCommand = 0;
+    if (command == kCommandClearHallOfFame) {
+        OpenWindow(WindowKey::HofClear);
         return;
     }
-    if (command != kCommandCancel && command != kCommandOk) {
-        PendingCommand = 0;
-        return;
-    }
+    if (command != kCommandCancel && command != kCommandOk) return;
     CloseWindow(0);
-    PendingCommand = 0;
     if (command == kCommandCancel) {
         if (IsSet(Audio.AudioAvailable)) {
             // Music the slider started for listening stops again; both volumes go back as they were.
@@ -119,11 +113,12 @@ void OptionsCommand(int32_t command) {
     if (InGame) ResumePlay();
 }
 
-void OpenHofClearWindow() {
+// Slot 1, over the options window.
+void OpenHofClearWindow(const WindowRequest&) {
     BuildWindow(1, 420, 260, TitlePicture::HallOfFameTitle, kCommandYes | kCommandNo);
     DrawWindowText(1, "Are you sure you want to clear all", 60, 100);
     DrawWindowText(1, "local Hall of Fame results?", 60, 123);
-    ShowKeyed(1, WindowKey::HofClear);
+    ShowKeyed(1, WindowKey::HofClear, "Clear the local hall of fame? Yes or No.");
 }
 
 void HofClearCommand(int32_t command) {
@@ -132,6 +127,4 @@ void HofClearCommand(int32_t command) {
         ResetHallOfFame(Game().Dice);
         SaveHallOfFame();
     }
-    PendingCommand = 0;
-    CurrentWindow = WindowKey::Options;
 }

@@ -1,5 +1,3 @@
-#include "shell/windows/statistics_window.h"
-
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kOpeningText = "Statistics.";
 constexpr int kWidth = 760;
 constexpr int kHeight = 560;
 constexpr int kLabelRight = 250;
@@ -83,7 +82,9 @@ void DrawPlots(const HistoryFigures& figures) {
 
 }  // namespace
 
-void OpenStatisticsWindow() {
+// The player's history read when the window opens, its figures per game type, the daily streak, and two
+// plots (the last 30 levels, the best level score of each of the last 30 days).
+void OpenStatisticsWindow(const WindowRequest&) {
     const HistorySummary summary = SummariseHistory(HistoryPath(), platform::UtcNow());
     const std::string none = NoFiguresText(summary);
     const std::string skipped = SkippedText(summary.Reading);
@@ -91,7 +92,7 @@ void OpenStatisticsWindow() {
         BuildWindow(0, 560, 260, TitlePicture::Statistics, kCommandClose);
         Centred(none, 110);
         if (!skipped.empty()) SmallCentred(skipped, 140);
-        ShowKeyed(0, WindowKey::Statistics);
+        ShowKeyed(0, WindowKey::Statistics, kOpeningText);
         return;
     }
     BuildWindow(0, kWidth, kHeight, TitlePicture::Statistics, kCommandClose, kHeight - 70);
@@ -103,10 +104,7 @@ void OpenStatisticsWindow() {
     DrawPlots(summary.Figures);
     y = kPlotY + kPlotHeight + 8;
     if (!skipped.empty()) SmallCentred(skipped + " (see history.csv)", y);
-    ShowKeyed(0, WindowKey::Statistics);
+    ShowKeyed(0, WindowKey::Statistics, kOpeningText);
 }
 
-void StatisticsCommand(int32_t) {
-    CloseWindow(0);
-    PendingCommand = 0;
-}
+void StatisticsCommand(int32_t) { CloseWindow(0); }
