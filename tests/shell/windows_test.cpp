@@ -198,6 +198,23 @@ TEST_F(GameWindows, ClearingTheHallOfFameAsksFirst) {
     EXPECT_EQ(CurrentWindow(), WindowKey::Options);
 }
 
+// Each row builds the window of its own key: the window opens in its slot, and the keyed ones are the
+// window their slot's commands go to from then on.
+TEST_F(GameWindows, EveryKeyOpensItsOwnWindow) {
+    StartGame();
+    for (int i = 1; i < static_cast<int>(WindowKey::Count); ++i) {
+        const auto key = static_cast<WindowKey>(i);
+        const int slot = key == WindowKey::HofClear ? 1 : (key == WindowKey::Suspension ? 2 : 0);
+        const bool keyed = key != WindowKey::Suspension && key != WindowKey::Connecting;
+        const WindowKey before = CurrentWindow();
+        OpenWindow(key, key == WindowKey::Notice ? WindowRequest::OfText("A message.") : WindowRequest{});
+        window_->Advance(50);
+        EXPECT_TRUE(WindowOpen(slot)) << i;
+        EXPECT_EQ(CurrentWindow(), keyed ? key : before) << i;
+        CloseWindow(slot);
+    }
+}
+
 TEST_F(GameWindows, PauseStopsTheClockForExactlyThePausedTime) {
     StartGame();
     StartNewGame(1);  // timed

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/paths.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "support/game_window.h"
 #include "window_kit/button_kinds.h"
+#include "window_kit/window_input.h"
 
 namespace {
 
@@ -128,5 +131,38 @@ TEST_P(WindowSlotsHeight, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(EvenAndOdd, WindowSlotsHeight, ::testing::Values(500, 535));
+
+// A key or click posts one command for the slot it was meant for, which waits until it is taken; a second
+// one meanwhile does not replace it, and a wide button's command is not an ordinary button's.
+TEST_F(WindowSlots, ACommandWaitsForTheWindowThatAskedUntilTaken) {
+    CreateCentredWindow(0, 440, 535);
+    AddButtons(0, 455, kCommandCancel | kCommandOk);
+    AddButtons2(0, 400, kCommandClearHallOfFame);
+    ShowWindow(0, false);
+    CreateCentredWindow(1, 420, 260);
+    AddButtons(1, 180, kCommandYes | kCommandNo);
+    ShowWindow(1, false);
+
+    WindowKeyDown(platform::kKeyEscape, 0);
+    WindowKeyDown(platform::kKeyReturn, 0);
+    std::optional<WindowCommand> taken = TakeWindowCommand();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->slot, 1);
+    EXPECT_EQ(taken->command, kCommandNo) << "the first one stays; Enter did not replace it";
+    EXPECT_FALSE(TakeWindowCommand().has_value()) << "taken once";
+
+    CloseWindow(1);
+    const ButtonEntry& wide = Buttons2[0][kWideButtonClearHallOfFame];
+    const float x = static_cast<float>(wide.X + wide.Width / 2),
+                y = static_cast<float>(wide.Y + wide.Height / 2);
+    WindowMouseDown(platform::kMouseLeft, x, y);
+    WindowMouseUp(platform::kMouseLeft, x, y);
+    WindowClick();
+    taken = TakeWindowCommand();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->slot, 0);
+    EXPECT_EQ(taken->command, kCommandClearHallOfFame);
+    EXPECT_NE(kCommandClearHallOfFame, kCommandCancel);
+}
 
 }  // namespace

@@ -3,7 +3,7 @@
 // (OpenWindow), and its buttons, Enter and Escape reach only its own command handler, as a value.
 //
 // A new window takes two files:
-//   1. its family's file (shell/windows/<family>_windows.cpp): the builder, which draws the window and
+//   1. its family's file under shell/windows/: the builder, which draws the window and
 //      shows it with ShowKeyed (or ShowWindow when it takes no commands), and the command handler;
 //   2. this file: its key in WindowKey, the two declarations, and its row in kWindowRows at the key's
 //      place. A missing or misplaced row does not compile.
