@@ -80,21 +80,18 @@ struct ByKind : Kinds... {
 template <typename... Kinds>
 ByKind(Kinds...) -> ByKind<Kinds...>;
 
-// The key's value in store, or the member's default when the key is missing, into s.
-void ReadKey(const IniStore& store, const SettingKey& key, SettingsState& s) {
-    static const SettingsState kDefaults;
+// The key's value in store, or its value in defaults when the key is missing, into s.
+void ReadKey(const IniStore& store, const SettingKey& key, const SettingsState& defaults, SettingsState& s) {
     const std::optional<std::string> text = store.Get(key.section, key.name);
     auto number = [&](int32_t fallback) {
         return std::clamp(text ? ParseIntegerSetting(*text) : fallback, key.lowest, key.highest);
     };
     std::visit(
         ByKind{
-            [&](bool SettingsState::*m) { s.*m = text ? ParseBooleanSetting(*text) : kDefaults.*m; },
-            [&](int32_t SettingsState::*m) { s.*m = number(kDefaults.*m); },
-            [&](std::string SettingsState::*m) { s.*m = text ? text->substr(0, key.longest) : kDefaults.*m; },
-            [&](int32_t SingleGameDefaults::*m) {
-                s.SingleDefaults.*m = number(kDefaults.SingleDefaults.*m);
-            },
+            [&](bool SettingsState::*m) { s.*m = text ? ParseBooleanSetting(*text) : defaults.*m; },
+            [&](int32_t SettingsState::*m) { s.*m = number(defaults.*m); },
+            [&](std::string SettingsState::*m) { s.*m = text ? text->substr(0, key.longest) : defaults.*m; },
+            [&](int32_t SingleGameDefaults::*m) { s.SingleDefaults.*m = number(defaults.SingleDefaults.*m); },
         },
         key.member);
 }
@@ -102,9 +99,10 @@ void ReadKey(const IniStore& store, const SettingKey& key, SettingsState& s) {
 // A key read on its own before the window exists.
 SettingsState ReadBeforeWindow(const SettingMember& member) {
     const IniStore store = ReadStore();
+    const SettingsState defaults;
     SettingsState read;
     for (const SettingKey& key : kSettingKeys)
-        if (key.member == member) ReadKey(store, key, read);
+        if (key.member == member) ReadKey(store, key, defaults, read);
     return read;
 }
 
@@ -138,8 +136,9 @@ int32_t ReadWindowScaleSetting() { return ReadBeforeWindow(&SettingsState::Windo
 void LoadSettings() {
     IniStore store;
     if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) ReportDamagedFile(SettingsFile());
+    const SettingsState defaults;
     for (const SettingKey& key : kSettingKeys)
-        if (!key.readBeforeWindow) ReadKey(store, key, Settings);
+        if (!key.readBeforeWindow) ReadKey(store, key, defaults, Settings);
     LimitSingleGame(Settings.SingleDefaults);
     ApplySettings();
 }
