@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "base/paths.h"
-#include "dialogs/meaning_bubble_picture.h"
 #include "engine/generator.h"
 #include "engine/levels.h"
 #include "engine/meanings_reader.h"
@@ -21,6 +20,7 @@
 #include "engine/wordlist.h"
 #include "render/graphics.h"
 #include "session/game_session.h"
+#include "window_kit/meaning_bubble_picture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../src"
 
 # Lowest first; folders on one floor share a number.
 declare -A floor=(
-    [base]=0 [engine]=1 [platform]=2 [session]=3 [audio]=4 [render]=5 [dialogs]=6
+    [base]=0 [engine]=1 [platform]=2 [session]=3 [audio]=4 [render]=5 [window_kit]=6
     [play]=7 [halloffame]=7 [shell]=8 [.]=9
 )
 

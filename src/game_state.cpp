@@ -2,7 +2,6 @@
 
 #include "audio/audio.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_stack.h"
 #include "engine/saved_games.h"
 #include "play/meaning_bubble.h"
 #include "play/play_state.h"
@@ -12,6 +11,7 @@
 #include "session/timing.h"
 #include "shell/screen_buttons.h"
 #include "shell/shell_state.h"
+#include "window_kit/window_stack.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void ResetGameState() {
     Speech().Reset();
     MeaningBubbleReset();
     Screens().Reset();
-    Dialogs().Reset();
+    Windows().Reset();
     Shell().Reset();
     ClearScreenButtons();
     WaitDepth = 0;

@@ -2,8 +2,8 @@
 // The 14 sound effects by index; effect i is the wave file of resource 102 + i. Shared with tools/soundgen,
 // so it includes nothing.
 
-constexpr int kSoundButton = 0;         // a screen button, dialog button or list arrow is pressed
-constexpr int kSoundCheckBox = 1;       // a dialog check box is toggled
+constexpr int kSoundButton = 0;         // a screen button, window button or list arrow is pressed
+constexpr int kSoundCheckBox = 1;       // a window check box is toggled
 constexpr int kSoundFlyBack = 2;        // a word flies back to the list
 constexpr int kSoundBonusRefused = 3;   // a bonus-word try is refused
 constexpr int kSoundBonusFound = 4;     // a bonus word is found; the sound slider's preview

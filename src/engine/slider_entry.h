@@ -1,12 +1,12 @@
 #pragma once
-// One record for every bar with a track and a knob: the dialog sliders move along x and use the plain
+// One record for every bar with a track and a knob: the window sliders move along x and use the plain
 // members, the word-list scrollbar moves along y and uses the members ending in Y.
 #include <cstdint>
 
 #include "engine/flags.h"
 
 struct SliderEntry {
-    int32_t X = 0;  // where the knob's travel starts (relative to a dialog window while it is built)
+    int32_t X = 0;  // where the knob's travel starts (relative to a window while it is built)
     int32_t Y = 0;
     int32_t AbsX = 0;
     int32_t AbsY = 0;

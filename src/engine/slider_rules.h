@@ -1,5 +1,5 @@
 #pragma once
-// The rules shared by the word-list scrollbar (along y) and the dialog sliders (along x): where the knob
+// The rules shared by the word-list scrollbar (along y) and the window sliders (along x): where the knob
 // goes for a page move or a drag, and what Value follows. Drawing and effects stay with the callers.
 #include "engine/slider_entry.h"
 

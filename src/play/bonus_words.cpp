@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "dialogs/overlays.h"
 #include "engine/flags.h"
 #include "play/play_state.h"
 #include "play/word_pictures.h"
@@ -10,6 +9,7 @@
 #include "render/graphics.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
+#include "window_kit/overlays.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "audio/audio.h"
-#include "dialogs/overlays.h"
 #include "engine/flags.h"
 #include "play/list_drawing.h"
 #include "play/play_state.h"
 #include "render/graphics.h"
 #include "session/game_session.h"
+#include "window_kit/overlays.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/overlays.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"
 #include "session/game_session.h"
 #include "session/timing.h"
+#include "window_kit/overlays.h"
 
 namespace {
 

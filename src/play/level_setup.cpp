@@ -9,7 +9,6 @@
 #include "audio/sound_effects.h"
 #include "audio/speech.h"
 #include "base/clock.h"
-#include "dialogs/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
 #include "engine/random.h"
@@ -25,6 +24,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "window_kit/overlays.h"
 
 namespace {
 

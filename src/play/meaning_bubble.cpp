@@ -2,20 +2,20 @@
 
 #include "audio/announcement_texts.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_window.h"
-#include "dialogs/meaning_bubble_picture.h"
 #include "platform/key_codes.h"
 #include "platform/timer.h"
 #include "play/play_state.h"
 #include "play/word_moves.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "window_kit/meaning_bubble_picture.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
 WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
 
-bool MayShow() { return InGame && !IsSet(Puzzle.Dragging) && !AnyDialogOpen(); }
+bool MayShow() { return InGame && !IsSet(Puzzle.Dragging) && !AnyWindowOpen(); }
 
 void Show(int index) {
     if (!MeaningHover.Meanings) MeaningHover.Meanings = std::make_unique<MeaningsReader>(MeaningsFilePath());

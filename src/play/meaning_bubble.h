@@ -1,8 +1,8 @@
 #pragma once
-// When the play screen shows a word's meaning (dialogs/meaning_bubble_picture.h draws it): after the pointer
-// has rested about 0.8 s on a placed word or a word of the list with no button held, unless the setting
-// Show Meanings is off, or at once on the key M for the keyboard-focused word. The bubble goes when the
-// pointer leaves its word, on a press, a wheel turn or a key, and whenever the picture under it changes.
+// When the play screen shows a word's meaning (window_kit/meaning_bubble_picture.h draws it): after the
+// pointer has rested about 0.8 s on a placed word or a word of the list with no button held, unless the
+// setting Show Meanings is off, or at once on the key M for the keyboard-focused word. The bubble goes when
+// the pointer leaves its word, on a press, a wheel turn or a key, and whenever the picture under it changes.
 inline constexpr int kMeaningRestMs = 800;
 
 // The rest is counted by a window timer of its own, made on the first pointer move; what the bubble

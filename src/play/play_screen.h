@@ -1,6 +1,6 @@
 #pragma once
 // The play screen's branches of the main window's pointer and key handlers. The window's dispatcher calls
-// them only when the application is active (not AppInactive) and, except for the key handler, no dialog
+// them only when the application is active (not AppInactive) and, except for the key handler, no window
 // window is open. Each bool result says whether the event was used up; on false the dispatcher goes on
 // with the screen buttons (press, move, release) or the button commands (click).
 
@@ -21,5 +21,5 @@ bool PlayScreenClick();
 // Double click (replaces the second press; the pointer is read from the window): the scrollbar's press
 // rules. The window ignores double clicks while a word is carried.
 void PlayScreenDblClick();
-// Space while a word is carried turns it and sets keyCode to 0; call it whether or not a dialog is open.
+// Space while a word is carried turns it and sets keyCode to 0; call it whether or not a window is open.
 void PlayScreenKeyDown(int& keyCode, int shift);

@@ -1,7 +1,7 @@
 #pragma once
 // Push buttons drawn from a sheet with three cells per button: 3k + 1 normal, 3k + 2 hover, 3k + 3
 // pressed (cells counted from 1). Flags are -1 true / 0 false. The same rules serve the screen buttons, the
-// menu's game-mode buttons and the dialog buttons; for a dialog table the index k is the button's kind.
+// menu's game-mode buttons and the window buttons; for a window table the index k is the button's kind.
 #include <cstdint>
 #include <span>
 

@@ -93,7 +93,7 @@ class cSprite : public SpriteMotion {
     int cell_ = 0;
 };
 
-// A sprite drawing a whole bitmap, opaque (dialog windows, the carried word).
+// A sprite drawing a whole bitmap, opaque (windows, the carried word).
 class cEasySprite : public SpriteMotion {
   public:
     void DirectBltSprite(platform::Canvas& dest, int x, int y);

@@ -6,12 +6,12 @@
 
 struct FormTimers {
     platform::Timer tmrWait{{}, 100};            // deferred screen actions
-    platform::Timer tmrForm_Buttons{{}, 50};     // commands of the open dialog window
+    platform::Timer tmrForm_Buttons{{}, 50};     // commands of the open window
     platform::Timer tmrTime{{}, 1000};           // game clock and music rotation
     platform::Timer tmrGame_Hints{{}, 1000};     // typed level hints
     platform::Timer tmrBonus_Words{{}, 200};     // bonus-word glow and budget
     platform::Timer tmrScrollbar{{}, 50};        // word-list scrollbar auto-repeat
-    platform::Timer tmrForm_Scrollbars{{}, 50};  // dialog slider auto-repeat
+    platform::Timer tmrForm_Scrollbars{{}, 50};  // window slider auto-repeat
 };
 
 FormTimers& Timers();

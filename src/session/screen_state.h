@@ -20,9 +20,9 @@ struct ScreenState {
     // The main window takes input; the screen flow disables it while an action runs.
     bool FormEnabled = true;
     // The game timers as they ran before a window or a suspension stopped them.
-    SavedTimers DialogSavedTimers;
+    SavedTimers WindowSavedTimers;
     SavedTimers PauseSavedTimers;
-    // The dispatcher stopped the game timers for an action still waiting for its turn (DialogSavedTimers
+    // The dispatcher stopped the game timers for an action still waiting for its turn (WindowSavedTimers
     // holds them as they were).
     bool TimersHeldForAction = false;
     // The player's "Reduce Motion": screen transitions cut, the generator's grid appears finished and the
@@ -41,5 +41,5 @@ inline bool& LevelCompletedPending = Screens().LevelCompletedPending;
 inline bool& DeactivatePending = Screens().DeactivatePending;
 inline bool& UserPaused = Screens().UserPaused;
 inline bool& FormEnabled = Screens().FormEnabled;
-inline SavedTimers& DialogSavedTimers = Screens().DialogSavedTimers;
+inline SavedTimers& WindowSavedTimers = Screens().WindowSavedTimers;
 inline SavedTimers& PauseSavedTimers = Screens().PauseSavedTimers;

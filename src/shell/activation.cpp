@@ -1,7 +1,6 @@
 #include "shell/activation.h"
 
 #include "audio/audio.h"
-#include "dialogs/dialog_window.h"
 #include "play/level_setup.h"
 #include "session/form_timers.h"
 #include "session/screen_state.h"
@@ -9,6 +8,7 @@
 #include "shell/display.h"
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
+#include "window_kit/window_slots.h"
 
 void InstallActivationHook() {
     Activation.ActivationHookInstalled = true;
@@ -51,8 +51,8 @@ void Deactivate() {
 void Activate() {
     RemoveActivationHook();
     if (InGame && !UserPaused) {
-        CloseDialogWindow(2);
-        if (!DialogOpen(0)) RedrawBoard();  // shows the letters the suspension hid
+        CloseWindow(2);
+        if (!WindowOpen(0)) RedrawBoard();  // shows the letters the suspension hid
         RestoreGameTimers(PauseSavedTimers);
     }
     if (IsSet(Audio.MusicEnabled) && IsSet(Audio.AudioAvailable) && !UserPaused) ResumeAllMusic();

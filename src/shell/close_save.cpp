@@ -2,22 +2,23 @@
 
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/saved_games.h"
 #include "engine/word_move_rules.h"
 #include "play/play_state.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
 // The windows that open over a level being played; under every other one (a solved level, the game's
 // end, the forms before a game starts) there is nothing leaving would save.
 bool WindowOverPlay() {
-    if (!DialogOpen(0)) return true;
+    if (!WindowOpen(0)) return true;
     for (WindowKey key :
          {WindowKey::GamePaused, WindowKey::LeaveGame, WindowKey::HowToPlay, WindowKey::Options}) {
-        if (CurrentDialog == key) return true;
+        if (CurrentWindow() == key) return true;
     }
     return false;
 }

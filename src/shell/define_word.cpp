@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "base/win1252.h"
-#include "dialogs/meaning_bubble_picture.h"
 #include "engine/meanings_reader.h"
 #include "render/fonts.h"
+#include "window_kit/meaning_bubble_picture.h"
 
 namespace {
 

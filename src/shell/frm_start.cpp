@@ -1,7 +1,5 @@
 #include "shell/frm_start.h"
 
-#include "dialogs/dialog_input.h"
-#include "dialogs/dialog_window.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "play/list_wheel.h"
@@ -18,6 +16,8 @@
 #include "shell/shutdown.h"
 #include "shell/spoken_keys.h"
 #include "shell/window_drag.h"
+#include "window_kit/window_input.h"
+#include "window_kit/window_slots.h"
 
 frmStart& Form() {
     static frmStart form;
@@ -45,9 +45,9 @@ void RunClickedButton() {
 void frmStart::Form_MouseDown(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
     MeaningBubblePress();
-    if (AnyDialogOpen()) {
+    if (AnyWindowOpen()) {
         // Nothing outside the windows reacts; only the whole window's frame band still drags it.
-        if (!DialogMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
+        if (!WindowMouseDown(button, x, y) && !Settings.FullScreen) BeginWindowDrag(x, y);
         return;
     }
     if (PlayScreenMouseDown(button, shift, x, y)) return;
@@ -60,7 +60,7 @@ void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
     if (!TakesInput()) return;
     MeaningBubblePointerMoved(button, x, y);
     KeyboardFocusPointerMoved();
-    if (DialogMouseMove(button, x, y)) return;
+    if (WindowMouseMove(button, x, y)) return;
     if (PlayScreenMouseMove(button, shift, x, y)) return;
     HoverScreenButtons(x, y, button != 0);
 }
@@ -68,7 +68,7 @@ void frmStart::Form_MouseMove(int button, int shift, float x, float y) {
 void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
     if (EndWindowDrag()) return;
     if (!TakesInput()) return;
-    if (DialogMouseUp(button, x, y)) return;
+    if (WindowMouseUp(button, x, y)) return;
     if (PlayScreenMouseUp(button, shift, x, y)) return;
     ReleaseScreenButton(x, y, button == platform::kMouseLeft);
 }
@@ -76,7 +76,7 @@ void frmStart::Form_MouseUp(int button, int shift, float x, float y) {
 void frmStart::Form_Click() {
     if (!TakesInput()) return;
     if (PlayScreenClick()) return;
-    if (DialogClick()) return;
+    if (WindowClick()) return;
     if (ScreenButtonClicked()) RunClickedButton();
 }
 
@@ -85,13 +85,13 @@ void frmStart::Form_DblClick() {
     float x = 0;
     float y = 0;
     platform::MainWindow().PointerPosition(x, y);
-    if (!DialogDblClick(x, y)) PlayScreenDblClick();
+    if (!WindowDblClick(x, y)) PlayScreenDblClick();
 }
 
 void frmStart::Form_MouseWheel(int notches, float x, float y) {
     // The list lies under any open window: it does not scroll then.
     if (TakesInput()) MeaningBubblePress();
-    if (TakesInput() && !AnyDialogOpen()) ListWheelScroll(notches, x, y);
+    if (TakesInput() && !AnyWindowOpen()) ListWheelScroll(notches, x, y);
 }
 
 void frmStart::Form_KeyDown(int& keyCode, int shift) {
@@ -102,13 +102,13 @@ void frmStart::Form_KeyDown(int& keyCode, int shift) {
     }
     MeaningBubbleKeyDown(keyCode, FocusedWord());
     // Keys of the focus only where no window is open: a window's keys are its own.
-    if (!AnyDialogOpen() && KeyboardFocusKeyDown(keyCode, shift) && ScreenButtonClicked()) RunClickedButton();
+    if (!AnyWindowOpen() && KeyboardFocusKeyDown(keyCode, shift) && ScreenButtonClicked()) RunClickedButton();
     PlayScreenKeyDown(keyCode, shift);
-    DialogKeyDown(keyCode, shift);
+    WindowKeyDown(keyCode, shift);
 }
 
 void frmStart::Form_KeyPress(int& keyAscii) {
-    if (TakesInput() && !KeyboardFocusTakesCharacter(keyAscii)) DialogKeyPress(keyAscii);
+    if (TakesInput() && !KeyboardFocusTakesCharacter(keyAscii)) WindowKeyPress(keyAscii);
 }
 
 void frmStart::FocusGained() { ActivationHookProc(true); }

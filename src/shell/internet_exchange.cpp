@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "base/clock.h"
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "halloffame/internet_connection.h"
 #include "halloffame/internet_hof.h"
@@ -13,23 +12,16 @@
 #include "session/game_session.h"
 #include "shell/activation.h"
 #include "shell/settings.h"
-#include "shell/windows/window_building.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
 constexpr double kMinimumShownMs = 1500;
 constexpr double kEventPollMs = 15;
 
-// No key: its caller closes it.
-void OpenConnectingWindow() {
-    BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
-    Centred("Connecting to Korvane's", 110);
-    Centred("Hall of Fame Internet Server...", 130);
-    ShowDialogWindow(0, true);
-}
-
 bool BehindConnectingWindow(const std::function<bool()>& exchange) {
-    OpenConnectingWindow();
+    OpenWindow(WindowKey::Connecting);
     base::Clock& clock = base::CurrentClock();
     const double t0 = clock.NowMs();
     RemoveActivationHook();
@@ -46,7 +38,7 @@ bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     }
     window.SetCursor(platform::Cursor::Arrow);
     InstallActivationHook();
-    CloseDialogWindow(0);
+    CloseWindow(0);
     return ok;
 }
 

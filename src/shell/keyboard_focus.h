@@ -3,7 +3,7 @@
 // The keyboard focus of the main window's screens: Tab and the arrows move it between the word list, the
 // placed words and the buttons; Enter picks up or clicks what it is on; a carried word moves, turns, drops
 // and goes back by keys. The focus is drawn only after a focus key and is hidden by the next pointer move.
-// Only keys the game leaves unused otherwise are taken; the caller hands keys here only while no dialog
+// Only keys the game leaves unused otherwise are taken; the caller hands keys here only while no window
 // window is open.
 
 // A key for the focus; a key used is set to 0. Returns true when a button was clicked and waits for the

@@ -2,7 +2,6 @@
 
 #include "audio/audio.h"
 #include "base/clock.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
 #include "engine/level_end.h"
 #include "engine/levels.h"
@@ -25,11 +24,8 @@
 #include "shell/screens.h"
 #include "shell/shutdown.h"
 #include "shell/windows/game_start.h"
-#include "shell/windows/hall_of_fame_windows.h"
-#include "shell/windows/help_windows.h"
-#include "shell/windows/level_windows.h"
-#include "shell/windows/options_windows.h"
-#include "shell/windows/statistics_window.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -43,7 +39,7 @@ bool Freeze() {
     if (InGame && IsSet(Puzzle.Dragging)) return false;
     if (FormEnabled) {
         FormEnabled = false;
-        DialogSavedTimers = SaveAndStopGameTimers();
+        WindowSavedTimers = SaveAndStopGameTimers();
         Screens().TimersHeldForAction = true;
         WaitAbort = kTrue;
     }
@@ -66,7 +62,7 @@ void ShowInternetHallOfFame() {
         Draw_HoF_Tables(InternetHallOfFame);
     } else {
         SleepMs(300);
-        OpenInternetErrorWindow();
+        OpenWindow(WindowKey::InternetError);
     }
 }
 
@@ -79,15 +75,16 @@ void HandleLevelCompleted() {
     const LevelEnd end = SolvedLevelEnd(Puzzle);
     const LevelSummary summary = CloseSolvedLevel(Puzzle);
     PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    const WindowRequest request = WindowRequest::OfSummary(summary);
     switch (end) {
         case LevelEnd::SingleGameCompleted:
-            OpenSingleGameCompletedWindow(summary);
+            OpenWindow(WindowKey::SingleGameCompleted, request);
             break;
         case LevelEnd::GameCompleted:
-            OpenFinalWindow(summary);
+            OpenWindow(WindowKey::Final, request);
             break;
         case LevelEnd::LevelCompleted:
-            OpenLevelCompletedWindow(summary);
+            OpenWindow(WindowKey::LevelCompleted, request);
             EnableMusicFade(Puzzle.Level);
             break;
     }
@@ -101,18 +98,18 @@ void HandlePlayScreenButton(int index) {
     Puzzle.AnimateBoard = kFalse;
     switch (index) {
         case kPlayLeaveGame:
-            OpenSaveGameWindow();
+            OpenWindow(WindowKey::LeaveGame);
             break;
         case kPlayHowToPlay:
-            OpenHowToPlayWindow(1);
+            OpenWindow(WindowKey::HowToPlay);
             break;
         case kPlayOptions:
-            OpenOptionsWindow();
+            OpenWindow(WindowKey::Options);
             break;
         case kPlayPause:
             UserPaused = true;
             PauseGameMusic();
-            OpenGamePausedWindow();
+            OpenWindow(WindowKey::GamePaused);
             break;
         default:
             break;
@@ -145,16 +142,16 @@ void MenuAction() {
             Form_Unload();
             return;
         case kMenuHowToPlay:
-            OpenHowToPlayWindow(1);
+            OpenWindow(WindowKey::HowToPlay);
             return;
         case kMenuOptions:
-            OpenOptionsWindow();
+            OpenWindow(WindowKey::Options);
             return;
         case kMenuCredits:
-            OpenCreditsWindow();
+            OpenWindow(WindowKey::Credits);
             return;
         case kMenuStatistics:
-            OpenStatisticsWindow();
+            OpenWindow(WindowKey::Statistics);
             return;
         default:
             break;
@@ -180,7 +177,7 @@ void HallOfFameAction() {
     } else if (button == kHofInternetTab) {
         ShowInternetHallOfFame();
     } else if (button == kHofStatistics) {
-        OpenStatisticsWindow();
+        OpenWindow(WindowKey::Statistics);
     } else if (button == kHofBackToMenu) {
         FormEnabled = false;
         CoverCurrentScreen();
@@ -215,9 +212,9 @@ void tmrWait_Timer() {
 void SuspendGame() {
     if (InGame && !UserPaused) {
         // An action waiting for its turn already stopped the timers: the ones in force before it come back.
-        PauseSavedTimers = Screens().TimersHeldForAction ? DialogSavedTimers : SaveAndStopGameTimers();
-        if (!DialogOpen(0)) DrawEmptyBoard();  // hides the letters
-        OpenSuspensionWindow();
+        PauseSavedTimers = Screens().TimersHeldForAction ? WindowSavedTimers : SaveAndStopGameTimers();
+        if (!WindowOpen(0)) DrawEmptyBoard();  // hides the letters
+        OpenWindow(WindowKey::Suspension);
     }
     DeactivatePending = false;
     Screens().TimersHeldForAction = false;

@@ -1,6 +1,5 @@
 #include "shell/screen_returns.h"
 
-#include "dialogs/dialog_window.h"
 #include "engine/flags.h"
 #include "play/level_setup.h"
 #include "render/graphics.h"
@@ -9,17 +8,16 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/screens.h"
+#include "window_kit/window_slots.h"
 
 void ResumePlay() {
-    DialogCommand = 0;
     Puzzle.AnimateBoard = kTrue;
     RedrawBoard();
     Puzzle.AnimateBoard = kFalse;
-    RestoreGameTimers(DialogSavedTimers);
+    RestoreGameTimers(WindowSavedTimers);
 }
 
 void BackToMenu(bool toHallOfFame) {
-    DialogCommand = 0;
     Timers().tmrForm_Buttons.SetEnabled(false);
     FormEnabled = false;
     CoverScreen(BackBuffer.hDC(), 2);

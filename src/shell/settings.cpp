@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "audio/audio.h"
 #include "audio/speech.h"
@@ -21,9 +23,6 @@
 #include "shell/ini_store.h"
 
 namespace {
-
-constexpr const char* kOptions = "Options";
-constexpr const char* kSingleGameSection = "Single Game";
 
 // Parses the whole text (spaces around allowed) as a decimal number.
 bool ParseNumber(const std::string& text, double& value) {
@@ -74,19 +73,37 @@ void ReportDamagedFile(const std::filesystem::path& file) {
                    : "The damaged file could not be moved aside; it is left as it is and not written to."));
 }
 
-bool ReadBoolean(const IniStore& store, const char* section, const char* key, bool fallback) {
-    const auto text = store.Get(section, key);
-    return text ? ParseBooleanSetting(*text) : fallback;
+template <typename... Kinds>
+struct ByKind : Kinds... {
+    using Kinds::operator()...;
+};
+template <typename... Kinds>
+ByKind(Kinds...) -> ByKind<Kinds...>;
+
+// The key's value in store, or its value in defaults when the key is missing, into s.
+void ReadKey(const IniStore& store, const SettingKey& key, const SettingsState& defaults, SettingsState& s) {
+    const std::optional<std::string> text = store.Get(key.section, key.name);
+    auto number = [&](int32_t fallback) {
+        return std::clamp(text ? ParseIntegerSetting(*text) : fallback, key.lowest, key.highest);
+    };
+    std::visit(
+        ByKind{
+            [&](bool SettingsState::*m) { s.*m = text ? ParseBooleanSetting(*text) : defaults.*m; },
+            [&](int32_t SettingsState::*m) { s.*m = number(defaults.*m); },
+            [&](std::string SettingsState::*m) { s.*m = text ? text->substr(0, key.longest) : defaults.*m; },
+            [&](int32_t SingleGameDefaults::*m) { s.SingleDefaults.*m = number(defaults.SingleDefaults.*m); },
+        },
+        key.member);
 }
 
-int32_t ReadInteger(const IniStore& store, const char* section, const char* key, int32_t fallback) {
-    const auto text = store.Get(section, key);
-    return text ? ParseIntegerSetting(*text) : fallback;
-}
-
-int32_t ReadVolume(const IniStore& store, const char* key, int32_t fallback) {
-    const int32_t value = ReadInteger(store, kOptions, key, fallback);
-    return value > 101 ? 101 : (value < 1 ? 1 : value);
+// A key read on its own before the window exists.
+SettingsState ReadBeforeWindow(const SettingMember& member) {
+    const IniStore store = ReadStore();
+    const SettingsState defaults;
+    SettingsState read;
+    for (const SettingKey& key : kSettingKeys)
+        if (key.member == member) ReadKey(store, key, defaults, read);
+    return read;
 }
 
 const char* BooleanText(bool value) { return value ? "True" : "False"; }
@@ -112,39 +129,17 @@ int32_t ParseIntegerSetting(const std::string& text) {
 
 std::filesystem::path SettingsFile() { return base::ConfigDir() / "settings.ini"; }
 
-bool ReadFullScreenSetting() { return ReadBoolean(ReadStore(), kOptions, "Full Screen", false); }
+bool ReadFullScreenSetting() { return ReadBeforeWindow(&SettingsState::FullScreen).FullScreen; }
 
-int32_t ReadWindowScaleSetting() {
-    const int32_t value = ReadInteger(ReadStore(), kOptions, "Window Scale", 0);
-    return value > 4 ? 4 : (value < 0 ? 0 : value);
-}
+int32_t ReadWindowScaleSetting() { return ReadBeforeWindow(&SettingsState::WindowScale).WindowScale; }
 
 void LoadSettings() {
     IniStore store;
     if (store.Load(SettingsFile()) == IniStore::LoadResult::TooLarge) ReportDamagedFile(SettingsFile());
-    SettingsState& s = Settings;
-    s.InternetAlwaysConnected = ReadBoolean(store, kOptions, "Internet Always Connected", false);
-    s.ShowHints = ReadBoolean(store, kOptions, "Show Hints", true);
-    // Cut to what the name field holds, so the name window never starts with more.
-    s.DefaultHofName =
-        store.Get(kOptions, "Default Hall of Fame Name").value_or("").substr(0, kHofNameMaxLength);
-    s.ShowMeanings = ReadBoolean(store, kOptions, "Show Meanings", true);
-    s.ShowClock = ReadBoolean(store, kOptions, "Show Clock", true);
-    s.ReduceMotion = ReadBoolean(store, kOptions, "Reduce Motion", false);
-    s.Speak = ReadBoolean(store, kOptions, "Speak", false);
-    s.UploadResult = ReadBoolean(store, kOptions, "Upload result to Internet", true);
-    s.StartMessageCount = ReadInteger(store, kOptions, "Show Start New Game Message", 0);
-    s.SingleDefaults.Rows = ReadInteger(store, kSingleGameSection, "Default Rows", 8);
-    s.SingleDefaults.Columns = ReadInteger(store, kSingleGameSection, "Default Columns", 12);
-    s.SingleDefaults.Minimum = ReadInteger(store, kSingleGameSection, "Default Minimum", 3);
-    s.SingleDefaults.Maximum = ReadInteger(store, kSingleGameSection, "Default Maximum", 8);
-    s.SingleDefaults.Bonus = ReadInteger(store, kSingleGameSection, "Default Bonus", 2);
-    s.SingleDefaults.Help = ReadInteger(store, kSingleGameSection, "Default Help", 1);
-    LimitSingleGame(s.SingleDefaults);
-    s.SoundVolume = ReadVolume(store, "Sound Volume", 90);
-    s.MusicVolume = ReadVolume(store, "Music Volume", 60);
-    s.HallOfFameServer =
-        store.Get(kOptions, "Hall of Fame Server").value_or(std::string(kDefaultHofServerUrl));
+    const SettingsState defaults;
+    for (const SettingKey& key : kSettingKeys)
+        if (!key.readBeforeWindow) ReadKey(store, key, defaults, Settings);
+    LimitSingleGame(Settings.SingleDefaults);
     ApplySettings();
 }
 
@@ -171,28 +166,18 @@ void LimitSingleGame(SingleGameDefaults& d) {
 
 namespace {
 
+std::string TextOf(const SettingsState& s, const SettingMember& member) {
+    return std::visit(ByKind{
+                          [&](bool SettingsState::*m) -> std::string { return BooleanText(s.*m); },
+                          [&](int32_t SettingsState::*m) { return std::to_string(s.*m); },
+                          [&](std::string SettingsState::*m) { return s.*m; },
+                          [&](int32_t SingleGameDefaults::*m) { return std::to_string(s.SingleDefaults.*m); },
+                      },
+                      member);
+}
+
 void SetGameKeys(IniStore& store) {
-    const SettingsState& s = Settings;
-    store.Set(kOptions, "Full Screen", BooleanText(s.FullScreen));
-    store.Set(kOptions, "Sound Volume", std::to_string(s.SoundVolume));
-    store.Set(kOptions, "Music Volume", std::to_string(s.MusicVolume));
-    store.Set(kOptions, "Internet Always Connected", BooleanText(s.InternetAlwaysConnected));
-    store.Set(kOptions, "Show Hints", BooleanText(s.ShowHints));
-    store.Set(kOptions, "Show Meanings", BooleanText(s.ShowMeanings));
-    store.Set(kOptions, "Show Clock", BooleanText(s.ShowClock));
-    store.Set(kOptions, "Reduce Motion", BooleanText(s.ReduceMotion));
-    store.Set(kOptions, "Speak", BooleanText(s.Speak));
-    store.Set(kOptions, "Default Hall of Fame Name", s.DefaultHofName);
-    store.Set(kOptions, "Upload result to Internet", BooleanText(s.UploadResult));
-    store.Set(kOptions, "Show Start New Game Message", std::to_string(s.StartMessageCount));
-    store.Set(kOptions, "Hall of Fame Server", s.HallOfFameServer);
-    store.Set(kOptions, "Window Scale", std::to_string(s.WindowScale));
-    store.Set(kSingleGameSection, "Default Rows", std::to_string(s.SingleDefaults.Rows));
-    store.Set(kSingleGameSection, "Default Columns", std::to_string(s.SingleDefaults.Columns));
-    store.Set(kSingleGameSection, "Default Minimum", std::to_string(s.SingleDefaults.Minimum));
-    store.Set(kSingleGameSection, "Default Maximum", std::to_string(s.SingleDefaults.Maximum));
-    store.Set(kSingleGameSection, "Default Bonus", std::to_string(s.SingleDefaults.Bonus));
-    store.Set(kSingleGameSection, "Default Help", std::to_string(s.SingleDefaults.Help));
+    for (const SettingKey& key : kSettingKeys) store.Set(key.section, key.name, TextOf(Settings, key.member));
 }
 
 }  // namespace

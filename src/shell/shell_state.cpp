@@ -12,7 +12,7 @@ void ShellState::Reset() {
     Startup = {};
     Focus = {};
     WindowDrag = {};
-    UploadPending = false;
+    KeyedWindows = {};
     Notices.clear();
     NoticesTaken = false;
     NoticesShown = false;

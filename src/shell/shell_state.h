@@ -1,46 +1,18 @@
 #pragma once
 // The shell's state between events, in one object that a new game session resets: the settings, the
-// display, the activation and loading state, the keyboard focus of the screens, the window drag, a pending
-// upload and the help page shown. The names the game's code reads are references into it.
+// display, the activation and loading state, the keyboard focus of the screens, the window drag, the
+// windows keyed in the slots and the help page shown. The names the game's code reads are references into it.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "halloffame/internet_hof.h"
 #include "render/bitmap.h"
+#include "shell/settings_table.h"
 
-struct SingleGameDefaults {
-    int32_t Rows = 8;
-    int32_t Columns = 12;
-    int32_t Minimum = 3;
-    int32_t Maximum = 8;
-    int32_t Bonus = 2;
-    int32_t Help = 1;
-};
-
-// The hall-of-fame name field's length, in characters.
-constexpr std::size_t kHofNameMaxLength = 20;
-
-struct SettingsState {
-    bool FullScreen = false;
-    bool InternetAlwaysConnected = false;
-    bool ShowHints = true;
-    bool ShowMeanings = true;   // the pointer resting on a word shows its meaning
-    bool ShowClock = true;      // the timed game's running time is drawn during play
-    bool ReduceMotion = false;  // transitions cut, the generator's grid at once, glows still
-    bool Speak = false;         // announcements spoken and logged
-    std::string DefaultHofName;
-    bool UploadResult = true;
-    int32_t StartMessageCount = 0;
-    int32_t SoundVolume = 90;  // 1..101; 9 and below mean off
-    int32_t MusicVolume = 60;
-    int32_t WindowScale = 0;  // 0 automatic, 1..4
-    SingleGameDefaults SingleDefaults;
-    // Base URL of the Internet hall of fame (http or https); by default the project's own server on this
-    // machine, so the Internet tables work once it runs.
-    std::string HallOfFameServer{kDefaultHofServerUrl};
-};
+// shell/windows/window_table.h
+enum class WindowKey : int;
 
 struct DisplayState {
     int32_t ScreenWidth = 0;
@@ -102,8 +74,8 @@ struct ShellState {
     StartupState Startup;
     KeyboardFocusState Focus;
     WindowDragState WindowDrag;
-    // An upload to the Internet hall of fame is to be made (again) on the next tick.
-    bool UploadPending = false;
+    // The window keyed in slots 0 and 1 (ShowKeyed): the one their commands go to.
+    std::array<WindowKey, 2> KeyedWindows{};
     // Messages for the game's own window, the first one shown; they wait while start-up runs.
     std::vector<std::string> Notices;
     // Start-up has taken the messages for the window; it shows them once the menu is up.
@@ -111,7 +83,7 @@ struct ShellState {
     bool NoticesShown = false;
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
-    cBitmap DialogPicture;
+    cBitmap WindowPicture;
 
     void Reset();
 };
@@ -121,4 +93,3 @@ inline SettingsState& Settings = Shell().Settings;
 inline DisplayState& Display = Shell().Display;
 inline ActivationState& Activation = Shell().Activation;
 inline StartupState& Startup = Shell().Startup;
-inline bool& UploadPending = Shell().UploadPending;

@@ -5,9 +5,6 @@
 #include "audio/audio.h"
 #include "base/clock.h"
 #include "base/paths.h"
-#include "dialogs/dialog_sliders.h"
-#include "dialogs/dialog_stack.h"
-#include "dialogs/dialog_window.h"
 #include "engine/loading_status.h"
 #include "engine/local_hof.h"
 #include "engine/random.h"
@@ -31,14 +28,17 @@
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/activation.h"
-#include "shell/dialog_commands.h"
 #include "shell/display.h"
 #include "shell/screen_buttons.h"
 #include "shell/screen_flow.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/shutdown.h"
+#include "shell/window_commands.h"
 #include "shell/windows/notice_windows.h"
+#include "window_kit/window_sliders.h"
+#include "window_kit/window_slots.h"
+#include "window_kit/window_stack.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ bool Form_Load() {
     platform::DoEvents();
     const double t0 = NowMs();
     LoadGameGraphics();
-    Dialogs().Reset();
+    Windows().Reset();
     platform::DoEvents();
     LoadGameData();
 

@@ -264,7 +264,7 @@ TEST(Pictures, TitleInkMatchesTheOrnamentSpacing) {
     EXPECT_LE(InkBox(h, CellRect(h, 1, 2, 2), kMagentaKey).w, 114);
 }
 
-// The regions the game cuts from misc.bmp: dialog frame, fields, check boxes, slider track, board frame,
+// The regions the game cuts from misc.bmp: window frame, fields, check boxes, slider track, board frame,
 // loading caption and animation.
 TEST(Pictures, MiscRegionsAreSeparateAndTheFramesTile) {
     const std::vector<Rect> regions = {
@@ -310,7 +310,7 @@ TEST(Pictures, MiscRegionsAreSeparateAndTheFramesTile) {
     EXPECT_NE(row(235, 42, 21), row(235, 48, 21));
 }
 
-// The dialog tile repeats without a visible seam; the backdrops share one curtain edge.
+// The window tile repeats without a visible seam; the backdrops share one curtain edge.
 TEST(Pictures, TilesAndCurtainsJoinWithoutSeams) {
     const Bmp t = Load("misc/wnd_bg.bmp");
     ASSERT_TRUE(t.ok);

@@ -1,12 +1,12 @@
-// The game's own screens as the window shows them: the menu, a dialog over it and a level, read back from
+// The game's own screens as the window shows them: the menu, a window over it and a level, read back from
 // the window's output, equal the picture the game drew pixel for pixel (1x).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/window.h"
-#include "dialogs/dialog_window.h"
 #include "session/screen_state.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ class WindowScreens : public testing_support::ShellTest {
     }
 };
 
-TEST_F(WindowScreens, MenuDialogAndLevelShowExactlyThePicture) {
+TEST_F(WindowScreens, MenuWindowAndLevelShowExactlyThePicture) {
     StartGame();
     ASSERT_TRUE(InMenu);
     EXPECT_EQ(DifferingPixels(), 0) << "menu";
     ClickAt(144, 421, 3000);  // how to play
-    ASSERT_TRUE(AnyDialogOpen());
+    ASSERT_TRUE(AnyWindowOpen());
     EXPECT_EQ(DifferingPixels(), 0) << "how-to-play window";
     window_->Key(SDLK_ESCAPE);
     window_->Advance(3000);

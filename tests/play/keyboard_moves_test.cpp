@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "dialogs/dialog_window.h"
 #include "engine/word_move_rules.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
@@ -18,6 +17,7 @@
 #include "shell/frm_start.h"
 #include "shell/keyboard_focus.h"
 #include "shell/shell_state.h"
+#include "window_kit/window_slots.h"
 
 namespace play_test {
 namespace {
@@ -61,7 +61,7 @@ class KeyboardPlay : public PlayScreen {
         // A solved level hands over to the screen flow, which (once a start-up has bound its timer) freezes
         // the window and opens the summary: none of that belongs between the two runs.
         Timers().tmrWait.SetEnabled(false);
-        Dialogs().Reset();
+        Windows().Reset();
         FormEnabled = true;
         Puzzle = PuzzleModel{};
         PlayClicks = 0;

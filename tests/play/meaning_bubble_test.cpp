@@ -8,14 +8,14 @@
 
 #include <vector>
 
-#include "dialogs/dialog_window.h"
-#include "dialogs/meaning_bubble_picture.h"
-#include "dialogs/overlays.h"
 #include "play/play_fixture.h"
 #include "play/play_state.h"
 #include "render/graphics.h"
 #include "shell/keyboard_focus.h"
 #include "shell/settings.h"
+#include "window_kit/meaning_bubble_picture.h"
+#include "window_kit/overlays.h"
+#include "window_kit/window_slots.h"
 
 namespace play_test {
 namespace {
@@ -126,10 +126,10 @@ TEST_F(MeaningBubbleTest, KeyMShowsTheFocusedWordAndAnyKeyOrWindowTakesItAway) {
     window->Key(SDLK_m);
     Step(50);
     ASSERT_TRUE(MeaningBubble.Shown);
-    CreateCentredDialogWindow(0, 300, 200);
-    ShowDialogWindow(0, false);
+    CreateCentredWindow(0, 300, 200);
+    ShowWindow(0, false);
     EXPECT_FALSE(MeaningBubble.Shown) << "never under a window";
-    CloseDialogWindow(0);
+    CloseWindow(0);
     EXPECT_TRUE(Screen() == focused);
 }
 

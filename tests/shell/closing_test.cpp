@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
 #include "engine/saved_games.h"
 #include "play/score_display.h"
@@ -16,6 +15,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -105,7 +105,7 @@ TEST_F(Closing, ASolvedLevelWaitingForTheNextIsNotSavedOverTheLastLeave) {
     for (int i = 1; i <= Puzzle.WordCount; ++i) Puzzle.Words[static_cast<std::size_t>(i)].InList = kFalse;
     ASSERT_TRUE(Check_Level_Completed());
     window_->Advance(5000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     Close();
     EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
 #include "engine/local_hof.h"
 #include "engine/saved_games.h"
@@ -28,6 +27,7 @@
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -126,9 +126,9 @@ class GameFlow : public ShellTest {
     // Leaves the running game through the question window with PlayClicks ending at clicks.
     void LeaveWithClicks(int clicks) {
         ClickAt(kLeaveX, kLeaveY, 3000);
-        ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
+        ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
         PlayClicks = clicks - 1;  // the click on "leave" counts too
-        ClickDialogButton(kButtonLeaveGame, 5000);
+        ClickWindowButton(kButtonLeaveGame, 5000);
     }
     std::vector<platform::Pixel> BoardPixels() {
         std::vector<platform::Pixel> pixels;
@@ -148,18 +148,18 @@ TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
     ASSERT_TRUE(InMenu);
     const int32_t saved = Puzzle.Score;
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     Key(SDLK_ESCAPE, 3000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu) << "Escape goes back to the menu";
     EXPECT_TRUE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted)) << "the default shows the focus at once";
     window_->Move(5, 5);
     Key(SDLK_RETURN, 15000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InGame);
     EXPECT_EQ(Puzzle.Score, saved) << "Enter clicked Continue, the choice that loses nothing";
 }
@@ -171,17 +171,17 @@ TEST_F(GameFlow, EnterInTheLeaveQuestionCancels) {
     StartNewGame();
     PlaceFirstWord();
     ClickAt(kLeaveX, kLeaveY, 3000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonCancel].Highlighted));
     window_->Move(5, 5);
     window_->Advance(100);
     Key(SDLK_RETURN, 3000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InGame) << "Enter cancelled";
     EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 
     ClickAt(kLeaveX, kLeaveY, 3000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LeaveGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LeaveGame);
     window_->Move(5, 5);
     for (int guard = 0; guard < 3 && !IsSet(Buttons[0][kButtonLeaveGame].Highlighted); ++guard)
         Key(SDLK_LEFT);
@@ -199,13 +199,13 @@ TEST_F(GameFlow, ANewLevelStartsWithTheFocusOnItsFirstListWord) {
     for (int guard = 0; guard < 40 && Puzzle.WordsLeft > 0; ++guard) KeyPlaceFocusedWord();
     ASSERT_EQ(Puzzle.WordsLeft, 0);
     window_->Advance(8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_FALSE(IsSet(ScreenButtons[kPlayLeaveGame].Highlighted)) << "no button lit behind the window";
     Key(SDLK_RETURN, 15000);
-    ASSERT_FALSE(AnyDialogOpen());
+    ASSERT_FALSE(AnyWindowOpen());
     ASSERT_EQ(Puzzle.Level, 2);
     Key(SDLK_RETURN);
-    EXPECT_FALSE(AnyDialogOpen()) << "Enter clicked no button";
+    EXPECT_FALSE(AnyWindowOpen()) << "Enter clicked no button";
     EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord);
     EXPECT_EQ(KeyboardFocusCurrent().index, FirstListWord());
     EXPECT_TRUE(KeyboardFocusShown());
@@ -214,7 +214,7 @@ TEST_F(GameFlow, ANewLevelStartsWithTheFocusOnItsFirstListWord) {
         Key(SDLK_TAB);
     ASSERT_TRUE(IsSet(ScreenButtons[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Highlighted));
     Key(SDLK_p, kOpening);
-    ASSERT_EQ(CurrentDialog, WindowKey::GamePaused);
+    ASSERT_EQ(CurrentWindow(), WindowKey::GamePaused);
     for (const ButtonEntry& b : ScreenButtons)
         EXPECT_FALSE(IsSet(b.Highlighted)) << "behind the pause window";
 }
@@ -243,9 +243,9 @@ TEST_F(GameFlow, AFocusLossWhileAButtonWaitsKeepsTheClockRunning) {
     window_->Advance(500);
     window_->Focus(true);
     window_->Advance(3000);
-    ASSERT_EQ(CurrentDialog, WindowKey::GamePaused);
-    ClickDialogButton(kButtonOk, 3000);
-    EXPECT_FALSE(AnyDialogOpen());
+    ASSERT_EQ(CurrentWindow(), WindowKey::GamePaused);
+    ClickWindowButton(kButtonOk, 3000);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(Timers().tmrTime.Enabled()) << "the clock runs again";
 }
 
@@ -266,10 +266,10 @@ TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
 
     Puzzle = PuzzleModel{};  // nothing survives in memory: the game comes from the file
     ClickAt(279 + 119, 280 + 27, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_EQ(Puzzle.Score, before.Score) << "the window shows the saved game";
-    ClickDialogButton(kButtonContinue, 15000);
-    EXPECT_FALSE(AnyDialogOpen());
+    ClickWindowButton(kButtonContinue, 15000);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Puzzle.Score, before.Score);
     EXPECT_EQ(Puzzle.Level, before.Level);
     EXPECT_EQ(Puzzle.WordsLeft, before.WordsLeft);
@@ -294,14 +294,14 @@ TEST_F(GameFlow, TimedSummaryAddsTheTimeBonusOnce) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 370);
     EXPECT_EQ(Puzzle.TimeMinutes, 0);
     EXPECT_EQ(Puzzle.Score, before + 30 * 5);
     window_->Advance(3000);
     EXPECT_EQ(Puzzle.Score, before + 30 * 5) << "added once";
-    ClickDialogButton(kButtonOk, 15000);
-    EXPECT_FALSE(AnyDialogOpen());
+    ClickWindowButton(kButtonOk, 15000);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Puzzle.Level, 2);
     EXPECT_EQ(Puzzle.Score, before + 30 * 5);
 }
@@ -312,7 +312,7 @@ TEST_F(GameFlow, ClassicSummaryShowsTheLevelScoreWithoutABonus) {
     const int32_t before = Puzzle.Score;
     SolveLevel();
     window_->Advance(5000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(WindowSprites[0].Height(), 320);
     EXPECT_EQ(Puzzle.Score, before);
 }
@@ -330,15 +330,15 @@ TEST_F(GameFlow, HallOfFameIsOfferedExactlyAsTheRuleSays) {
          {Case{20, 5, 500, false}, Case{21, 5, 500, true}, Case{3, 100, 500, true}, Case{50, 5, 0, false}}) {
         if (!InGame) {
             ClickAt(279 + 119, 280 + 27, 8000);
-            ClickDialogButton(kButtonNewGame, 15000);
+            ClickWindowButton(kButtonNewGame, 15000);
         }
         Puzzle.Level = c.level;
         Puzzle.Score = c.score;
         LeaveWithClicks(c.clicks);
-        EXPECT_EQ(DialogOpen(0) && CurrentDialog == WindowKey::HallOfFameName, c.offered)
+        EXPECT_EQ(WindowOpen(0) && CurrentWindow() == WindowKey::HallOfFameName, c.offered)
             << c.clicks << " clicks, level " << c.level << ", score " << c.score;
         if (c.offered) Key(SDLK_ESCAPE, 5000);  // cancel: no entry
-        EXPECT_FALSE(AnyDialogOpen());
+        EXPECT_FALSE(AnyWindowOpen());
         EXPECT_FALSE(InGame);
         if (InHallOfFame) ClickAt(569 + 60, 518 + 16, 3000);  // after level 100 the hall of fame shows
     }
@@ -351,18 +351,18 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
     Settings.DefaultHofName = "Old";
     Settings.UploadResult = false;
     LeaveWithClicks(30);
-    ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName);
     EXPECT_EQ(TextFields[0][0].Text, "Old|");
     EXPECT_FALSE(IsSet(CheckBoxes[0][0].Checked));
     for (int i = 0; i < 3; ++i) Key(SDLK_BACKSPACE, 50);
     Key(SDLK_RETURN, 500);
-    EXPECT_EQ(CurrentDialog, WindowKey::HallOfFameName) << "an empty name keeps the window open";
+    EXPECT_EQ(CurrentWindow(), WindowKey::HallOfFameName) << "an empty name keeps the window open";
     EXPECT_EQ(TextFields[0][0].Text, "|");
     window_->Type("  Ann & Bo");
     window_->Type("\xF0\x9F\x98\x80");  // not in the game's characters: dropped
     window_->Advance(200);
     Key(SDLK_RETURN, 5000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu);
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Ann & Bo");
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 123456);
@@ -374,7 +374,7 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
 TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::SingleGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGame);
     EXPECT_EQ(TextFields[0][0].Text, "8|");
     const std::vector<std::string> typed{"20", "1", "9", "4", "9", "7"};
     for (std::size_t f = 0; f < typed.size(); ++f) {
@@ -388,7 +388,7 @@ TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     EXPECT_EQ(TextFields[0][0].Text, "20");
     EXPECT_EQ(TextFields[0][5].Text, "7|");
     Key(SDLK_RETURN, 20000);  // Enter in the last field confirms
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Puzzle.GridRows, 15) << "the field labelled rows gives the rows";
     EXPECT_EQ(Puzzle.GridColumns, 3);
     EXPECT_EQ(Puzzle.MinWordLength, 4);
@@ -402,19 +402,19 @@ TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
 TEST_F(GameFlow, ASolvedCustomCrosswordCannotBeContinuedAndOffersTheFormAgain) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ClickDialogButton(kButtonStart, 20000);  // the stored defaults
+    ClickWindowButton(kButtonStart, 20000);  // the stored defaults
     ASSERT_TRUE(InGame);
     ASSERT_GT(Puzzle.WordCount, 0);
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentDialog, WindowKey::SingleGameCompleted);
-    ClickDialogButton(kButtonOk, 6000);
-    EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "the form for the next crossword";
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGameCompleted);
+    ClickWindowButton(kButtonOk, 6000);
+    EXPECT_EQ(CurrentWindow(), WindowKey::SingleGame) << "the form for the next crossword";
     EXPECT_FALSE(IsSet(SavedGameValid));
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    EXPECT_EQ(CurrentDialog, WindowKey::SingleGame) << "no continue question for a solved crossword";
+    EXPECT_EQ(CurrentWindow(), WindowKey::SingleGame) << "no continue question for a solved crossword";
 }
 
 // The continue question gives a saved custom crossword's size rows first, as the form asks them.
@@ -423,13 +423,13 @@ TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
     Settings.SingleDefaults.Rows = 3;
     Settings.SingleDefaults.Columns = 12;
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ClickDialogButton(kButtonStart, 20000);
+    ClickWindowButton(kButtonStart, 20000);
     ASSERT_TRUE(InGame);
     ASSERT_EQ(Puzzle.GridRows, 3);
     LeaveWithClicks(5);
     ASSERT_TRUE(InMenu);
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     const auto shows = [this](const std::string& text) {
         return WindowShowsText(text, static_cast<int>(std::lround((480 - MeasureText(text, 0)) / 2.0)) - 5,
                                220);
@@ -441,11 +441,11 @@ TEST_F(GameFlow, TheContinueQuestionGivesTheSizeAsRowsByColumns) {
 TEST_F(GameFlow, CancellingTheCustomFormGoesBackToTheMenu) {
     StartGame();
     ClickAt(kSingleGameX, kSingleGameY, 8000);
-    ASSERT_EQ(CurrentDialog, WindowKey::SingleGame);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SingleGame);
     Key(SDLK_ESCAPE, 5000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
 }
 
 TEST_F(GameFlow, LevelOneHundredEndsInTheFinalWindowAndTheHallOfFame) {
@@ -456,9 +456,9 @@ TEST_F(GameFlow, LevelOneHundredEndsInTheFinalWindowAndTheHallOfFame) {
     Settings.UploadResult = false;
     SolveLevel();
     window_->Advance(6000);
-    ASSERT_EQ(CurrentDialog, WindowKey::Final);
-    ClickDialogButton(kButtonOk, 6000);
-    ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName) << "level 100 is offered whatever the clicks";
+    ASSERT_EQ(CurrentWindow(), WindowKey::Final);
+    ClickWindowButton(kButtonOk, 6000);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName) << "level 100 is offered whatever the clicks";
     Flag valid = kTrue;
     PuzzleModel saved;
     std::ifstream in(SavedGamePath(kClassicGame), std::ios::binary);
@@ -477,11 +477,11 @@ TEST_F(GameFlow, AFocusLossWhileASolvedLevelWaitsLosesNothing) {
     SolveLevel();
     window_->Focus(false);
     window_->Advance(2000);
-    EXPECT_TRUE(DialogOpen(2));
+    EXPECT_TRUE(WindowOpen(2));
     window_->Focus(true);
     window_->Advance(5000);
-    EXPECT_EQ(CurrentDialog, WindowKey::LevelCompleted);
-    EXPECT_TRUE(DialogOpen(0));
+    EXPECT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
+    EXPECT_TRUE(WindowOpen(0));
 }
 
 TEST_F(GameFlow, AFailedSaveIsReported) {
@@ -494,9 +494,9 @@ TEST_F(GameFlow, AFailedSaveIsReported) {
     LeaveWithClicks(5);
     // Told in the game's own window, which a desktop without a message-box helper cannot hide.
     EXPECT_TRUE(messages_.empty()) << messages_.front();
-    ASSERT_EQ(CurrentDialog, WindowKey::SaveFailed);
+    ASSERT_EQ(CurrentWindow(), WindowKey::SaveFailed);
     EXPECT_FALSE(InMenu);
-    ClickDialogButton(kButtonOk, 5000);
+    ClickWindowButton(kButtonOk, 5000);
     EXPECT_TRUE(InMenu);
 }
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <thread>
 
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "halloffame/internet_hof.h"
 #include "play/word_moves.h"
@@ -25,6 +24,7 @@
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 #include "support/test_http_server.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -94,8 +94,8 @@ class InternetHallOfFame_ : public ShellTest {
         Settings.UploadResult = true;
         ClickAt(kLeaveX, kLeaveY, 3000);
         PlayClicks = 40;
-        ClickDialogButton(kButtonLeaveGame, 5000);
-        ASSERT_EQ(CurrentDialog, WindowKey::HallOfFameName);
+        ClickWindowButton(kButtonLeaveGame, 5000);
+        ASSERT_EQ(CurrentWindow(), WindowKey::HallOfFameName);
         for (int i = 0; i < 20; ++i) window_->Key(SDLK_BACKSPACE);
         window_->Type(name);
         window_->Advance(300);
@@ -110,15 +110,15 @@ TEST_F(InternetHallOfFame_, AnUploadedResultAppearsOnTheInternetTab) {
     StartGame();
     UseServer(server_->Url());
     FinishWithName("Ann Lee", 2345);
-    ASSERT_EQ(CurrentDialog, WindowKey::HofSuccess);
-    ASSERT_TRUE(DialogOpen(0));
-    ClickDialogButton(kButtonOk, 4000);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HofSuccess);
+    ASSERT_TRUE(WindowOpen(0));
+    ClickWindowButton(kButtonOk, 4000);
     EXPECT_TRUE(InMenu);
 
     ClickAt(kHallOfFameX, kHallOfFameY, 4000);
     ASSERT_TRUE(InHallOfFame);
     ClickAt(kInternetTabX, kInternetTabY, 6000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(TrimmedEntryName(InternetHallOfFame[0][0]), "Ann Lee");
     EXPECT_EQ(InternetHallOfFame[0][0].Score, 2345);
     EXPECT_TRUE(IsSet(ScreenButtons[1].Selected));
@@ -129,26 +129,26 @@ TEST_F(InternetHallOfFame_, WithoutTheServerTheErrorWindowsExplainAndTheGameGoes
     UseServer(server_->Url());
     server_->Stop();
     FinishWithName("Bo", 999);
-    ASSERT_EQ(CurrentDialog, WindowKey::HofError);
+    ASSERT_EQ(CurrentWindow(), WindowKey::HofError);
     EXPECT_GT(WindowSprites[0].Y(), 147) << "the level header with TIME and SCORE stays in sight";
     EXPECT_TRUE(WindowShowsText("Unable to communicate with Korvane's Hall of Fame", 60, 90));
     EXPECT_TRUE(
         WindowShowsText("upload Hall of Fame results to the Internet. If you use a firewall", 60, 130));
     EXPECT_TRUE(WindowShowsText("Korvane access to the Internet.", 60, 170));
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Bo") << "the local entry is kept";
-    ClickDialogButton(kButtonTryAgain, 6000);
-    EXPECT_EQ(CurrentDialog, WindowKey::HofError) << "the retry uploads again without the name window";
+    ClickWindowButton(kButtonTryAgain, 6000);
+    EXPECT_EQ(CurrentWindow(), WindowKey::HofError) << "the retry uploads again without the name window";
     window_->Key(SDLK_ESCAPE);
     window_->Advance(4000);
     EXPECT_TRUE(InMenu);
 
     ClickAt(kHallOfFameX, kHallOfFameY, 4000);
     ClickAt(kInternetTabX, kInternetTabY, 6000);
-    ASSERT_EQ(CurrentDialog, WindowKey::InternetError);
+    ASSERT_EQ(CurrentWindow(), WindowKey::InternetError);
     EXPECT_TRUE(WindowShowsText("the Hall of Fame from the Internet. If you use a firewall or", 60, 130));
     window_->Key(SDLK_RETURN);
     window_->Advance(3000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(IsSet(ScreenButtons[0].Selected)) << "back on the local tab";
 }
 

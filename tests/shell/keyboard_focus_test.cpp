@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "audio/audio.h"
-#include "dialogs/dialog_kinds.h"
-#include "dialogs/dialog_window.h"
 #include "platform/window.h"
 #include "render/screen_button_ids.h"
 #include "session/game_session.h"
@@ -20,6 +18,8 @@
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -116,13 +116,13 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
     StartGame();
     TabToOptions();
     Key(SDLK_RETURN, 0, kOpening);
-    ASSERT_TRUE(AnyDialogOpen()) << "Enter clicks the focused button";
-    EXPECT_EQ(CurrentDialog, WindowKey::Options);
+    ASSERT_TRUE(AnyWindowOpen()) << "Enter clicks the focused button";
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     for (int key : {SDLK_TAB, SDLK_DOWN, SDLK_RIGHT, SDLK_F1, SDLK_p}) Key(key);
-    EXPECT_EQ(CurrentDialog, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(KeyboardFocusCurrent().index, kMenuOptions) << "the screen's focus did not move";
     Key(SDLK_ESCAPE, 0, 800);
-    EXPECT_FALSE(AnyDialogOpen()) << "Escape keeps its rule in the window";
+    EXPECT_FALSE(AnyWindowOpen()) << "Escape keeps its rule in the window";
     EXPECT_TRUE(InMenu);
 }
 
@@ -130,16 +130,16 @@ TEST_F(KeyboardFocus, KeysWithAWindowOpenReachOnlyTheWindow) {
 TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
-    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     const SliderEntry& sound = Sliders[0][0];
     for (int key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) Key(key);
     ASSERT_FALSE(IsSet(sound.KnobHighlighted)) << "the focus left the first slider";
     Key(SDLK_ESCAPE, 0, 800);
-    ASSERT_FALSE(AnyDialogOpen());
+    ASSERT_FALSE(AnyWindowOpen());
     ClickAt(144, 486, kOpening);
-    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);
     Key(SDLK_DOWN);
     EXPECT_TRUE(IsSet(sound.KnobHighlighted)) << "the first key shows the window's first control";
@@ -151,7 +151,7 @@ TEST_F(KeyboardFocus, AWindowOpenedAgainStartsAtItsFirstControl) {
 TEST_F(KeyboardFocus, AWindowsWidgetsTakeTheFocusFromTheTop) {
     StartGame();
     ClickAt(144, 486, kOpening);  // options
-    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     window_->Move(5, 5);  // no hover inside the window
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     const SliderEntry& sound = Sliders[0][0];
@@ -203,7 +203,7 @@ TEST_F(KeyboardFocus, AWindowsWidgetsTakeTheFocusFromTheTop) {
     Key(SDLK_LEFT);
     EXPECT_TRUE(IsSet(ok.Highlighted));
     Key(SDLK_SPACE, 0, 800);
-    EXPECT_FALSE(AnyDialogOpen()) << "Space clicked OK";
+    EXPECT_FALSE(AnyWindowOpen()) << "Space clicked OK";
     EXPECT_TRUE(InMenu);
     EXPECT_EQ(Settings.SoundVolume, volume + 1);
     EXPECT_EQ(Settings.MusicVolume, 1);
@@ -235,9 +235,9 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     Key(SDLK_ESCAPE, 0, kOpening);
     EXPECT_TRUE(InMenu) << "Escape leaves the hall of fame as its Back to Menu button does";
     Key(SDLK_F1, 0, kOpening);
-    EXPECT_EQ(CurrentDialog, WindowKey::HowToPlay) << "F1 on the menu";
+    EXPECT_EQ(CurrentWindow(), WindowKey::HowToPlay) << "F1 on the menu";
     Key(SDLK_ESCAPE, 0, 800);
-    ASSERT_FALSE(AnyDialogOpen());
+    ASSERT_FALSE(AnyWindowOpen());
     TabToOptions();
 
     StartNewGame();
@@ -251,7 +251,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     EXPECT_TRUE(Same(Walk(5), expected)) << "the list, then the buttons (no word is placed yet)";
 
     Key(SDLK_p, 0, kOpening);
-    EXPECT_EQ(CurrentDialog, WindowKey::GamePaused);
+    EXPECT_EQ(CurrentWindow(), WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
 }
 

@@ -14,8 +14,8 @@
 #include "audio/audio.h"
 #include "engine/flags.h"
 #include "platform/message_box.h"
-#include "shell/ini_store.h"
 #include "play/play_state.h"
+#include "shell/ini_store.h"
 #include "support/game_window.h"
 
 namespace {
@@ -185,6 +185,34 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path() / "korvane"))
         files += entry.is_regular_file();
     EXPECT_EQ(files, 1);
+}
+
+// Each setting comes back under its own key: none is lost or read into another's place.
+TEST_F(SettingsFile, EverySettingReadsBackAsSaved) {
+    SettingsState changed;
+    changed.FullScreen = true;
+    changed.InternetAlwaysConnected = true;
+    changed.ShowHints = false;
+    changed.ShowMeanings = false;
+    changed.ShowClock = false;
+    changed.ReduceMotion = true;
+    changed.Speak = true;
+    changed.DefaultHofName = "Bo";
+    changed.UploadResult = false;
+    changed.StartMessageCount = 3;
+    changed.SoundVolume = 41;
+    changed.MusicVolume = 52;
+    changed.WindowScale = 2;
+    changed.SingleDefaults = {9, 11, 4, 7, 5, 3};
+    changed.HallOfFameServer = "https://hof.example";
+    Settings = changed;
+    ASSERT_TRUE(SaveSettings());
+    Settings = SettingsState{};
+    LoadSettings();
+    EXPECT_FALSE(Settings.FullScreen) << "read before the window, on its own";
+    Settings.FullScreen = ReadFullScreenSetting();
+    Settings.WindowScale = ReadWindowScaleSetting();
+    EXPECT_TRUE(Settings == changed) << Read();
 }
 
 TEST_F(SettingsFile, UnwritableFolderFailsWithoutHarm) {

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "base/paths.h"
-#include "dialogs/dialog_kinds.h"
-#include "dialogs/dialog_window.h"
 #include "game_state.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
 #include "session/timing.h"
 #include "shell/frm_start.h"
 #include "shell/startup.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_slots.h"
 
 namespace testing_support {
 
@@ -49,9 +49,9 @@ void ShellTest::ClickAt(int x, int y, double ms) {
     window_->Advance(ms);
 }
 
-void ShellTest::ClickDialogButton(int kind, double ms, bool wide) {
-    const int slot = TopDialogSlot();
-    ASSERT_GE(slot, 0) << "no dialog window is open";
+void ShellTest::ClickWindowButton(int kind, double ms, bool wide) {
+    const int slot = TopWindowSlot();
+    ASSERT_GE(slot, 0) << "no window is open";
     const ButtonEntry& b = wide ? Buttons2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)]
                                 : Buttons[static_cast<std::size_t>(slot)][static_cast<std::size_t>(kind)];
     ASSERT_TRUE(IsSet(b.InUse)) << "button kind " << kind << " is not in the window";
@@ -72,7 +72,7 @@ bool ShellTest::WindowShowsText(const std::string& text, int x, int y) const {
 
 void ShellTest::StartNewGame(int modeButton) {
     ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
-    if (DialogOpen(0) && CurrentDialog == WindowKey::StartNewGame) ClickDialogButton(kButtonStart, 15000);
+    if (WindowOpen(0) && CurrentWindow() == WindowKey::StartNewGame) ClickWindowButton(kButtonStart, 15000);
 }
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "shell/windows/window_table.h"
 #include "support/game_window.h"
 
 namespace testing_support {
@@ -21,9 +22,9 @@ class ShellTest : public ::testing::Test {
     double StartGame();
     // A full click (press, release) at a point, then ms of time.
     void ClickAt(int x, int y, double ms = 200);
-    // A click on the centre of a button of the topmost dialog window (kind of ButtonSheet, or of the wide
+    // A click on the centre of a button of the topmost window (kind of ButtonSheet, or of the wide
     // sheet), then ms of time.
-    void ClickDialogButton(int kind, double ms = 1000, bool wide = false);
+    void ClickWindowButton(int kind, double ms = 1000, bool wide = false);
     // Whether the open window of slot 0 shows the text at (x, y) of its image in font 0: drawing it again
     // there changes no pixel of its line (a different text of the same width would).
     bool WindowShowsText(const std::string& text, int x, int y) const;

@@ -11,7 +11,6 @@
 
 #include "audio/audio.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_window.h"
 #include "engine/flags.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
@@ -20,6 +19,7 @@
 #include "shell/keyboard_focus.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -180,7 +180,7 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
             << "the drop, or the focus said after it";
     }
     window_->Advance(15000);
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     EXPECT_EQ(Last().rfind("level 1 solved, score ", 0), 0u) << Last();
 }
 
@@ -276,7 +276,7 @@ TEST_F(SpokenPlay, ButtonsAndWindowWidgetsAreSaidWithTheirValues) {
          {"Timed Game, button", "Single Game, button", "How to Play, button", "Options, button"})
         EXPECT_EQ(key(SDLK_TAB), next);
     EXPECT_EQ(key(SDLK_RETURN, 1500), "Options.");
-    ASSERT_EQ(CurrentDialog, WindowKey::Options);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Options);
     const int volume = Settings.SoundVolume;
     EXPECT_EQ(key(SDLK_DOWN), "Sound FX Volume, slider, " + std::to_string(volume));
     EXPECT_EQ(key(SDLK_LEFT), "Sound FX Volume, slider, " + std::to_string(volume - 1));

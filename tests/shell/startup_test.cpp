@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "base/paths.h"
-#include "dialogs/dialog_window.h"
 #include "engine/levels.h"
 #include "engine/local_hof.h"
 #include "platform/window.h"
@@ -26,6 +25,7 @@
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_state.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -142,7 +142,7 @@ TEST_F(ShellTest, DispatcherFreezesWaitsForRunningWaitsAndActsOnce) {
     EXPECT_FALSE(FormEnabled) << "frozen: no input";
     EXPECT_TRUE(IsSet(WaitAbort));
     EXPECT_FALSE(Timers().tmrTime.Enabled());
-    EXPECT_TRUE(DialogSavedTimers.tmrTime);
+    EXPECT_TRUE(WindowSavedTimers.tmrTime);
     window_->Advance(350);
     EXPECT_TRUE(InMenu) << "nothing happens while the wait runs";
     EXPECT_TRUE(Timers().tmrWait.Enabled());
@@ -170,11 +170,11 @@ TEST_F(ShellTest, ClassicGameStartsALevelAndFocusLossSuspendsIt) {
     EXPECT_FALSE(Timers().tmrTime.Enabled()) << "suspended";
     EXPECT_TRUE(PauseSavedTimers.tmrTime);
     EXPECT_FALSE(DeactivatePending);
-    EXPECT_TRUE(DialogOpen(2)) << "the GAME PAUSED notice";
+    EXPECT_TRUE(WindowOpen(2)) << "the GAME PAUSED notice";
     window_->Focus(true);
     window_->Advance(100);
     EXPECT_FALSE(AppInactive);
-    EXPECT_FALSE(DialogOpen(2));
+    EXPECT_FALSE(WindowOpen(2));
     EXPECT_TRUE(Timers().tmrTime.Enabled()) << "resumed without a click";
 }
 
@@ -204,13 +204,13 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     EXPECT_FALSE(InGame);
     // Said in the game's own window, which is open, never in a system box that may not show.
     EXPECT_TRUE(messages_.empty());
-    ASSERT_EQ(CurrentDialog, WindowKey::Notice);
+    ASSERT_EQ(CurrentWindow(), WindowKey::Notice);
     ASSERT_EQ(Shell().Notices.size(), 1u);
     EXPECT_NE(Shell().Notices[0].find("levels.dat"), std::string::npos);
     EXPECT_TRUE(WindowShowsText("The level file levels.dat is missing or damaged", 60, 90));
     window_->Key(SDLK_RETURN);
     window_->Advance(1000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(Shell().Notices.empty());
     EXPECT_TRUE(FormEnabled);
 }

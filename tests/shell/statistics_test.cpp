@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "base/utc_time.h"
-#include "dialogs/dialog_kinds.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
 #include "engine/history_file.h"
 #include "engine/puzzle.h"
@@ -21,6 +19,8 @@
 #include "shell/keyboard_focus.h"
 #include "shell/screen_buttons.h"
 #include "shell/shell_fixture.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -60,7 +60,7 @@ TEST_F(Statistics, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
     Puzzle.Score = 500;
     Puzzle.LevelScore = 120;
     SolveLevel();
-    ASSERT_EQ(CurrentDialog, WindowKey::LevelCompleted);
+    ASSERT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
     const std::vector<HistoryLine> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Game, HistoryGame::Timed);
@@ -70,7 +70,7 @@ TEST_F(Statistics, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
     EXPECT_EQ(lines[0].BonusWords, Puzzle.BonusState[0]);
     EXPECT_GE(lines[0].Seconds, 0);
 
-    ClickDialogButton(kButtonOk, 15000);
+    ClickWindowButton(kButtonOk, 15000);
     ASSERT_EQ(Puzzle.Level, 2);
     SolveLevel();
     ASSERT_EQ(Lines().size(), 2u);
@@ -82,8 +82,8 @@ TEST_F(Statistics, AHistoryThatCannotBeWrittenLeavesTheLevelsEndAlone) {
     StartGame();
     StartNewGame(kClassicGame);
     SolveLevel();
-    EXPECT_EQ(CurrentDialog, WindowKey::LevelCompleted);
-    ClickDialogButton(kButtonOk, 15000);
+    EXPECT_EQ(CurrentWindow(), WindowKey::LevelCompleted);
+    ClickWindowButton(kButtonOk, 15000);
     EXPECT_EQ(Puzzle.Level, 2);
     EXPECT_TRUE(fs::is_directory(History()));
 }
@@ -92,9 +92,9 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     StartGame();
     ASSERT_TRUE(InMenu);
     ClickScreenButton(kMenuStatistics);
-    EXPECT_EQ(CurrentDialog, WindowKey::Statistics);
-    ClickDialogButton(kButtonClose);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
+    ClickWindowButton(kButtonClose);
+    EXPECT_FALSE(AnyWindowOpen());
 
     // By keys: Shift+Tab from the first stop (the first game) wraps to Statistics, the last button.
     testing_support::WriteBytes(
@@ -107,17 +107,17 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     ASSERT_EQ(KeyboardFocusCurrent().index, kMenuStatistics);
     window_->Key(SDLK_RETURN, 0);
     window_->Advance(kOpening);
-    EXPECT_EQ(CurrentDialog, WindowKey::Statistics);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
     window_->Key(SDLK_ESCAPE, 0);
     window_->Advance(800);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
 
     ClickScreenButton(kMenuHallOfFame);
     ASSERT_TRUE(InHallOfFame);
     ClickScreenButton(kHofStatistics);
-    EXPECT_EQ(CurrentDialog, WindowKey::Statistics);
-    ClickDialogButton(kButtonClose);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_EQ(CurrentWindow(), WindowKey::Statistics);
+    ClickWindowButton(kButtonClose);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InHallOfFame);
 }
 

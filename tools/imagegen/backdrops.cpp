@@ -156,10 +156,10 @@ void HallOfFame(const Env& env) {
 }
 
 void FinalPanel(const Env& env) {
-    // Sits at (40, 110) of the final window: its ground continues the dialog's parchment.
+    // Sits at (40, 110) of the final window: its ground continues the window's parchment.
     Image img(555, 239);
     for (int y = 0; y < img.h; ++y)
-        for (int x = 0; x < img.w; ++x) img.Set(x, y, DialogBackground(x + 40, y + 110));
+        for (int x = 0; x < img.w; ++x) img.Set(x, y, WindowInterior(x + 40, y + 110));
     Trophy(img, 40, 50, 1.15);
     Trophy(img, 400, 50, 1.15);
     Face serif(env.Font("DejaVuSerif-Bold.ttf"));

@@ -69,7 +69,7 @@ void BuildButtons(const Env& env) {
                19);
     BuildSheet(env, "hallfame/buttons.bmp", 123, 32,
                {{"Local List"}, {"Internet List"}, {"Back to Menu"}, {"Statistics"}}, 14);
-    // Dialog buttons by kind; kinds 4, 10 and 11 are shown by no window.
+    // Window buttons by kind; kinds 4, 10 and 11 are shown by no window.
     BuildSheet(env, "misc/buttons.bmp", 123, 32,
                {{"Cancel"},
                 {"OK"},

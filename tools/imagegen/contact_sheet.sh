@@ -1,5 +1,5 @@
 #!/bin/sh
-# Review aid: a contact sheet of every generated picture, plus the play screen, menu and a dialog
+# Review aid: a contact sheet of every generated picture, plus the play screen, menu and a window
 # put together from the pieces the way the game draws them.
 # Usage: contact_sheet.sh <content folder> <output folder>
 set -eu
@@ -61,7 +61,7 @@ for i in 0 1 2; do
 done
 eval convert $args "$out/mock_menu.png"
 
-# A 440 x 500 dialog from its pieces: tiles, frame, title with ornaments, fields, check boxes, slider.
+# A 440 x 500 window from its pieces: tiles, frame, title with ornaments, fields, check boxes, slider.
 m=$img/misc/misc.bmp
 args="-size 440x500 tile:$img/misc/wnd_bg.bmp"
 args="$args \\( $m -crop 124x27+111+0 +repage \\) -geometry +27+0 -composite \\( $m -crop 124x27+111+0 +repage \\) -geometry +151+0 -composite \\( $m -crop 124x27+111+0 +repage \\) -geometry +275+0 -composite \\( $m -crop 124x27+111+0 +repage \\) -geometry +399+0 -composite"
@@ -79,7 +79,7 @@ args="$args \\( $m -crop 27x27+111+90 +repage \\) -geometry +100+250 -composite 
 args="$args \\( $m -crop 131x36+111+54 +repage \\) -geometry +205+330 -composite \\( $m -crop 52x36+0+77 +repage \\) -geometry +100+330 -composite"
 args="$args $(put "$(cell misc/buttons.bmp 123 32 3 1 white)" 82 420) $(put "$(cell misc/buttons.bmp 123 32 3 5 white)" 235 420)"
 args="$args $(put "$(cell misc/buttons2.bmp 143 32 3 1 white)" 148 365)"
-eval convert $args "$out/mock_dialog.png"
+eval convert $args "$out/mock_window.png"
 
 # Every file on one sheet.
 files=$(cd "$img" && find . -name '*.bmp' | sort)

@@ -103,7 +103,7 @@ TextStyle GoldStyle() { return TextStyle{pal::kGoldLight, pal::kOutline, 1, {}, 
 
 FontInfo BuildFonts(const Env& env) {
     // Font 0: every Windows-1252 code, cell c + 1. Dark ink with a one-pixel light halo reads on the
-    // parchment dialogs and on the darker panels alike.
+    // parchment windows and on the darker panels alike.
     std::vector<char32_t> all(256);
     for (int c = 0; c < 256; ++c) all[static_cast<size_t>(c)] = Cp1252(c);
     FontInfo info;

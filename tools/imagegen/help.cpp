@@ -24,7 +24,7 @@ struct Page {
           serif(e.Font("DejaVuSerif-Bold.ttf")) {
         // The page sits at (48, 86) of the help window and continues its parchment.
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) img.Set(x, y, DialogBackground(x + 48, y + 86));
+            for (int x = 0; x < kW; ++x) img.Set(x, y, WindowInterior(x + 48, y + 86));
         body.SetSize(13);
         bold.SetSize(13);
         serif.SetSize(17);

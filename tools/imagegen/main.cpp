@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         const imagegen::FontInfo fonts = imagegen::BuildFonts(env);
         imagegen::BuildGameSheets(env, fonts);
         imagegen::BuildButtons(env);
-        imagegen::BuildDialogArt(env, fonts);
+        imagegen::BuildWindowArt(env, fonts);
         imagegen::BuildBackdrops(env);
         imagegen::BuildHelpPages(env);
         imagegen::BuildDesktopIcons(env, iconSizes);

@@ -29,7 +29,7 @@ FontInfo BuildFonts(const Env& env);
 void BuildGameSheets(const Env& env,
                      const FontInfo& fonts);  // tiles, list letters, arrows, list knob, game headlines
 void BuildButtons(const Env& env);            // every button sheet
-void BuildDialogArt(const Env& env,
+void BuildWindowArt(const Env& env,
                     const FontInfo& fonts);  // misc.bmp, wnd_bg, titles, ornaments, slider knob
 void BuildBackdrops(const Env& env);         // splash, menu, play screen, hall of fame, final panel, icons
 void BuildHelpPages(const Env& env);         // howplay1..5
@@ -43,8 +43,8 @@ void DrawTile(Image& img, int x, int y, int cell);       // one board tile, 23 x
 void DrawSmallTile(Image& img, int x, int y, int cell);  // one list tile, 17 x 17
 // Which edge of a w x h box (x, y) is nearest to: 0 top, 1 left, 2 right, 3 bottom; d receives the distance.
 int NearestSide(int x, int y, int w, int h, int& d);
-// The dialog interior at pixel (x, y) of a dialog window, so pictures placed in a dialog blend into it.
-Rgb DialogBackground(int x, int y);
+// The window interior at pixel (x, y) of a window, so pictures placed in a window blend into it.
+Rgb WindowInterior(int x, int y);
 Rgb ParchmentAt(int x, int y);
 // A framed panel: gold moulding outside the rectangle, drop shadow; the inside is left to the caller.
 void PanelFrame(Image& img, int x, int y, int w, int h, int border = 6);

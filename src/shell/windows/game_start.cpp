@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
@@ -21,6 +20,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void StartCustomCrossword() {
                          FieldNumber(3), FieldNumber(4), FieldNumber(5)};
     LimitSingleGame(d);
     Settings.SingleDefaults = d;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     LevelRecord level;
     level.GridColumns = d.Columns;
     level.GridRows = d.Rows;
@@ -65,7 +65,7 @@ void Start_Game() {
             if (Settings.StartMessageCount < 4) ++Settings.StartMessageCount;
             // The introduction comes with the first two new classic or timed games, counted across runs.
             if (Settings.StartMessageCount < 3) {
-                OpenStartNewGameWindow();
+                OpenWindow(WindowKey::StartNewGame);
                 return;
             }
         }
@@ -76,13 +76,13 @@ void Start_Game() {
     RevealScreen(BackBuffer.hDC(), 3);
     InGame = true;
     SleepMs(200);
-    OpenContinueGameWindow();
+    OpenWindow(WindowKey::ContinueGame);
 }
 
 void Start_New_Game() {
     if (Puzzle.GameType == kSingleGame) {
         SleepMs(300);
-        OpenSingleGameWindow();
+        OpenWindow(WindowKey::SingleGame);
         return;
     }
     Puzzle.Level = 1;
@@ -90,7 +90,7 @@ void Start_New_Game() {
     Start_New_Level();
 }
 
-void OpenStartNewGameWindow() {
+void OpenStartNewGameWindow(const WindowRequest&) {
     BuildWindow(0, 520, 330, TitlePicture::StartNewGame, kCommandStart);
     Lines(70, {{"You are about to begin the first level of 100", 90},
                {"levels in the game. Every level consists of one", 110},
@@ -98,18 +98,18 @@ void OpenStartNewGameWindow() {
                {"solve with as few word moves as possible.", 150},
                {"The first 10 levels will guide you through the", 180},
                {"game rules and the different game elements.", 200}});
-    ShowKeyed(0, WindowKey::StartNewGame);
+    ShowKeyed(0, WindowKey::StartNewGame, "Start a new game.");
 }
 
 void StartNewGameCommand(int32_t command) {
     // Only Start (or Enter) starts the game; Escape leaves the window open rather than an empty board.
-    DialogCommand = 0;
     if (command != kCommandStart) return;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     Start_New_Game();
 }
 
-void OpenContinueGameWindow() {
+// "start new game?": the saved game's data are those of the model just read.
+void OpenContinueGameWindow(const WindowRequest&) {
     const bool single = Puzzle.GameType == kSingleGame;
     const int width = 480;
     BuildWindow(0, width, single ? 380 : 356, TitlePicture::StartNewGame, kCommandContinue | kCommandNewGame);
@@ -128,12 +128,12 @@ void OpenContinueGameWindow() {
         line("Level  " + std::to_string(Puzzle.Level), 195);
         line("Score  " + std::to_string(Puzzle.Score), 220);
     }
-    ShowKeyed(0, WindowKey::ContinueGame, kButtonContinue);  // Enter loses nothing
+    // Enter loses nothing
+    ShowKeyed(0, WindowKey::ContinueGame, "Continue the saved game, or start a new game?", kButtonContinue);
 }
 
 void ContinueGameCommand(int32_t command) {
-    DialogCommand = 0;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     if (command == kCommandCancel) {  // Escape: back to the menu, the saved game kept
         BackToMenu(false);
     } else if (command == kCommandNewGame) {
@@ -143,7 +143,7 @@ void ContinueGameCommand(int32_t command) {
     }
 }
 
-void OpenSingleGameWindow() {
+void OpenSingleGameWindow(const WindowRequest&) {
     BuildWindow(0, 470, 466, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
     Centred("Customize your own crossword.", 90);
     Lines(65, {{"Rows in crossword  (3 - 15)", 134},
@@ -161,13 +161,13 @@ void OpenSingleGameWindow() {
         std::string text = std::to_string(values[i]);
         SetTextFieldText(0, field, text, false);
     }
-    ShowKeyed(0, WindowKey::SingleGame);
+    ShowKeyed(0, WindowKey::SingleGame,
+              "Single game: choose rows, columns, word lengths, bonus words and help letters.");
 }
 
 void SingleGameCommand(int32_t command) {
-    DialogCommand = 0;
     if (command == kCommandCancel) {
-        CloseDialogWindow(0);
+        CloseWindow(0);
         BackToMenu(false);
     } else {
         StartCustomCrossword();

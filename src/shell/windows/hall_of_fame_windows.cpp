@@ -1,8 +1,7 @@
-#include "shell/windows/hall_of_fame_windows.h"
-
+// The hall of fame's windows: the name for a result, its upload's outcome, the Internet tables that could
+// not be fetched, and the window shown while the Internet server is asked.
 #include <string>
 
-#include "dialogs/dialog_window.h"
 #include "engine/levels.h"
 #include "engine/local_hof.h"
 #include "engine/text_trim.h"
@@ -13,6 +12,7 @@
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -22,11 +22,19 @@ constexpr const char* kNameCharacters =
     "asdfghjkl\xF6\xE4zxcvbnmQWERTYUIOP\xC5"
     "ASDFGHJKL\xD6\xC4ZXCVBNM0123456789-. \xE9\xE8\xFC&";
 
+constexpr const char* kUnreachableText = "Error: the Internet hall of fame could not be reached.";
+
 void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
+
+void UploadAndTellTheOutcome() {
+    const bool uploaded = UploadResultBehindConnectingWindow();
+    SleepMs(300);
+    OpenWindow(uploaded ? WindowKey::HofSuccess : WindowKey::HofError);
+}
 
 }  // namespace
 
-void OpenHallOfFameNameWindow() {
+void OpenHallOfFameNameWindow(const WindowRequest&) {
     BuildWindow(0, 480, 350, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
@@ -38,65 +46,52 @@ void OpenHallOfFameNameWindow() {
     SetCheckBox(0, 0, Settings.UploadResult, false);
     Text("Upload result to the Internet Hall of Fame.", 95, 200);
     Text("(This requires an active Internet connection.)", 72, 225);
-    ShowKeyed(0, WindowKey::HallOfFameName);
+    ShowKeyed(0, WindowKey::HallOfFameName, "Hall of fame: type your name.");
 }
 
 void HallOfFameNameCommand(int32_t command) {
     const bool cancel = command == kCommandCancel;
-    if (!(UploadPending && !cancel)) {
-        if (cancel) {
-            CloseDialogWindow(0);
-        } else {
-            std::string text = TextFields[0][0].Text;
-            if (!text.empty() && text.back() == '|') text.pop_back();
-            const std::string name = Trim(text);
-            if (name.empty()) {
-                // An empty name keeps the form open with the focus in the field.
-                TextFields[0][0].Focused = kTrue;
-                std::string empty;
-                SetTextFieldText(0, 0, empty, true);
-                DialogCommand = 0;
-                return;
-            }
-            HallOfFame.HallOfFameName = name;
-            Settings.DefaultHofName = name;
-            CloseDialogWindow(0);
-            InsertIntoHallOfFame(HallOfFame, Puzzle.GameType, Puzzle.Level, Puzzle.Score);
-            SaveHallOfFame(HallOfFame);
-        }
-        Settings.UploadResult = IsSet(CheckBoxes[0][0].Checked);
-        SleepMs(300);
-        if ((cancel || !Settings.UploadResult) && !UploadPending) {
-            EndAfterHallOfFame();
+    if (cancel) {
+        CloseWindow(0);
+    } else {
+        std::string text = TextFields[0][0].Text;
+        if (!text.empty() && text.back() == '|') text.pop_back();
+        const std::string name = Trim(text);
+        if (name.empty()) {
+            // An empty name keeps the form open with the focus in the field.
+            TextFields[0][0].Focused = kTrue;
+            std::string empty;
+            SetTextFieldText(0, 0, empty, true);
             return;
         }
+        HallOfFame.HallOfFameName = name;
+        Settings.DefaultHofName = name;
+        CloseWindow(0);
+        InsertIntoHallOfFame(HallOfFame, Puzzle.GameType, Puzzle.Level, Puzzle.Score);
+        SaveHallOfFame(HallOfFame);
     }
-    DialogCommand = 0;
-    const bool uploaded = UploadResultBehindConnectingWindow();
+    Settings.UploadResult = IsSet(CheckBoxes[0][0].Checked);
     SleepMs(300);
-    UploadPending = false;
-    DialogCommand = 0;
-    if (uploaded) {
-        OpenHofSuccessWindow();
-    } else {
-        OpenHofErrorWindow();
+    if (cancel || !Settings.UploadResult) {
+        EndAfterHallOfFame();
+        return;
     }
+    UploadAndTellTheOutcome();
 }
 
-void OpenHofSuccessWindow() {
+void OpenHofSuccessWindow(const WindowRequest&) {
     BuildWindow(0, 460, 260, TitlePicture::HallOfFameTitle, kCommandOk);
     Text("Your result has been successfully uploaded", 60, 100);
     Text("to the Internet Hall of Fame.", 60, 120);
-    ShowKeyed(0, WindowKey::HofSuccess);
+    ShowKeyed(0, WindowKey::HofSuccess, "Result sent to the Internet hall of fame.");
 }
 
 void HofSuccessCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
     EndAfterHallOfFame();
 }
 
-void OpenHofErrorWindow() {
+void OpenHofErrorWindow(const WindowRequest&) {
     // Over the finished game's screen: its score stays in sight.
     BuildWindowBelowHeader(0, 600, 330, TitlePicture::Oops, kCommandTryAgain | kCommandCancel);
     Lines(60, {{"Unable to communicate with Korvane's Hall of Fame", 90},
@@ -105,7 +100,7 @@ void OpenHofErrorWindow() {
                {"or proxy server, you may need to configure it to allow", 150},
                {"Korvane access to the Internet.", 170},
                {"Please, make the necessary changes and try again.", 200}});
-    ShowKeyed(0, WindowKey::HofError);
+    ShowKeyed(0, WindowKey::HofError, kUnreachableText);
 }
 
 void HofErrorCommand(int32_t command) {
@@ -113,13 +108,12 @@ void HofErrorCommand(int32_t command) {
         HofSuccessCommand(command);
         return;
     }
-    DialogCommand = 0;
-    CloseDialogWindow(0);
-    UploadPending = true;
-    CurrentDialog = WindowKey::HallOfFameName;
+    // Try again: the same result, without the name window.
+    CloseWindow(0);
+    UploadAndTellTheOutcome();
 }
 
-void OpenInternetErrorWindow() {
+void OpenInternetErrorWindow(const WindowRequest&) {
     BuildWindow(0, 600, 330, TitlePicture::Oops, kCommandOk);
     Lines(60, {{"Unable to communicate with Korvane's Hall of Fame", 90},
                {"Internet Server. An active Internet connection is required to get", 110},
@@ -127,12 +121,19 @@ void OpenInternetErrorWindow() {
                {"proxy server, you may need to configure it to allow", 150},
                {"Korvane access to the Internet.", 170},
                {"Only local Hall of Fame is available.", 200}});
-    ShowKeyed(0, WindowKey::InternetError);
+    ShowKeyed(0, WindowKey::InternetError, kUnreachableText);
 }
 
 // The hall-of-fame screen's local tab is selected again after the Internet tables failed.
 void InternetErrorCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
     SelectLocalHallOfFameTab();
+}
+
+// No commands: its caller closes it.
+void OpenConnectingWindow(const WindowRequest&) {
+    BuildWindow(0, 440, 226, TitlePicture::HallOfFameTitle, 0);
+    Centred("Connecting to Korvane's", 110);
+    Centred("Hall of Fame Internet Server...", 130);
+    ShowWindow(0, true);
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/paths.h"
-#include "dialogs/dialog_window.h"
 #include "session/screen_state.h"
 #include "shell/screen_returns.h"
 #include "shell/shell_state.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -16,33 +16,33 @@ constexpr int kHelpTitleY = 46;
 
 }  // namespace
 
-void OpenHowToPlayWindow(int page) {
-    page = std::clamp(page, 1, kHowToPlayPages);
+// Page 1..kHowToPlayPages, with the buttons to page on and back.
+void OpenHowToPlayWindow(const WindowRequest& request) {
+    const int page = std::clamp(request.Page, 1, kHowToPlayPages);
     int32_t buttons = kCommandClose;
     if (page > 1) buttons |= kCommandPreviousPage;
     if (page < kHowToPlayPages) buttons |= kCommandNextPage;
     BuildWindow(0, 605, 480, TitlePicture::HowToPlay, buttons, 480 - 75, kHelpTitleY);
     Shell().HowToPlayPage = page;
-    Shell().DialogPicture.CreateFromFile(
+    Shell().WindowPicture.CreateFromFile(
         base::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
-    PictureAt(Shell().DialogPicture, 48, 86);
-    ShowKeyed(0, WindowKey::HowToPlay);
+    PictureAt(Shell().WindowPicture, 48, 86);
+    ShowKeyed(0, WindowKey::HowToPlay, "How to play.");
 }
 
 void HowToPlayCommand(int32_t command) {
     if (command == kCommandNextPage || command == kCommandPreviousPage) {
-        CloseDialogWindow(0);
-        DialogCommand = 0;
-        OpenHowToPlayWindow(Shell().HowToPlayPage + (command == kCommandNextPage ? 1 : -1));
+        CloseWindow(0);
+        OpenWindow(WindowKey::HowToPlay,
+                   WindowRequest::OfPage(Shell().HowToPlayPage + (command == kCommandNextPage ? 1 : -1)));
         return;
     }
-    DialogCommand = 0;
     if (command != kCommandClose) return;
-    CloseDialogWindow(0);
+    CloseWindow(0);
     if (InGame) ResumePlay();
 }
 
-void OpenCreditsWindow() {
+void OpenCreditsWindow(const WindowRequest&) {
     BuildWindow(0, 440, 420, TitlePicture::Credits, kCommandOk);
     for (const auto& [role, y] : std::initializer_list<std::pair<const char*, int>>{{"Game design", 100},
                                                                                     {"Programming", 120},
@@ -60,10 +60,7 @@ void OpenCreditsWindow() {
                 {"Saga Holm", 250},
                 {"Eero Vanhala", 270},
                 {"Linnea Berg", 290}});
-    ShowKeyed(0, WindowKey::Credits);
+    ShowKeyed(0, WindowKey::Credits, "Credits.");
 }
 
-void CreditsCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
-}
+void CreditsCommand(int32_t) { CloseWindow(0); }

@@ -1,11 +1,5 @@
 #pragma once
-// The help pages and the credits.
+// The help pages (how to play, page by page) and the credits.
 #include <cstdint>
 
 inline constexpr int32_t kHowToPlayPages = 5;
-
-// Page 1..kHowToPlayPages of how to play, with the buttons to page on and back.
-void OpenHowToPlayWindow(int page);
-void HowToPlayCommand(int32_t command);
-void OpenCreditsWindow();
-void CreditsCommand(int32_t command);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "audio/announcement_texts.h"
 #include "audio/audio.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/level_end.h"
@@ -20,10 +20,26 @@
 #include "shell/screen_returns.h"
 #include "shell/shell_state.h"
 #include "shell/windows/game_start.h"
-#include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
-void OpenLevelCompletedWindow(const LevelSummary& summary) {
+namespace {
+
+// Closes the window over the game and saves it (valid: as one to continue) before leaving goes on; the
+// leaving player is told in the game's window when it could not be saved, never silently.
+void LeaveGame(Flag valid) {
+    CloseWindow(0);
+    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
+        OpenWindow(WindowKey::SaveFailed);
+        return;
+    }
+    GoOnLeaving();
+}
+
+}  // namespace
+
+void OpenLevelCompletedWindow(const WindowRequest& request) {
+    const LevelSummary& summary = request.Summary;
     const bool timed = Puzzle.GameType == kTimedGame;
     BuildWindow(0, 470, timed ? 370 : 320, TitlePicture::LevelCompleted, kCommandOk);
     const std::string first = "You have completed level " + std::to_string(Puzzle.Level) + ".";
@@ -39,98 +55,87 @@ void OpenLevelCompletedWindow(const LevelSummary& summary) {
         SummaryLine("Level Score", levelScore, 145);
         SummaryLine("Your Total Score", std::to_string(summary.TotalScore), 185);
     }
-    ShowKeyed(0, WindowKey::LevelCompleted);
+    ShowKeyed(0, WindowKey::LevelCompleted, LevelSolvedText(Puzzle.Level, Puzzle.Score) + ". Continue.");
 }
 
 void LevelCompletedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     SleepMs(300);
     AdvanceLevel(Puzzle);
-    DialogCommand = 0;
     Start_New_Level();
 }
 
-void OpenSingleGameCompletedWindow(const LevelSummary& summary) {
+void OpenSingleGameCompletedWindow(const WindowRequest& request) {
+    const LevelSummary& summary = request.Summary;
     BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
     Centred(std::to_string(summary.TotalScore) + " / " + std::to_string(summary.MaxWordScore), 170);
-    ShowKeyed(0, WindowKey::SingleGameCompleted);
+    ShowKeyed(0, WindowKey::SingleGameCompleted,
+              "crossword solved, score " + std::to_string(Puzzle.Score) + ".");
 }
 
 void SingleGameCompletedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     SleepMs(300);
-    DialogCommand = 0;
     SaveGame(Puzzle, kFalse);
     Start_New_Game();
 }
 
-void OpenFinalWindow(const LevelSummary& summary) {
+void OpenFinalWindow(const WindowRequest& request) {
     BuildWindow(0, 633, 396, TitlePicture::Congratulations, kCommandOk);
-    LoadFormPicture(Shell().DialogPicture, FormPicture::Final);
-    PictureAt(Shell().DialogPicture, 40, 110);
+    LoadFormPicture(Shell().WindowPicture, FormPicture::Final);
+    PictureAt(Shell().WindowPicture, 40, 110);
     Centred("You have completed all", 90);
     Centred("100 levels in the game!", 112);
-    DrawDialogTextCentred(0, std::to_string(summary.TotalScore), 228, 2);
-    ShowKeyed(0, WindowKey::Final);
+    DrawWindowTextCentred(0, std::to_string(request.Summary.TotalScore), 228, 2);
+    ShowKeyed(0, WindowKey::Final, "All levels solved, score " + std::to_string(Puzzle.Score) + ".");
 }
 
-void FinalCommand(int32_t) {
-    CurrentDialog = WindowKey::LeaveGame;
-    DialogCommand = kCommandAfterFinal;
-}
+// The game is over: saved as nothing to continue.
+void FinalCommand(int32_t) { LeaveGame(kFalse); }
 
-void OpenGamePausedWindow() {
+void OpenGamePausedWindow(const WindowRequest&) {
     BuildWindow(0, 320, 200, TitlePicture::None, kCommandOk);
     Centred("GAME PAUSED", 60);
-    ShowKeyed(0, WindowKey::GamePaused);
+    ShowKeyed(0, WindowKey::GamePaused, "Game paused.");
 }
 
 void GamePausedCommand(int32_t) {
-    CloseDialogWindow(0);
+    CloseWindow(0);
     ResumePlay();
     ResumeGameMusic();
     UserPaused = false;
 }
 
-void OpenSaveGameWindow() {
+void OpenLeaveGameWindow(const WindowRequest&) {
     BuildWindow(0, 440, 250, TitlePicture::LeaveGame, kCommandCancel | kCommandLeaveGame);
     Centred("Do you want to leave the game?", 90);
     Centred("(Your game will be saved.)", 120);
-    ShowKeyed(0, WindowKey::LeaveGame, kButtonCancel);  // Enter loses nothing
+    ShowKeyed(0, WindowKey::LeaveGame, "Leave game: save the game?", kButtonCancel);  // Enter loses nothing
 }
 
 void LeaveGameCommand(int32_t command) {
     if (command == kCommandCancel) {
-        CloseDialogWindow(0);
+        CloseWindow(0);
         ResumePlay();
         return;
     }
-    CloseDialogWindow(0);
-    const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
-    DialogCommand = 0;
-    // The leaving player is told in the game's window when the game could not be saved, never silently.
-    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
-        OpenSaveFailedWindow();
-        return;
-    }
-    GoOnLeaving();
+    LeaveGame(kTrue);
 }
 
-void OpenSaveFailedWindow() {
+void OpenSaveFailedWindow(const WindowRequest&) {
     BuildWindow(0, 560, 300, TitlePicture::Oops, kCommandOk);
     Lines(60, {{"Korvane could not save your game, so it cannot be", 90},
                {"continued later.", 110},
                {"Please check that your data folder", 140},
                {"(~/.local/share/korvane) can be written to and that", 160},
                {"the disk is not full.", 180}});
-    ShowKeyed(0, WindowKey::SaveFailed);
+    ShowKeyed(0, WindowKey::SaveFailed, "Error: the game could not be saved.");
 }
 
 void SaveFailedCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
     GoOnLeaving();
 }
 
@@ -141,13 +146,11 @@ void GoOnLeaving() {
         return;
     }
     SleepMs(200);
-    OpenHallOfFameNameWindow();
-    UploadPending = false;
-    DialogCommand = 0;
+    OpenWindow(WindowKey::HallOfFameName);
 }
 
-void OpenSuspensionWindow() {
+void OpenSuspensionWindow(const WindowRequest&) {
     BuildWindow(2, 320, 156, TitlePicture::None, 0);
-    DrawDialogTextCentred(2, "GAME PAUSED", 62);
-    ShowDialogWindow(2, true);
+    DrawWindowTextCentred(2, "GAME PAUSED", 62);
+    ShowWindow(2, true);
 }

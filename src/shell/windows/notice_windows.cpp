@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialog_window.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
 #include "session/screen_state.h"
 #include "shell/shell_state.h"
 #include "shell/windows/window_building.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -51,9 +52,10 @@ bool TakeIntoWindow(platform::MessageIcon, const std::string&, const std::string
     ShellState& shell = Shell();
     if (!shell.NoticesTaken || shell.Startup.Closing) return false;
     // Over another window the message could not be answered there: the system box says it.
-    if (shell.NoticesShown && shell.Notices.empty() && AnyDialogOpen()) return false;
+    if (shell.NoticesShown && shell.Notices.empty() && AnyWindowOpen()) return false;
     shell.Notices.push_back(text);
-    if (shell.NoticesShown && shell.Notices.size() == 1) OpenNoticeWindow();
+    if (shell.NoticesShown && shell.Notices.size() == 1)
+        OpenWindow(WindowKey::Notice, WindowRequest::OfText(text));
     return true;
 }
 
@@ -76,11 +78,11 @@ void ShowWaitingMessages(bool windowShowsText) {
         return;
     }
     shell.NoticesShown = true;
-    if (!shell.Notices.empty()) OpenNoticeWindow();
+    if (!shell.Notices.empty()) OpenWindow(WindowKey::Notice, WindowRequest::OfText(shell.Notices.front()));
 }
 
-void OpenNoticeWindow() {
-    const std::vector<std::string> lines = LinesOf(Shell().Notices.front());
+void OpenNoticeWindow(const WindowRequest& request) {
+    const std::vector<std::string> lines = LinesOf(request.Text);
     const int height = 190 + kLineHeight * static_cast<int>(lines.size());
     BuildWindow(0, kWidth, height, TitlePicture::Oops, kCommandOk);
     int y = 90;
@@ -88,13 +90,12 @@ void OpenNoticeWindow() {
         Text(line, kTextLeft, y);
         y += kLineHeight;
     }
-    ShowKeyed(0, WindowKey::Notice);
+    ShowKeyed(0, WindowKey::Notice, "Message: " + request.Text);
 }
 
 void NoticeCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    CloseWindow(0);
     std::vector<std::string>& notices = Shell().Notices;
     if (!notices.empty()) notices.erase(notices.begin());
-    if (!notices.empty()) OpenNoticeWindow();
+    if (!notices.empty()) OpenWindow(WindowKey::Notice, WindowRequest::OfText(notices.front()));
 }

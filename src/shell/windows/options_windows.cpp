@@ -5,7 +5,6 @@
 
 #include "audio/audio.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "play/game_clock.h"
 #include "session/game_session.h"
@@ -15,6 +14,7 @@
 #include "shell/screen_returns.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool Ticked(OptionBox box) { return IsSet(CheckBoxes[0][box].Checked); }
 
 }  // namespace
 
-void OpenOptionsWindow() {
+void OpenOptionsWindow(const WindowRequest&) {
     constexpr int kHeight = 535;
     BuildWindow(0, 440, kHeight, TitlePicture::Options, kCommandCancel | kCommandOk);
     AddButtons2(0, kHeight - 135, kCommandClearHallOfFame);
@@ -64,22 +64,16 @@ void OpenOptionsWindow() {
                  SpeechVoiceReady() ? "Speak" : "Speak (no voice installed)");
     // Drawn but inert where the player cannot switch the display.
     if (!Display.GameModeAvailable) CheckBoxes[0][kBoxFullScreen].InUse = kFalse;
-    ShowKeyed(0, WindowKey::Options);
+    ShowKeyed(0, WindowKey::Options, "Options.");
 }
 
 void OptionsCommand(int32_t command) {
-    if (DialogCommand2 == kCommandClearHallOfFame) {
-        DialogCommand2 = 0;
-        OpenHofClearWindow();
-        DialogCommand = 0;
+    if (command == kCommandClearHallOfFame) {
+        OpenWindow(WindowKey::HofClear);
         return;
     }
-    if (command != kCommandCancel && command != kCommandOk) {
-        DialogCommand = 0;
-        return;
-    }
-    CloseDialogWindow(0);
-    DialogCommand = 0;
+    if (command != kCommandCancel && command != kCommandOk) return;
+    CloseWindow(0);
     if (command == kCommandCancel) {
         if (IsSet(Audio.AudioAvailable)) {
             // Music the slider started for listening stops again; both volumes go back as they were.
@@ -119,19 +113,18 @@ void OptionsCommand(int32_t command) {
     if (InGame) ResumePlay();
 }
 
-void OpenHofClearWindow() {
+// Slot 1, over the options window.
+void OpenHofClearWindow(const WindowRequest&) {
     BuildWindow(1, 420, 260, TitlePicture::HallOfFameTitle, kCommandYes | kCommandNo);
-    DrawDialogText(1, "Are you sure you want to clear all", 60, 100);
-    DrawDialogText(1, "local Hall of Fame results?", 60, 123);
-    ShowKeyed(1, WindowKey::HofClear);
+    DrawWindowText(1, "Are you sure you want to clear all", 60, 100);
+    DrawWindowText(1, "local Hall of Fame results?", 60, 123);
+    ShowKeyed(1, WindowKey::HofClear, "Clear the local hall of fame? Yes or No.");
 }
 
 void HofClearCommand(int32_t command) {
-    CloseDialogWindow(1);
+    CloseWindow(1);
     if (command == kCommandYes) {
         ResetHallOfFame(HallOfFame, Game().Dice);
         SaveHallOfFame(HallOfFame);
     }
-    DialogCommand = 0;
-    CurrentDialog = WindowKey::Options;
 }

@@ -1,18 +1,17 @@
-#include "shell/windows/statistics_window.h"
-
 #include <string>
 #include <vector>
 
 #include "base/utc_time.h"
-#include "dialogs/dialog_window.h"
 #include "engine/history_figures.h"
 #include "engine/history_text.h"
 #include "render/fonts.h"
 #include "render/score_plot.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
+constexpr const char* kOpeningText = "Statistics.";
 constexpr int kWidth = 760;
 constexpr int kHeight = 560;
 constexpr int kLabelRight = 250;
@@ -28,7 +27,7 @@ void CentredAt(const std::string& text, int centre, int y) {
     Text(text, centre - MeasureText(text, 0) / 2, y);
 }
 
-void SmallCentred(const std::string& text, int y) { DrawDialogTextCentred(0, text, y, kSmallTextFont); }
+void SmallCentred(const std::string& text, int y) { DrawWindowTextCentred(0, text, y, kSmallTextFont); }
 
 // Rows of best and mean figures, one column per game type played.
 void DrawFigureTable(const HistoryFigures& figures) {
@@ -83,7 +82,9 @@ void DrawPlots(const HistoryFigures& figures) {
 
 }  // namespace
 
-void OpenStatisticsWindow() {
+// The player's history read when the window opens, its figures per game type, the daily streak, and two
+// plots (the last 30 levels, the best level score of each of the last 30 days).
+void OpenStatisticsWindow(const WindowRequest&) {
     const HistorySummary summary = SummariseHistory(HistoryPath(), base::UtcNow());
     const std::string none = NoFiguresText(summary);
     const std::string skipped = SkippedText(summary.Reading);
@@ -91,7 +92,7 @@ void OpenStatisticsWindow() {
         BuildWindow(0, 560, 260, TitlePicture::Statistics, kCommandClose);
         Centred(none, 110);
         if (!skipped.empty()) SmallCentred(skipped, 140);
-        ShowKeyed(0, WindowKey::Statistics);
+        ShowKeyed(0, WindowKey::Statistics, kOpeningText);
         return;
     }
     BuildWindow(0, kWidth, kHeight, TitlePicture::Statistics, kCommandClose, kHeight - 70);
@@ -103,10 +104,7 @@ void OpenStatisticsWindow() {
     DrawPlots(summary.Figures);
     y = kPlotY + kPlotHeight + 8;
     if (!skipped.empty()) SmallCentred(skipped + " (see history.csv)", y);
-    ShowKeyed(0, WindowKey::Statistics);
+    ShowKeyed(0, WindowKey::Statistics, kOpeningText);
 }
 
-void StatisticsCommand(int32_t) {
-    CloseDialogWindow(0);
-    DialogCommand = 0;
-}
+void StatisticsCommand(int32_t) { CloseWindow(0); }

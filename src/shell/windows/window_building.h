@@ -1,14 +1,14 @@
 #pragma once
 // What every window of the game is built from: a centred frame with its title and buttons, texts laid
-// into it, and the showing that makes it the window the dialog commands belong to.
+// into it, and the showing that makes it the window its slot's commands go to.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
-#include "dialogs/title_pictures.h"
-#include "dialogs/window_key.h"
 #include "render/bitmap.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/title_pictures.h"
 
 inline constexpr int kTitleY = 55;
 
@@ -20,10 +20,11 @@ void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t bu
 // The same, centred across but below the play screen's level header, so that the level, TIME and SCORE
 // stay in sight.
 void BuildWindowBelowHeader(int slot, int width, int height, TitlePicture title, int32_t buttons);
-// Shows the window with its opening animation and makes it the one the commands belong to
-// (CurrentDialog, tmrForm_Buttons running, the main window enabled). A defaultKind >= 0 names the button
-// Enter clicks, which shows the keyboard focus at once. The screen's own focus is hidden behind it.
-void ShowKeyed(int slot, WindowKey key, int defaultKind = -1);
+// Shows the window with its opening animation, says openingText (its title and what it asks) and makes it
+// the one its slot's commands go to (tmrForm_Buttons running, the main window enabled). A defaultKind >= 0
+// names the button Enter clicks, which shows the keyboard focus at once. The screen's own focus is hidden
+// behind it.
+void ShowKeyed(int slot, WindowKey key, const std::string& openingText, int defaultKind = -1);
 
 // Texts in font 0 into the window of slot 0.
 void Text(const std::string& text, int x, int y);

@@ -1,61 +1,25 @@
 #include "shell/windows/window_table.h"
 
-#include <array>
-
-#include "dialogs/dialog_stack.h"
-#include "engine/level_end.h"
-#include "session/game_session.h"
-#include "shell/windows/game_start.h"
-#include "shell/windows/hall_of_fame_windows.h"
-#include "shell/windows/help_windows.h"
-#include "shell/windows/level_windows.h"
-#include "shell/windows/notice_windows.h"
-#include "shell/windows/options_windows.h"
-#include "shell/windows/statistics_window.h"
+#include "shell/shell_state.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
-constexpr std::array<WindowEntry, 19> kWindows{{
-    // A summary shows the level the rules close as it opens.
-    {WindowKey::LevelCompleted, [] { OpenLevelCompletedWindow(CloseSolvedLevel(Puzzle)); },
-     LevelCompletedCommand},
-    {WindowKey::SingleGameCompleted, [] { OpenSingleGameCompletedWindow(CloseSolvedLevel(Puzzle)); },
-     SingleGameCompletedCommand},
-    {WindowKey::Final, [] { OpenFinalWindow(CloseSolvedLevel(Puzzle)); }, FinalCommand},
-    {WindowKey::GamePaused, OpenGamePausedWindow, GamePausedCommand},
-    {WindowKey::LeaveGame, OpenSaveGameWindow, LeaveGameCommand},
-    {WindowKey::SaveFailed, OpenSaveFailedWindow, SaveFailedCommand},
-    {WindowKey::StartNewGame, OpenStartNewGameWindow, StartNewGameCommand},
-    {WindowKey::ContinueGame, OpenContinueGameWindow, ContinueGameCommand},
-    {WindowKey::SingleGame, OpenSingleGameWindow, SingleGameCommand},
-    {WindowKey::HallOfFameName, OpenHallOfFameNameWindow, HallOfFameNameCommand},
-    {WindowKey::HofSuccess, OpenHofSuccessWindow, HofSuccessCommand},
-    {WindowKey::HofError, OpenHofErrorWindow, HofErrorCommand},
-    {WindowKey::InternetError, OpenInternetErrorWindow, InternetErrorCommand},
-    {WindowKey::Options, OpenOptionsWindow, OptionsCommand},
-    {WindowKey::HofClear, OpenHofClearWindow, HofClearCommand},
-    {WindowKey::HowToPlay, [] { OpenHowToPlayWindow(1); }, HowToPlayCommand},
-    {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
-    {WindowKey::Statistics, OpenStatisticsWindow, StatisticsCommand},
-    {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
-}};
+const WindowRow& RowOf(WindowKey key) {
+    const auto index = static_cast<std::size_t>(key);
+    return kWindowRows[index < kWindowRows.size() ? index : 0];
+}
 
 }  // namespace
 
-const WindowEntry* FindWindow(WindowKey key) {
-    for (const WindowEntry& entry : kWindows)
-        if (entry.key == key) return &entry;
-    return nullptr;
-}
+void OpenNoWindow(const WindowRequest&) {}
+void IgnoreCommand(int32_t) {}
 
-void OpenWindow(WindowKey key) {
-    if (const WindowEntry* entry = FindWindow(key)) entry->open();
-}
+void OpenWindow(WindowKey key, const WindowRequest& request) { RowOf(key).open(request); }
 
-void RunWindowCommand(WindowKey key, int32_t command) {
-    if (const WindowEntry* entry = FindWindow(key)) {
-        entry->onCommand(command);
-    } else {
-        DialogCommand = 0;
-    }
+void RunWindowCommand(WindowKey key, int32_t command) { RowOf(key).onCommand(command); }
+
+WindowKey CurrentWindow() {
+    const auto& keyed = Shell().KeyedWindows;
+    return WindowOpen(1) ? keyed[1] : keyed[0];
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The look of the game's windows on any picture: the parchment tiles inside and the gold frame round the
-// edge. The dialog windows and the meaning bubble are drawn with it.
+// edge. The windows and the meaning bubble are drawn with it.
 #include "platform/canvas.h"
 #include "render/bitmap.h"
 
 inline constexpr int kWindowFrame = 27;  // frame pieces are 27 pixels thick
 
-// The window interior tile, loaded with the rest of the dialog art.
+// The window interior tile, loaded with the rest of the window art.
 inline cBitmap WindowBackground;
 
 void DrawWindowFrame(platform::Canvas& dc, int width, int height);

@@ -1,13 +1,13 @@
-// Dialog art: the frame pieces and widgets of misc.bmp, the interior tile, titles, ornaments, slider knob.
+// Window art: the frame pieces and widgets of misc.bmp, the interior tile, titles, ornaments, slider knob.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 
-#include "dialogs/title_pictures.h"
 #include "palette.h"
 #include "sheets.h"
+#include "window_kit/title_pictures.h"
 
 namespace imagegen {
 
@@ -37,13 +37,13 @@ Rgb ParchmentAt(int x, int y) {
     return Shade(pal::kParchment, 0.97 + 0.06 * n);
 }
 
-Rgb DialogBackground(int x, int y) {
+Rgb WindowInterior(int x, int y) {
     return ParchmentAt(((x - 27) % 256 + 256) % 256, ((y - 27) % 256 + 256) % 256);
 }
 
 namespace {
 
-// The 27-pixel dialog frame, as a function of the distance d from the outer edge and the side it faces.
+// The 27-pixel window frame, as a function of the distance d from the outer edge and the side it faces.
 Rgb FramePixel(int d, int side) {
     // side: 0 top, 1 left, 2 right, 3 bottom. Light from the upper left.
     static constexpr double kLight[4] = {1.12, 1.05, 0.86, 0.78};
@@ -136,7 +136,7 @@ void DrawSliderTrack(Image& img, int x, int y) {
 
 void BuildMisc(const Env& env, const FontInfo& fonts) {
     Image misc(360, 270, Rgb{40, 40, 40});
-    // Dialog frame: cut the pieces out of one 178 x 178 frame so they join exactly.
+    // Window frame: cut the pieces out of one 178 x 178 frame so they join exactly.
     const Image frame = FrameImage(178, 178);
     CutPieces(misc, frame,
               {{0, 23, 0, 0, 27, 27},
@@ -267,7 +267,7 @@ void BuildSliderKnob(const Env& env) {
 
 }  // namespace
 
-void BuildDialogArt(const Env& env, const FontInfo& fonts) {
+void BuildWindowArt(const Env& env, const FontInfo& fonts) {
     BuildMisc(env, fonts);
     BuildBackgroundTile(env);
     BuildTitles(env);

@@ -1,15 +1,15 @@
-// The widgets of a dialog window: buttons, text fields, check boxes and sliders, drawn into the window's
+// The widgets of a window: buttons, text fields, check boxes and sliders, drawn into the window's
 // image; a refreshed widget is copied to the stage and the window at once.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "base/paths.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "platform/canvas.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ int FirstFree(const std::array<Entry, N>& table) {
 
 }  // namespace
 
-void EnsureDialogArt() {
+void EnsureWindowArt() {
     if (!WindowBackground.hDC().IsEmpty()) return;
     WindowBackground.CreateFromFile(base::DataFile("images/misc/wnd_bg.bmp"));
     LoadSheet(HeaderSheet, "images/misc/headers.bmp", 1, static_cast<int>(kTitleArt.size()),
@@ -109,9 +109,9 @@ void EnsureDialogArt() {
     LoadSheet(SliderBulletSheet, "images/misc/scrbull.bmp", 2, 1, platform::kWhite);
 }
 
-void LoadDialogArt() {
-    EnsureDialogArt();
-    Dialogs().Reset();
+void LoadWindowArt() {
+    EnsureWindowArt();
+    Windows().Reset();
 }
 
 void AddButtons(int slot, int y, int32_t mask) {
@@ -119,7 +119,7 @@ void AddButtons(int slot, int y, int32_t mask) {
 }
 
 void AddButtons2(int slot, int y, int32_t mask) {
-    LayOut(Buttons2[At(slot)], ButtonSheet2, slot, y, mask, kWideButtonWidth);
+    LayOut(Buttons2[At(slot)], ButtonSheet2, slot, y, mask >> kButtonKindCount, kWideButtonWidth);
 }
 
 int AddTextField(int slot, int type, int x, int y, std::string_view allowedChars, int maxLength) {

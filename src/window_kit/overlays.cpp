@@ -1,9 +1,9 @@
-#include "dialogs/overlays.h"
+#include "window_kit/overlays.h"
 
-#include "dialogs/dialog_window.h"
-#include "dialogs/meaning_bubble_picture.h"
 #include "render/graphics.h"
 #include "session/game_session.h"
+#include "window_kit/meaning_bubble_picture.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ void PutBack(cEasySprite& sprite) {
 
 OverlayLift::OverlayLift() : carried_(IsSet(Puzzle.Dragging)) {
     if (MeaningBubble.Shown) MeaningBubble.Sprite.RestoreBackground(BackBuffer.hDC());  // the topmost
-    for (int slot = kDialogSlots - 1; slot >= 0; --slot) {
-        if (DialogOpen(slot))
+    for (int slot = kWindowSlots - 1; slot >= 0; --slot) {
+        if (WindowOpen(slot))
             WindowSprites[static_cast<std::size_t>(slot)].RestoreBackground(BackBuffer.hDC());
     }
     if (carried_) DragSprite.RestoreBackground(BackBuffer.hDC());
@@ -27,8 +27,8 @@ OverlayLift::OverlayLift() : carried_(IsSet(Puzzle.Dragging)) {
 
 OverlayLift::~OverlayLift() {
     if (carried_) PutBack(DragSprite);
-    for (int slot = 0; slot < kDialogSlots; ++slot) {
-        if (DialogOpen(slot)) PutBack(WindowSprites[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < kWindowSlots; ++slot) {
+        if (WindowOpen(slot)) PutBack(WindowSprites[static_cast<std::size_t>(slot)]);
     }
     if (MeaningBubble.Shown) PutBack(MeaningBubble.Sprite);
 }

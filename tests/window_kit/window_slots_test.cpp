@@ -1,35 +1,38 @@
-// The dialog window toolkit on its own: button layout, text-field caret, the slots' stacking and closing
+// The window toolkit on its own: button layout, text-field caret, the slots' stacking and closing
 // without a trace.
-#include "dialogs/dialog_window.h"
+#include "window_kit/window_slots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/paths.h"
-#include "dialogs/dialog_kinds.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "support/game_window.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_input.h"
 
 namespace {
 
-class DialogWindow : public ::testing::Test {
+class WindowSlots : public ::testing::Test {
   protected:
     void SetUp() override {
         base::SetProgramDataDir(KORVANE_CONTENT_DIR);
         window_ = std::make_unique<testing_support::GameWindow>();
         LoadGameFonts();
         MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
-        LoadDialogArt();
+        LoadWindowArt();
         BackBuffer.CreateAtSize(800, 600);
         BackBuffer.hDC().FillAll(0x204060);
         CopyToWindow(0, 0, 800, 600);
     }
     void TearDown() override {
-        Dialogs().Reset();
+        Windows().Reset();
         window_.reset();
     }
 
@@ -48,7 +51,7 @@ class DialogWindow : public ::testing::Test {
     std::unique_ptr<testing_support::GameWindow> window_;
 };
 
-TEST_F(DialogWindow, ButtonsAreLaidOutHighestKindFirstWithLimitedGaps) {
+TEST_F(WindowSlots, ButtonsAreLaidOutHighestKindFirstWithLimitedGaps) {
     struct Case {
         int width;
         int32_t mask;
@@ -62,22 +65,22 @@ TEST_F(DialogWindow, ButtonsAreLaidOutHighestKindFirstWithLimitedGaps) {
         {320, CommandOf(kButtonOk), {{98, 1}}},  // 98.5 rounds to even
     };
     for (const Case& c : cases) {
-        CreateCentredDialogWindow(0, c.width, 300);
+        CreateCentredWindow(0, c.width, 300);
         AddButtons(0, 220, c.mask);
         EXPECT_EQ(LaidOut(0), c.expected) << "width " << c.width << ", mask " << c.mask;
         EXPECT_EQ(Buttons[0][static_cast<std::size_t>(c.expected[0].second)].Y, WindowSprites[0].Y() + 220);
-        CloseDialogWindow(0);
+        CloseWindow(0);
     }
 }
 
-TEST_F(DialogWindow, CentredWindowSitsTwentyPixelsAboveTheMiddle) {
-    CreateCentredDialogWindow(0, 441, 251);
+TEST_F(WindowSlots, CentredWindowSitsTwentyPixelsAboveTheMiddle) {
+    CreateCentredWindow(0, 441, 251);
     EXPECT_EQ(WindowSprites[0].X(), 180);  // 179.5 rounds to even
     EXPECT_EQ(WindowSprites[0].Y(), 154);  // 174.5 - 20 = 154.5 rounds to even
 }
 
-TEST_F(DialogWindow, FocusAddsAndRemovesTheCaret) {
-    CreateCentredDialogWindow(0, 480, 350);
+TEST_F(WindowSlots, FocusAddsAndRemovesTheCaret) {
+    CreateCentredWindow(0, 480, 350);
     const int field = AddTextField(0, 1, 205, 150, "*", 20);
     std::string text;
     TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
@@ -91,33 +94,33 @@ TEST_F(DialogWindow, FocusAddsAndRemovesTheCaret) {
 }
 
 // An odd height too: the opening unfolds from a middle that falls between two rows.
-class DialogWindowHeight : public DialogWindow, public ::testing::WithParamInterface<int> {};
+class WindowSlotsHeight : public WindowSlots, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DialogWindowHeight, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
+TEST_P(WindowSlotsHeight, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
     const platform::Canvas before = platform::MainWindow().Screen();
     const int height = GetParam();
-    CreateCentredDialogWindow(0, 440, height);
-    DrawDialogTitle(0, TitlePicture::Options, 55);
+    CreateCentredWindow(0, 440, height);
+    DrawWindowTitle(0, TitlePicture::Options, 55);
     AddButtons(0, 420, CommandOf(kButtonCancel) | CommandOf(kButtonOk));
-    ShowDialogWindow(0, true);
+    ShowWindow(0, true);
     window_->Advance(50);
-    ASSERT_TRUE(DialogOpen(0));
+    ASSERT_TRUE(WindowOpen(0));
     const int cx = WindowSprites[0].X() + 220;
     const int cy = WindowSprites[0].Y() + 250;
     EXPECT_EQ(window_->ScreenPixel(cx, cy), WindowBitmaps[0].hDC().GetPixel(220, 250));
     EXPECT_EQ(window_->PersistentPixel(cx, cy), WindowBitmaps[0].hDC().GetPixel(220, 250));
 
-    CreateCentredDialogWindow(1, 420, 260);
-    ShowDialogWindow(1, false);
-    EXPECT_EQ(TopDialogSlot(), 1);
-    CloseDialogWindow(1);
-    EXPECT_EQ(TopDialogSlot(), 0);
+    CreateCentredWindow(1, 420, 260);
+    ShowWindow(1, false);
+    EXPECT_EQ(TopWindowSlot(), 1);
+    CloseWindow(1);
+    EXPECT_EQ(TopWindowSlot(), 0);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonOk].InUse)) << "closing slot 1 leaves slot 0's widgets";
     EXPECT_EQ(window_->ScreenPixel(cx, cy), WindowBitmaps[0].hDC().GetPixel(220, 250));
 
-    CloseDialogWindow(0);
+    CloseWindow(0);
     window_->Advance(20);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_FALSE(IsSet(Buttons[0][kButtonOk].InUse));
     const int bottom = WindowSprites[0].Y() + height;
     for (int y = 0; y < 600; y += (y >= bottom - 2 && y <= bottom + 2) ? 1 : 7) {
@@ -127,6 +130,39 @@ TEST_P(DialogWindowHeight, WindowsOpenOverTheScreenAndCloseWithoutATrace) {
         }
     }
 }
-INSTANTIATE_TEST_SUITE_P(EvenAndOdd, DialogWindowHeight, ::testing::Values(500, 535));
+INSTANTIATE_TEST_SUITE_P(EvenAndOdd, WindowSlotsHeight, ::testing::Values(500, 535));
+
+// A key or click posts one command for the slot it was meant for, which waits until it is taken; a second
+// one meanwhile does not replace it, and a wide button's command is not an ordinary button's.
+TEST_F(WindowSlots, ACommandWaitsForTheWindowThatAskedUntilTaken) {
+    CreateCentredWindow(0, 440, 535);
+    AddButtons(0, 455, kCommandCancel | kCommandOk);
+    AddButtons2(0, 400, kCommandClearHallOfFame);
+    ShowWindow(0, false);
+    CreateCentredWindow(1, 420, 260);
+    AddButtons(1, 180, kCommandYes | kCommandNo);
+    ShowWindow(1, false);
+
+    WindowKeyDown(platform::kKeyEscape, 0);
+    WindowKeyDown(platform::kKeyReturn, 0);
+    std::optional<WindowCommand> taken = TakeWindowCommand();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->slot, 1);
+    EXPECT_EQ(taken->command, kCommandNo) << "the first one stays; Enter did not replace it";
+    EXPECT_FALSE(TakeWindowCommand().has_value()) << "taken once";
+
+    CloseWindow(1);
+    const ButtonEntry& wide = Buttons2[0][kWideButtonClearHallOfFame];
+    const float x = static_cast<float>(wide.X + wide.Width / 2),
+                y = static_cast<float>(wide.Y + wide.Height / 2);
+    WindowMouseDown(platform::kMouseLeft, x, y);
+    WindowMouseUp(platform::kMouseLeft, x, y);
+    WindowClick();
+    taken = TakeWindowCommand();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->slot, 0);
+    EXPECT_EQ(taken->command, kCommandClearHallOfFame);
+    EXPECT_NE(kCommandClearHallOfFame, kCommandCancel);
+}
 
 }  // namespace

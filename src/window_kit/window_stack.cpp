@@ -1,11 +1,11 @@
-#include "dialogs/dialog_stack.h"
+#include "window_kit/window_stack.h"
 
-DialogStack& Dialogs() {
-    static DialogStack stack;
+WindowStack& Windows() {
+    static WindowStack stack;
     return stack;
 }
 
-void DialogStack::Reset() {
+void WindowStack::Reset() {
     for (cEasySprite& sprite : WindowSprites) sprite.SetActive(false);
     for (std::size_t slot = 0; slot < kWidgetSlots; ++slot) {
         for (ButtonEntry& b : Buttons[slot]) b = ButtonEntry{0, 0, kButtonWidth, kButtonHeight};
@@ -15,9 +15,7 @@ void DialogStack::Reset() {
         Sliders[slot] = {};
         SliderLabels[slot] = {};
     }
-    CurrentDialog = WindowKey::None;
-    DialogCommand = 0;
-    DialogCommand2 = 0;
+    Pending.reset();
     Focus = {};
     Drag = {};
     ActiveSliderSlot = 0;

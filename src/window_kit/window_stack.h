@@ -1,21 +1,21 @@
 #pragma once
-// The dialog windows that are open and everything they hold between events, in one object that a new game
+// The windows that are open and everything they hold between events, in one object that a new game
 // session resets: the slots' images and sprites, their buttons, text fields, check boxes and sliders, the
-// window the commands belong to and its pending command, and the keyboard focus, window drag and slider
-// the player is working. The names the game's code reads are references into it.
+// command waiting for its window, and the keyboard focus, window drag and slider the player is working.
+// The names the game's code reads are references into it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "dialogs/dialog_kinds.h"
-#include "dialogs/window_key.h"
 #include "engine/flags.h"
 #include "engine/slider_entry.h"
 #include "render/bitmap.h"
 #include "render/buttons.h"
 #include "render/sprite.h"
+#include "window_kit/button_kinds.h"
 
-inline constexpr int kDialogSlots = 3;
+inline constexpr int kWindowSlots = 3;
 inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
 inline constexpr int kTextFieldsPerSlot = 6;
 inline constexpr int kCheckBoxesPerSlot = 6;
@@ -54,15 +54,21 @@ template <typename T, std::size_t N>
 using PerSlot = std::array<std::array<T, N>, kWidgetSlots>;
 
 // A stop of the keyboard focus among a window's widgets.
-enum class DialogWidget { Button, WideButton, CheckBox, Slider };
-struct DialogStop {
-    DialogWidget widget = DialogWidget::Button;
+enum class WindowWidget { Button, WideButton, CheckBox, Slider };
+struct WindowStop {
+    WindowWidget widget = WindowWidget::Button;
     int index = -1;  // none yet: the first key shows the window's first stop
-    bool operator==(const DialogStop&) const = default;
+    bool operator==(const WindowStop&) const = default;
+};
+
+// A command (button_kinds.h) for the window in slot.
+struct WindowCommand {
+    int slot = 0;
+    int32_t command = 0;
 };
 
 // Dragging a window by its frame band.
-struct DialogDragState {
+struct SlotDragState {
     std::array<bool, kWidgetSlots> Dragging{};
     int GrabX = 0;
     int GrabY = 0;
@@ -70,9 +76,9 @@ struct DialogDragState {
     int StartY = 0;
 };
 
-struct DialogStack {
-    std::array<cBitmap, kDialogSlots> WindowBitmaps;
-    std::array<cEasySprite, kDialogSlots> WindowSprites;  // active while the window is open
+struct WindowStack {
+    std::array<cBitmap, kWindowSlots> WindowBitmaps;
+    std::array<cEasySprite, kWindowSlots> WindowSprites;  // active while the window is open
     PerSlot<ButtonEntry, kButtonKindCount> Buttons;       // entry = kind
     PerSlot<ButtonEntry, kWideButtonKindCount> Buttons2;
     PerSlot<TextFieldEntry, kTextFieldsPerSlot> TextFields;
@@ -80,14 +86,11 @@ struct DialogStack {
     PerSlot<SliderEntry, kSlidersPerSlot> Sliders;
     PerSlot<std::string, kSlidersPerSlot> SliderLabels;  // what each slider sets, for speech
     PerSlot<cSprite, 2> SliderKnobs;
-    // The window the commands belong to.
-    WindowKey CurrentDialog = WindowKey::None;
-    // 2^kind of the clicked ButtonSheet button (0: none pending); DialogCommand2 the same for ButtonSheet2.
-    int32_t DialogCommand = 0;
-    int32_t DialogCommand2 = 0;
+    // What a button, Enter or Escape asked of the window in its slot, until the shell takes it.
+    std::optional<WindowCommand> Pending;
     // The keyboard focus of each widget slot: where the keys last moved it while that window was open.
-    std::array<DialogStop, kWidgetSlots> Focus;
-    DialogDragState Drag;
+    std::array<WindowStop, kWidgetSlots> Focus;
+    SlotDragState Drag;
     // The slider pressed last: its slot and index.
     int ActiveSliderSlot = 0;
     int ActiveSlider = 0;
@@ -95,17 +98,14 @@ struct DialogStack {
     // Every window closed, the tables cleared, no command, focus, drag or slider left over.
     void Reset();
 };
-DialogStack& Dialogs();
+WindowStack& Windows();
 
-inline std::array<cBitmap, kDialogSlots>& WindowBitmaps = Dialogs().WindowBitmaps;
-inline std::array<cEasySprite, kDialogSlots>& WindowSprites = Dialogs().WindowSprites;
-inline PerSlot<ButtonEntry, kButtonKindCount>& Buttons = Dialogs().Buttons;
-inline PerSlot<ButtonEntry, kWideButtonKindCount>& Buttons2 = Dialogs().Buttons2;
-inline PerSlot<TextFieldEntry, kTextFieldsPerSlot>& TextFields = Dialogs().TextFields;
-inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot>& CheckBoxes = Dialogs().CheckBoxes;
-inline PerSlot<SliderEntry, kSlidersPerSlot>& Sliders = Dialogs().Sliders;
-inline PerSlot<std::string, kSlidersPerSlot>& SliderLabels = Dialogs().SliderLabels;
-inline PerSlot<cSprite, 2>& SliderKnobs = Dialogs().SliderKnobs;
-inline WindowKey& CurrentDialog = Dialogs().CurrentDialog;
-inline int32_t& DialogCommand = Dialogs().DialogCommand;
-inline int32_t& DialogCommand2 = Dialogs().DialogCommand2;
+inline std::array<cBitmap, kWindowSlots>& WindowBitmaps = Windows().WindowBitmaps;
+inline std::array<cEasySprite, kWindowSlots>& WindowSprites = Windows().WindowSprites;
+inline PerSlot<ButtonEntry, kButtonKindCount>& Buttons = Windows().Buttons;
+inline PerSlot<ButtonEntry, kWideButtonKindCount>& Buttons2 = Windows().Buttons2;
+inline PerSlot<TextFieldEntry, kTextFieldsPerSlot>& TextFields = Windows().TextFields;
+inline PerSlot<CheckBoxEntry, kCheckBoxesPerSlot>& CheckBoxes = Windows().CheckBoxes;
+inline PerSlot<SliderEntry, kSlidersPerSlot>& Sliders = Windows().Sliders;
+inline PerSlot<std::string, kSlidersPerSlot>& SliderLabels = Windows().SliderLabels;
+inline PerSlot<cSprite, 2>& SliderKnobs = Windows().SliderKnobs;

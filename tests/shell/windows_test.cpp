@@ -11,7 +11,6 @@
 
 #include "audio/audio.h"
 #include "base/read_file.h"
-#include "dialogs/dialog_window.h"
 #include "engine/local_hof.h"
 #include "platform/audio_device.h"
 #include "platform/window.h"
@@ -26,6 +25,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/shell_state.h"
 #include "shell/windows/help_windows.h"
+#include "window_kit/window_slots.h"
 
 using testing_support::ShellTest;
 
@@ -37,13 +37,13 @@ constexpr int kExitX = 398, kExitY = 524;
 constexpr int kPauseX = 575, kPauseY = 541;
 constexpr double kOpening = 1500;  // a window's opening animation and the dispatch before it
 
-class Dialogs : public ShellTest {
+class GameWindows : public ShellTest {
   protected:
     // The centre of the slot's window on the screen shows the window's image.
     bool ShowsWindow(int slot) {
         const cEasySprite& w = WindowSprites[static_cast<std::size_t>(slot)];
         const int dx = w.Width() / 2, dy = w.Height() / 2 + 7;
-        return DialogOpen(slot) &&
+        return WindowOpen(slot) &&
                window_->ScreenPixel(w.X() + dx, w.Y() + dy) ==
                    WindowBitmaps[static_cast<std::size_t>(slot)].hDC().GetPixel(dx, dy) &&
                window_->PersistentPixel(w.X() + dx, w.Y() + dy) ==
@@ -69,12 +69,12 @@ class Dialogs : public ShellTest {
     }
 };
 
-TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
+TEST_F(GameWindows, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     StartGame();
     ASSERT_TRUE(IsSet(Audio.AudioAvailable));
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentDialog, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(Sliders[0][0].Value, 90);
     EXPECT_EQ(Sliders[0][1].Value, 60);
 
@@ -84,7 +84,7 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     ClickCheckBox(1);
     EXPECT_FALSE(IsSet(CheckBoxes[0][1].Checked));
     Key(SDLK_ESCAPE, 800);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Settings.SoundVolume, 90);
     EXPECT_TRUE(Settings.ShowHints);
     EXPECT_EQ(platform::AudioSampleVolume(), 89) << "cancel puts the volume back";
@@ -94,8 +94,8 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     PageSlider(1, true);
     ClickCheckBox(1);
     ClickCheckBox(2);
-    ClickDialogButton(kButtonOk, 800);
-    EXPECT_FALSE(AnyDialogOpen());
+    ClickWindowButton(kButtonOk, 800);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Settings.MusicVolume, 71);
     EXPECT_FALSE(Settings.ShowHints);
     EXPECT_FALSE(LevelSetup.HintsOption) << "the next level reads the new setting";
@@ -112,7 +112,7 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_NE(text.find("Internet Always Connected=True"), std::string::npos);
 }
 
-TEST_F(Dialogs, SliderKnobDraggedPastEitherEndStopsThere) {
+TEST_F(GameWindows, SliderKnobDraggedPastEitherEndStopsThere) {
     StartGame();
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     const SliderEntry& s = Sliders[0][0];
@@ -132,7 +132,7 @@ TEST_F(Dialogs, SliderKnobDraggedPastEitherEndStopsThere) {
     EXPECT_EQ(platform::AudioSampleVolume(), 100);
 }
 
-TEST_F(Dialogs, WithoutAudioTheSlidersAreInert) {
+TEST_F(GameWindows, WithoutAudioTheSlidersAreInert) {
     StartGame();
     Audio.AudioAvailable = kFalse;
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
@@ -150,55 +150,72 @@ TEST_F(Dialogs, WithoutAudioTheSlidersAreInert) {
     ClickAt(s.AbsX + 2, s.AbsY + 10, 500);
     EXPECT_EQ(s.Value, before);
     EXPECT_FALSE(IsSet(s.InUse));
-    ClickDialogButton(kButtonOk, 800);
-    EXPECT_FALSE(AnyDialogOpen());
+    ClickWindowButton(kButtonOk, 800);
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Settings.SoundVolume, 90) << "the volumes are left alone";
     Audio.AudioAvailable = kTrue;
 }
 
-TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
+TEST_F(GameWindows, HelpPagesTurnAndEscapeClosesThem) {
     StartGame();
     ClickAt(kMenuHowToPlayX, kMenuHowToPlayY, kOpening);
     ASSERT_TRUE(ShowsWindow(0));
     EXPECT_EQ(Shell().HowToPlayPage, 1);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonPreviousPage].InUse));
-    for (int page = 2; page <= kHowToPlayPages; ++page) ClickDialogButton(kButtonNextPage, kOpening);
+    for (int page = 2; page <= kHowToPlayPages; ++page) ClickWindowButton(kButtonNextPage, kOpening);
     EXPECT_EQ(Shell().HowToPlayPage, kHowToPlayPages);
     EXPECT_FALSE(IsSet(Buttons[0][kButtonNextPage].InUse));
-    ClickDialogButton(kButtonPreviousPage, kOpening);
+    ClickWindowButton(kButtonPreviousPage, kOpening);
     EXPECT_EQ(Shell().HowToPlayPage, kHowToPlayPages - 1);
     ASSERT_TRUE(ShowsWindow(0));
     Key(SDLK_ESCAPE);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_FALSE(Timers().tmrForm_Buttons.Enabled());
     EXPECT_TRUE(InMenu);
 }
 
-TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
+TEST_F(GameWindows, ClearingTheHallOfFameAsksFirst) {
     StartGame();
     HallOfFame.HallOfFameName = "Keeper";
     ASSERT_GE(InsertIntoHallOfFame(HallOfFame, 0, 50, 987654), 0);
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
-    ClickDialogButton(0, kOpening, true);
+    ClickWindowButton(0, kOpening, true);
     ASSERT_TRUE(ShowsWindow(1));
-    EXPECT_EQ(CurrentDialog, WindowKey::HofClear);
+    EXPECT_EQ(CurrentWindow(), WindowKey::HofClear);
     ClickAt(WindowSprites[0].X() + 100, WindowSprites[0].Y() + 470, 300);  // slot 0 is below: no reaction
-    EXPECT_TRUE(DialogOpen(1));
+    EXPECT_TRUE(WindowOpen(1));
     Key(SDLK_ESCAPE);  // No
-    EXPECT_FALSE(DialogOpen(1));
+    EXPECT_FALSE(WindowOpen(1));
     EXPECT_TRUE(ShowsWindow(0)) << "the options window is still there";
-    EXPECT_EQ(CurrentDialog, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
 
-    ClickDialogButton(0, kOpening, true);
-    ClickDialogButton(kButtonYes, 500);
+    ClickWindowButton(0, kOpening, true);
+    ClickWindowButton(kButtonYes, 500);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
     LoadHallOfFame(HallOfFame);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654) << "the reset is saved";
-    EXPECT_EQ(CurrentDialog, WindowKey::Options);
+    EXPECT_EQ(CurrentWindow(), WindowKey::Options);
 }
 
-TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
+// Each row builds the window of its own key: the window opens in its slot, and the keyed ones are the
+// window their slot's commands go to from then on.
+TEST_F(GameWindows, EveryKeyOpensItsOwnWindow) {
+    StartGame();
+    for (int i = 1; i < static_cast<int>(WindowKey::Count); ++i) {
+        const auto key = static_cast<WindowKey>(i);
+        const int slot = key == WindowKey::HofClear ? 1 : (key == WindowKey::Suspension ? 2 : 0);
+        const bool keyed = key != WindowKey::Suspension && key != WindowKey::Connecting;
+        const WindowKey before = CurrentWindow();
+        OpenWindow(key, key == WindowKey::Notice ? WindowRequest::OfText("A message.") : WindowRequest{});
+        window_->Advance(50);
+        EXPECT_TRUE(WindowOpen(slot)) << i;
+        EXPECT_EQ(CurrentWindow(), keyed ? key : before) << i;
+        CloseWindow(slot);
+    }
+}
+
+TEST_F(GameWindows, PauseStopsTheClockForExactlyThePausedTime) {
     StartGame();
     StartNewGame(1);  // timed
     ASSERT_TRUE(InGame);
@@ -207,7 +224,7 @@ TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
     ClickAt(kPauseX, kPauseY, 200);
     window_->Advance(5000);
     ASSERT_TRUE(ShowsWindow(0));
-    EXPECT_EQ(CurrentDialog, WindowKey::GamePaused);
+    EXPECT_EQ(CurrentWindow(), WindowKey::GamePaused);
     EXPECT_TRUE(UserPaused);
     EXPECT_FALSE(Timers().tmrTime.Enabled());
     const int paused = Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds;
@@ -215,7 +232,7 @@ TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
     window_->Advance(20000);
     EXPECT_EQ(Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds, paused);
     Key(SDLK_RETURN, 3000);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_FALSE(UserPaused);
     EXPECT_TRUE(Timers().tmrTime.Enabled());
     const int resumed = Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds;
@@ -223,18 +240,18 @@ TEST_F(Dialogs, PauseStopsTheClockForExactlyThePausedTime) {
     EXPECT_EQ(resumed - (Puzzle.TimeMinutes * 60 + Puzzle.TimeSeconds), 10);
 }
 
-TEST_F(Dialogs, ARightClickNeverArmsAButton) {
+TEST_F(GameWindows, ARightClickNeverArmsAButton) {
     StartGame();
     window_->Move(kMenuOptionsX, kMenuOptionsY);
     window_->Press(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Release(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Advance(300);
     ClickAt(400, 230, kOpening);  // a left click on nothing
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu);
 }
 
-TEST_F(Dialogs, FocusLostWhileAWindowOpensLeavesItUsable) {
+TEST_F(GameWindows, FocusLostWhileAWindowOpensLeavesItUsable) {
     StartGame();
     window_->Move(kMenuOptionsX, kMenuOptionsY);
     window_->Click(kMenuOptionsX, kMenuOptionsY);
@@ -245,11 +262,11 @@ TEST_F(Dialogs, FocusLostWhileAWindowOpensLeavesItUsable) {
     window_->Advance(1000);
     ASSERT_TRUE(ShowsWindow(0));
     Key(SDLK_ESCAPE);
-    EXPECT_FALSE(AnyDialogOpen());
+    EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(FormEnabled);
 }
 
-TEST_F(Dialogs, ACarriedWordShowsAtOnceAfterTheFocusComesBack) {
+TEST_F(GameWindows, ACarriedWordShowsAtOnceAfterTheFocusComesBack) {
     StartGame();
     StartNewGame();
     ClickAt(500, 175, 300);
@@ -261,7 +278,7 @@ TEST_F(Dialogs, ACarriedWordShowsAtOnceAfterTheFocusComesBack) {
     EXPECT_TRUE(ShowsWindow(2)) << "GAME PAUSED";
     window_->Focus(true);
     window_->Advance(300);
-    EXPECT_FALSE(DialogOpen(2));
+    EXPECT_FALSE(WindowOpen(2));
     const int x = DragSprite.LastX(), y = DragSprite.LastY();
     for (int dx = 3; dx < DragBitmap.Width(); dx += 5)
         ASSERT_EQ(window_->ScreenPixel(x + dx, y + 11), DragBitmap.hDC().GetPixel(dx, 11)) << dx;

@@ -1,11 +1,11 @@
-#include "dialogs/meaning_bubble_picture.h"
+#include "window_kit/meaning_bubble_picture.h"
 
 #include <algorithm>
 
 #include "platform/window.h"
-#include "dialogs/window_frame.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
+#include "window_kit/window_frame.h"
 
 namespace {
 

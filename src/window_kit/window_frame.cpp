@@ -1,4 +1,4 @@
-#include "dialogs/window_frame.h"
+#include "window_kit/window_frame.h"
 
 #include "render/graphics.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The title pictures of the dialog windows: the cell of the header sheet each one is, the text the picture
+// The title pictures of the windows: the cell of the header sheet each one is, the text the picture
 // tool draws into it and the width of its ink, which the tool draws exactly and the window uses to place
 // the ornaments beside it. Standard library only: the picture tool includes it too.
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
-// Button kinds of the dialog windows: kind k is cells 3k + 1..3 of ButtonSheet and gives the command 2^k.
-// Kinds 4, 10 and 11 are shown by no dialog; the sheet keeps their cells so the numbering holds.
+// Button kinds of the windows: kind k is cells 3k + 1..3 of ButtonSheet and gives the command 2^k.
+// Kinds 4, 10 and 11 are shown by no window; the sheet keeps their cells so the numbering holds.
 #include <cstdint>
 
 constexpr int kButtonCancel = 0;
@@ -26,8 +26,10 @@ constexpr int kButtonWidth = 123;
 constexpr int kWideButtonWidth = 143;
 constexpr int kButtonHeight = 32;
 
-// The command value a button of this kind gives (DialogCommand, DialogCommand2).
+// The command value a button of this kind gives.
 constexpr int32_t CommandOf(int kind) { return int32_t{1} << kind; }
+// A wide button's command: above every ordinary one, so that a handler tells the two sheets apart.
+constexpr int32_t WideCommandOf(int kind) { return CommandOf(kButtonKindCount + kind); }
 
 // The commands, which are also the masks that choose a window's buttons (bit k for kind k).
 constexpr int32_t kCommandCancel = CommandOf(kButtonCancel);
@@ -42,6 +44,4 @@ constexpr int32_t kCommandYes = CommandOf(kButtonYes);
 constexpr int32_t kCommandNextPage = CommandOf(kButtonNextPage);
 constexpr int32_t kCommandClose = CommandOf(kButtonClose);
 constexpr int32_t kCommandPreviousPage = CommandOf(kButtonPreviousPage);
-// Set by the program only: the "final" window leads into leaving the game with nothing to continue.
-constexpr int32_t kCommandAfterFinal = CommandOf(4);
-constexpr int32_t kCommandClearHallOfFame = CommandOf(kWideButtonClearHallOfFame);
+constexpr int32_t kCommandClearHallOfFame = WideCommandOf(kWideButtonClearHallOfFame);

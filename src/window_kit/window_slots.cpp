@@ -1,16 +1,16 @@
 // The window slots: building the framed image, the title, showing with the opening animation, moving and
 // closing.
-#include "dialogs/dialog_window.h"
+#include "window_kit/window_slots.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/meaning_bubble_picture.h"
 #include "engine/game_math.h"
 #include "platform/window.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/timing.h"
+#include "window_kit/meaning_bubble_picture.h"
 
 namespace {
 
@@ -63,24 +63,24 @@ void AnimateOpening(const cEasySprite& sprite) {
 
 }  // namespace
 
-bool DialogOpen(int slot) { return Sprite(slot).active(); }
+bool WindowOpen(int slot) { return Sprite(slot).active(); }
 
-int TopDialogSlot() {
-    if (DialogOpen(1)) return 1;
-    if (DialogOpen(0)) return 0;
+int TopWindowSlot() {
+    if (WindowOpen(1)) return 1;
+    if (WindowOpen(0)) return 0;
     return -1;
 }
 
-bool AnyDialogOpen() { return TopDialogSlot() >= 0; }
+bool AnyWindowOpen() { return TopWindowSlot() >= 0; }
 
-void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, int& y) {
-    EnsureDialogArt();
+void CreateWindow(int slot, int width, int height, bool centre, int& x, int& y) {
+    EnsureWindowArt();
     if (centre) {
         x = RoundHalfEven((platform::Window::kWidth - width) / 2.0);
         y = RoundHalfEven((platform::Window::kHeight - height) / 2.0 - 20);
     }
     // A new window's keyboard focus starts at its first stop, whatever the last one in this slot was left at.
-    if (slot < kWidgetSlots) Dialogs().Focus[static_cast<std::size_t>(slot)] = {};
+    if (slot < kWidgetSlots) Windows().Focus[static_cast<std::size_t>(slot)] = {};
     cBitmap& image = Image(slot);
     image.CreateAtSize(width, height);
     DrawWindowFrame(image.hDC(), width, height);
@@ -91,13 +91,13 @@ void CreateDialogWindow(int slot, int width, int height, bool centre, int& x, in
     sprite.SetY(y);
 }
 
-void CreateCentredDialogWindow(int slot, int width, int height) {
+void CreateCentredWindow(int slot, int width, int height) {
     int x = 0;
     int y = 0;
-    CreateDialogWindow(slot, width, height, true, x, y);
+    CreateWindow(slot, width, height, true, x, y);
 }
 
-void DrawDialogTitle(int slot, TitlePicture title, int y) {
+void DrawWindowTitle(int slot, TitlePicture title, int y) {
     if (title == TitlePicture::None) return;
     platform::Canvas& dc = Image(slot).hDC();
     const int width = Image(slot).Width();
@@ -109,16 +109,16 @@ void DrawDialogTitle(int slot, TitlePicture title, int y) {
                                 TitleCell(title), true);
 }
 
-void DrawDialogText(int slot, std::string_view text, int x, int y) {
+void DrawWindowText(int slot, std::string_view text, int x, int y) {
     DrawText(text, x, y, Image(slot).hDC(), 0);
 }
 
-void DrawDialogTextCentred(int slot, std::string_view text, int y, int font) {
+void DrawWindowTextCentred(int slot, std::string_view text, int y, int font) {
     const int x = RoundHalfEven((Image(slot).Width() - MeasureText(text, font)) / 2.0);
     DrawText(text, x, y, Image(slot).hDC(), font);
 }
 
-void ShowDialogWindow(int slot, bool animate) {
+void ShowWindow(int slot, bool animate) {
     HideMeaningBubble();  // never under a window: it would come back when the window closes
     cEasySprite& sprite = Sprite(slot);
     platform::Canvas& stage = BackBuffer.hDC();
@@ -139,7 +139,7 @@ void ShowDialogWindow(int slot, bool animate) {
     platform::MainWindow().SetCursor(platform::Cursor::Arrow);
 }
 
-void RedrawDialogWindow(int slot, int newX, int newY) {
+void RedrawWindow(int slot, int newX, int newY) {
     cEasySprite& sprite = Sprite(slot);
     platform::Canvas& stage = BackBuffer.hDC();
     const int oldX = sprite.X();
@@ -153,7 +153,7 @@ void RedrawDialogWindow(int slot, int newX, int newY) {
     CopyToWindow(sprite.X(), sprite.Y(), sprite.Width(), sprite.Height());
 }
 
-void CloseDialogWindow(int slot) {
+void CloseWindow(int slot) {
     if (slot < kWidgetSlots) {
         const std::size_t s = static_cast<std::size_t>(slot);
         for (ButtonEntry& b : Buttons[s]) b.InUse = kFalse;

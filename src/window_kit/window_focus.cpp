@@ -1,4 +1,4 @@
-#include "dialogs/dialog_focus.h"
+#include "window_kit/window_focus.h"
 
 #include <algorithm>
 #include <string>
@@ -9,9 +9,9 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "audio/speech.h"
-#include "dialogs/dialog_sliders.h"
-#include "dialogs/dialog_window.h"
 #include "platform/key_codes.h"
+#include "window_kit/window_sliders.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -20,46 +20,46 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 CheckBoxEntry& Box(int slot, int index) { return CheckBoxes[At(slot)][At(index)]; }
 SliderEntry& Bar(int slot, int index) { return Sliders[At(slot)][At(index)]; }
 
-std::pair<int, int> Position(int slot, const DialogStop& stop) {
+std::pair<int, int> Position(int slot, const WindowStop& stop) {
     switch (stop.widget) {
-        case DialogWidget::CheckBox:
+        case WindowWidget::CheckBox:
             return {Box(slot, stop.index).AbsY, Box(slot, stop.index).AbsX};
-        case DialogWidget::Slider:
+        case WindowWidget::Slider:
             return {Bar(slot, stop.index).AbsY, Bar(slot, stop.index).AbsX};
         default: {
             const ButtonEntry& b =
-                DialogButtonTable(slot, stop.widget == DialogWidget::WideButton).buttons[At(stop.index)];
+                WindowButtonTable(slot, stop.widget == WindowWidget::WideButton).buttons[At(stop.index)];
             return {b.Y, b.X};
         }
     }
 }
 
-std::vector<DialogStop> Ring(int slot) {
-    std::vector<DialogStop> ring;
+std::vector<WindowStop> Ring(int slot) {
+    std::vector<WindowStop> ring;
     for (bool wide : {false, true}) {
-        const ButtonTable table = DialogButtonTable(slot, wide);
+        const ButtonTable table = WindowButtonTable(slot, wide);
         for (int k = 0; k < static_cast<int>(table.buttons.size()); ++k)
             if (ButtonReacts(table, k))
-                ring.push_back({wide ? DialogWidget::WideButton : DialogWidget::Button, k});
+                ring.push_back({wide ? WindowWidget::WideButton : WindowWidget::Button, k});
     }
     for (int i = 0; i < kCheckBoxesPerSlot; ++i)
-        if (IsSet(Box(slot, i).InUse)) ring.push_back({DialogWidget::CheckBox, i});
+        if (IsSet(Box(slot, i).InUse)) ring.push_back({WindowWidget::CheckBox, i});
     for (int i = 0; i < kSlidersPerSlot; ++i)
-        if (IsSet(Bar(slot, i).InUse) && Bar(slot, i).Steps > 1) ring.push_back({DialogWidget::Slider, i});
-    std::stable_sort(ring.begin(), ring.end(), [slot](const DialogStop& a, const DialogStop& b) {
+        if (IsSet(Bar(slot, i).InUse) && Bar(slot, i).Steps > 1) ring.push_back({WindowWidget::Slider, i});
+    std::stable_sort(ring.begin(), ring.end(), [slot](const WindowStop& a, const WindowStop& b) {
         return Position(slot, a) < Position(slot, b);
     });
     return ring;
 }
 
-bool Shown(int slot, const DialogStop& stop) {
+bool Shown(int slot, const WindowStop& stop) {
     switch (stop.widget) {
-        case DialogWidget::CheckBox:
+        case WindowWidget::CheckBox:
             return IsSet(Box(slot, stop.index).FocusShown);
-        case DialogWidget::Slider:
+        case WindowWidget::Slider:
             return IsSet(Bar(slot, stop.index).KnobHighlighted);
         default:
-            return IsSet(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton)
+            return IsSet(WindowButtonTable(slot, stop.widget == WindowWidget::WideButton)
                              .buttons[At(stop.index)]
                              .Highlighted);
     }
@@ -74,45 +74,45 @@ const char* ButtonLabel(bool wide, int kind) {
     return kind >= 0 && kind < kButtonKindCount ? kLabels[kind] : "";
 }
 
-void Say(int slot, const DialogStop& stop) {
+void Say(int slot, const WindowStop& stop) {
     switch (stop.widget) {
-        case DialogWidget::CheckBox:
+        case WindowWidget::CheckBox:
             Announce(CheckBoxText(Box(slot, stop.index).Label, IsSet(Box(slot, stop.index).Checked)));
             break;
-        case DialogWidget::Slider:
+        case WindowWidget::Slider:
             Announce(SliderText(SliderLabels[At(slot)][At(stop.index)],
                                 static_cast<int>(Bar(slot, stop.index).Value)));
             break;
         default:
-            Announce(ButtonText(ButtonLabel(stop.widget == DialogWidget::WideButton, stop.index)));
+            Announce(ButtonText(ButtonLabel(stop.widget == WindowWidget::WideButton, stop.index)));
             break;
     }
 }
 
-void Show(int slot, const DialogStop& stop, bool focused) {
+void Show(int slot, const WindowStop& stop, bool focused) {
     if (focused) Say(slot, stop);
     switch (stop.widget) {
-        case DialogWidget::CheckBox:
+        case WindowWidget::CheckBox:
             ShowCheckBoxFocus(slot, stop.index, focused);
             break;
-        case DialogWidget::Slider:
+        case WindowWidget::Slider:
             Bar(slot, stop.index).KnobHighlighted = ToFlag(focused);
             DrawSliderKnob(slot, stop.index, true);
             break;
         default:
-            ShowButtonFocus(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton), stop.index,
+            ShowButtonFocus(WindowButtonTable(slot, stop.widget == WindowWidget::WideButton), stop.index,
                             focused);
             break;
     }
 }
 
-void Activate(int slot, const DialogStop& stop) {
-    if (stop.widget == DialogWidget::CheckBox) {
+void Activate(int slot, const WindowStop& stop) {
+    if (stop.widget == WindowWidget::CheckBox) {
         SetCheckBox(slot, stop.index, !IsSet(Box(slot, stop.index).Checked), true);
         PlaySample(kSoundCheckBox);
         Say(slot, stop);
-    } else if (stop.widget != DialogWidget::Slider) {
-        ClickButtonByKey(DialogButtonTable(slot, stop.widget == DialogWidget::WideButton), stop.index);
+    } else if (stop.widget != WindowWidget::Slider) {
+        ClickButtonByKey(WindowButtonTable(slot, stop.widget == WindowWidget::WideButton), stop.index);
     }
 }
 
@@ -134,19 +134,19 @@ float SliderChange(const SliderEntry& bar, int keyCode) {
 
 }  // namespace
 
-ButtonTable DialogButtonTable(int slot, bool wide) {
+ButtonTable WindowButtonTable(int slot, bool wide) {
     const std::size_t s = At(slot);
     return wide ? ButtonTable{Buttons2[s], ButtonSheet2, false} : ButtonTable{Buttons[s], ButtonSheet, false};
 }
 
-bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
+bool WindowFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
     const bool tab = keyCode == platform::kKeyTab && !fieldFocused;
     const bool arrow = keyCode >= platform::kKeyLeft && keyCode <= platform::kKeyDown;
     const bool page = keyCode == platform::kKeyPageUp || keyCode == platform::kKeyPageDown;
     const bool space = keyCode == platform::kKeySpace && !fieldFocused;
     if (!tab && !arrow && !page && !space) return false;
-    DialogStop& Focused = Dialogs().Focus[At(slot)];
-    const std::vector<DialogStop> ring = Ring(slot);
+    WindowStop& Focused = Windows().Focus[At(slot)];
+    const std::vector<WindowStop> ring = Ring(slot);
     if (ring.empty()) return false;
     const auto at = std::find(ring.begin(), ring.end(), Focused);
     // A new window, or the pointer's hover drew the focused widget plain again: show the focus first.
@@ -155,10 +155,10 @@ bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
         Show(slot, Focused, true);
         return true;
     }
-    if (Focused.widget == DialogWidget::Slider) {
+    if (Focused.widget == WindowWidget::Slider) {
         const float change = SliderChange(Bar(slot, Focused.index), keyCode);
         if (change != 0) {
-            DialogSliderStep(slot, Focused.index, change);
+            WindowSliderStep(slot, Focused.index, change);
             Say(slot, Focused);
             return true;
         }
@@ -179,23 +179,23 @@ bool DialogFocusKey(int slot, int keyCode, int shift, bool fieldFocused) {
     return true;
 }
 
-void DialogFocusPointerMoved(int slot) {
+void WindowFocusPointerMoved(int slot) {
     if (slot < 0) return;
     for (int i = 0; i < kCheckBoxesPerSlot; ++i)
         if (IsSet(Box(slot, i).InUse) && IsSet(Box(slot, i).FocusShown)) ShowCheckBoxFocus(slot, i, false);
 }
 
-bool DialogFocusEnter(int slot) {
-    const DialogStop& focused = Dialogs().Focus[At(slot)];
+bool WindowFocusEnter(int slot) {
+    const WindowStop& focused = Windows().Focus[At(slot)];
     const bool onButton =
-        focused.widget == DialogWidget::Button || focused.widget == DialogWidget::WideButton;
+        focused.widget == WindowWidget::Button || focused.widget == WindowWidget::WideButton;
     if (focused.index < 0 || !onButton || !Shown(slot, focused)) return false;
     Activate(slot, focused);
     return true;
 }
 
-void DialogFocusShowOn(int slot, int kind) {
-    DialogStop& focused = Dialogs().Focus[At(slot)];
-    focused = {DialogWidget::Button, kind};
+void WindowFocusShowOn(int slot, int kind) {
+    WindowStop& focused = Windows().Focus[At(slot)];
+    focused = {WindowWidget::Button, kind};
     Show(slot, focused, true);
 }

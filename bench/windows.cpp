@@ -1,4 +1,4 @@
-// The dialog windows' costs: one pointer move over an open window's buttons, one slider drag step, and
+// The windows' costs: one pointer move over an open window's buttons, one slider drag step, and
 // how long the opening animation of the options window takes against its pacing (250 steps of 2 ms).
 #include <benchmark/benchmark.h>
 
@@ -8,13 +8,13 @@
 
 #include "base/paths.h"
 #include "bench_window.h"
-#include "dialogs/dialog_input.h"
-#include "dialogs/dialog_window.h"
 #include "platform/event_loop.h"
 #include "platform/window.h"
 #include "render/graphics.h"
 #include "session/screen_state.h"
-#include "shell/windows/options_windows.h"
+#include "shell/windows/window_table.h"
+#include "window_kit/window_input.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ void SetUpOptionsWindow() {
     if (done) return;
     done = true;
     OpenBenchWindow();
-    LoadDialogArt();
+    LoadWindowArt();
     BackBuffer.CreateFromFile(base::DataFile("images/forms/menu.bmp"));
     CopyToWindow(0, 0, 800, 600);
     AppInactive = false;
-    OpenOptionsWindow();
+    OpenWindow(WindowKey::Options);
     // Sliders react without audio too when marked in use; the volume effect is skipped without a device.
     Sliders[0][0].InUse = kTrue;
     platform::DoEvents();
@@ -42,7 +42,7 @@ void PointerOverButtons(benchmark::State& state) {
     for (auto _ : state) {
         onOk = !onOk;
         const ButtonEntry& b = onOk ? ok : cancel;
-        DialogMouseMove(0, static_cast<float>(b.X + 10), static_cast<float>(b.Y + 10));
+        WindowMouseMove(0, static_cast<float>(b.X + 10), static_cast<float>(b.Y + 10));
         platform::MainWindow().Present();
     }
     LabelVideoDriver(state);
@@ -55,16 +55,16 @@ void SliderDragStep(benchmark::State& state) {
     SliderEntry& s = Sliders[0][0];
     const float y = static_cast<float>(s.AbsY + 10);
     float x = static_cast<float>(s.AbsX) + s.KnobOffset + 3;
-    DialogMouseDown(1, x, y);
+    WindowMouseDown(1, x, y);
     float step = s.PixelsPerUnit;
     for (auto _ : state) {
         if (s.Value >= 100) step = -s.PixelsPerUnit;
         if (s.Value <= 2) step = s.PixelsPerUnit;
         x += step;
-        DialogMouseMove(1, x, y);
+        WindowMouseMove(1, x, y);
         platform::MainWindow().Present();
     }
-    DialogMouseUp(1, x, y);
+    WindowMouseUp(1, x, y);
     LabelVideoDriver(state);
 }
 BENCHMARK(SliderDragStep);
@@ -73,9 +73,9 @@ BENCHMARK(SliderDragStep);
 void OpeningAnimation(benchmark::State& state) {
     SetUpOptionsWindow();
     for (auto _ : state) {
-        CloseDialogWindow(0);
+        CloseWindow(0);
         const auto start = std::chrono::steady_clock::now();
-        OpenOptionsWindow();
+        OpenWindow(WindowKey::Options);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.counters["paced_ms"] = 250 * 2;

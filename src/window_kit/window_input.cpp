@@ -1,18 +1,18 @@
-#include "dialogs/dialog_input.h"
+#include "window_kit/window_input.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "dialogs/dialog_focus.h"
-#include "dialogs/dialog_kinds.h"
-#include "dialogs/dialog_sliders.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "render/fonts.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_focus.h"
+#include "window_kit/window_sliders.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ bool InFrameBand(const cEasySprite& w, float x, float y) {
     return x < left + kFrameBand || y < top + kFrameBand || x > right - kFrameBand || y > bottom - kFrameBand;
 }
 
-ButtonTable DialogButtons(int slot) { return DialogButtonTable(slot, false); }
-ButtonTable WideButtons(int slot) { return DialogButtonTable(slot, true); }
+ButtonTable WindowButtons(int slot) { return WindowButtonTable(slot, false); }
+ButtonTable WideButtons(int slot) { return WindowButtonTable(slot, true); }
 
 void RedrawField(int slot, int index) {
     TextFieldEntry& field = TextFields[At(slot)][At(index)];
@@ -129,6 +129,11 @@ int ButtonsInUse(int slot) {
 
 bool KindInUse(int slot, int kind) { return IsSet(Buttons[At(slot)][At(kind)].InUse); }
 
+// A command waits for the shell's next tick; one waiting is never replaced.
+void Post(int slot, int32_t command) {
+    if (!Windows().Pending) Windows().Pending = WindowCommand{slot, command};
+}
+
 // Enter or Tab with a focused field: the next in-use field takes the focus, wrapping round.
 void MoveFocus(int slot, int from) {
     auto& fields = TextFields[At(slot)];
@@ -150,26 +155,26 @@ void EnterOrTab(int slot, bool enter) {
     const int f = FocusedField(slot);
     if (f < 0) {
         if (!enter) return;
-        if (DialogFocusEnter(slot)) {
-            DialogClick();
+        if (WindowFocusEnter(slot)) {
+            WindowClick();
         } else if (KindInUse(slot, kButtonOk)) {
-            DialogCommand = kCommandOk;
+            Post(slot, kCommandOk);
         } else if (KindInUse(slot, kButtonStart)) {
-            DialogCommand = kCommandStart;
+            Post(slot, kCommandStart);
         } else if (buttons == 1) {
-            DialogCommand = kAnyButtonCommand;
+            Post(slot, kAnyButtonCommand);
         } else if (KindInUse(slot, kButtonCancel)) {
             // A question without OK: Enter takes the answer that loses nothing.
-            DialogCommand = kCommandCancel;
+            Post(slot, kCommandCancel);
         } else if (KindInUse(slot, kButtonContinue)) {
-            DialogCommand = kCommandContinue;
+            Post(slot, kCommandContinue);
         }
         return;
     }
     const bool lastField = f == kTextFieldsPerSlot - 1 || !IsSet(TextFields[At(slot)][At(f + 1)].InUse);
     if (enter && acceptsEnter && lastField) {
         SetFocus(slot, f, false);
-        DialogCommand = kCommandOk;
+        Post(slot, kCommandOk);
         return;
     }
     MoveFocus(slot, f);
@@ -177,14 +182,14 @@ void EnterOrTab(int slot, bool enter) {
 
 void Escape(int slot) {
     if (KindInUse(slot, kButtonCancel)) {
-        DialogCommand = kCommandCancel;
+        Post(slot, kCommandCancel);
     } else if (KindInUse(slot, kButtonNo)) {
-        DialogCommand = kCommandNo;
+        Post(slot, kCommandNo);
     } else if (KindInUse(slot, kButtonClose)) {
-        DialogCommand = kCommandClose;
+        Post(slot, kCommandClose);
     } else if (ButtonsInUse(slot) >= 1) {
         // A window without a cancelling button hears Escape as cancel too: its command decides.
-        DialogCommand = kCommandCancel;
+        Post(slot, kCommandCancel);
     }
 }
 
@@ -200,42 +205,42 @@ void Backspace(int slot) {
 
 }  // namespace
 
-bool DialogMouseDown(int button, float x, float y) {
-    const int slot = TopDialogSlot();
+bool WindowMouseDown(int button, float x, float y) {
+    const int slot = TopWindowSlot();
     if (slot < 0) return false;
     cEasySprite& window = Window(slot);
-    if (!Dialogs().Drag.Dragging[At(slot)] && InFrameBand(window, x, y)) {
-        Dialogs().Drag.GrabX = RoundHalfEven(x - static_cast<float>(window.X()));
-        Dialogs().Drag.GrabY = RoundHalfEven(y - static_cast<float>(window.Y()));
-        Dialogs().Drag.StartX = window.X();
-        Dialogs().Drag.StartY = window.Y();
-        Dialogs().Drag.Dragging[At(slot)] = true;
+    if (!Windows().Drag.Dragging[At(slot)] && InFrameBand(window, x, y)) {
+        Windows().Drag.GrabX = RoundHalfEven(x - static_cast<float>(window.X()));
+        Windows().Drag.GrabY = RoundHalfEven(y - static_cast<float>(window.Y()));
+        Windows().Drag.StartX = window.X();
+        Windows().Drag.StartY = window.Y();
+        Windows().Drag.Dragging[At(slot)] = true;
         return true;
     }
-    if (DialogSliderPress(x, y, false)) return true;
+    if (WindowSliderPress(x, y, false)) return true;
     if (PressTextFields(slot, x, y)) return true;
     if (PressCheckBoxes(slot, x, y)) return true;
     (void)button;  // any mouse button presses a button; only a left release clicks it
-    return PressButtonIn(DialogButtons(slot), x, y) || PressButtonIn(WideButtons(slot), x, y);
+    return PressButtonIn(WindowButtons(slot), x, y) || PressButtonIn(WideButtons(slot), x, y);
 }
 
-bool DialogMouseMove(int buttons, float x, float y) {
-    if (!AnyDialogOpen()) return false;
-    DialogFocusPointerMoved(TopDialogSlot());
+bool WindowMouseMove(int buttons, float x, float y) {
+    if (!AnyWindowOpen()) return false;
+    WindowFocusPointerMoved(TopWindowSlot());
     for (int slot : {1, 0}) {
-        if (!Dialogs().Drag.Dragging[At(slot)]) continue;
+        if (!Windows().Drag.Dragging[At(slot)]) continue;
         cEasySprite& window = Window(slot);
         const int newX =
-            DragAlong(x, Dialogs().Drag.GrabX, window.X(), window.Width(), platform::Window::kWidth);
+            DragAlong(x, Windows().Drag.GrabX, window.X(), window.Width(), platform::Window::kWidth);
         const int newY =
-            DragAlong(y, Dialogs().Drag.GrabY, window.Y(), window.Height(), platform::Window::kHeight);
-        if (newX != window.X() || newY != window.Y()) RedrawDialogWindow(slot, newX, newY);
+            DragAlong(y, Windows().Drag.GrabY, window.Y(), window.Height(), platform::Window::kHeight);
+        if (newX != window.X() || newY != window.Y()) RedrawWindow(slot, newX, newY);
         return true;
     }
     const bool held = buttons != 0;
-    if (DialogSliderMove(held, x, y)) return true;
-    const int slot = TopDialogSlot();
-    HoverButtonsIn(DialogButtons(slot), x, y, held);
+    if (WindowSliderMove(held, x, y)) return true;
+    const int slot = TopWindowSlot();
+    HoverButtonsIn(WindowButtons(slot), x, y, held);
     HoverButtonsIn(WideButtons(slot), x, y, held);
     if (held) return true;
     for (TextFieldEntry& f : TextFields[At(slot)]) {
@@ -252,19 +257,19 @@ bool DialogMouseMove(int buttons, float x, float y) {
     return true;
 }
 
-bool DialogMouseUp(int button, float x, float y) {
-    if (!AnyDialogOpen()) return false;
+bool WindowMouseUp(int button, float x, float y) {
+    if (!AnyWindowOpen()) return false;
     for (int slot : {1, 0}) {
-        if (!Dialogs().Drag.Dragging[At(slot)]) continue;
-        Dialogs().Drag.Dragging[At(slot)] = false;
-        ShiftWidgets(slot, Window(slot).X() - Dialogs().Drag.StartX,
-                     Window(slot).Y() - Dialogs().Drag.StartY);
+        if (!Windows().Drag.Dragging[At(slot)]) continue;
+        Windows().Drag.Dragging[At(slot)] = false;
+        ShiftWidgets(slot, Window(slot).X() - Windows().Drag.StartX,
+                     Window(slot).Y() - Windows().Drag.StartY);
         return true;
     }
-    DialogSliderRelease();
+    WindowSliderRelease();
     const bool left = button == platform::kMouseLeft;
     for (int slot : {1, 0}) {
-        if (ReleaseButtonIn(DialogButtons(slot), x, y, left)) return true;
+        if (ReleaseButtonIn(WindowButtons(slot), x, y, left)) return true;
     }
     for (int slot : {1, 0}) {
         if (ReleaseButtonIn(WideButtons(slot), x, y, left)) return true;
@@ -272,35 +277,36 @@ bool DialogMouseUp(int button, float x, float y) {
     return true;
 }
 
-bool DialogClick() {
-    const int slot = TopDialogSlot();
+bool WindowClick() {
+    const int slot = TopWindowSlot();
     if (slot < 0) return false;
-    if (DialogCommand == 0) {
-        const int kind = TakeClickedButton(Buttons[At(slot)]);
-        if (kind >= 0) {
-            DialogCommand = CommandOf(kind);
-            return true;
-        }
-    }
-    if (DialogCommand2 == 0) {
-        const int kind = TakeClickedButton(Buttons2[At(slot)]);
-        if (kind >= 0) DialogCommand2 = CommandOf(kind);
+    if (Windows().Pending) return true;
+    if (const int kind = TakeClickedButton(Buttons[At(slot)]); kind >= 0) {
+        Post(slot, CommandOf(kind));
+    } else if (const int wide = TakeClickedButton(Buttons2[At(slot)]); wide >= 0) {
+        Post(slot, WideCommandOf(wide));
     }
     return true;
 }
 
-bool DialogDblClick(float x, float y) {
-    if (!AnyDialogOpen()) return false;
-    DialogSliderPress(x, y, true);
+std::optional<WindowCommand> TakeWindowCommand() {
+    std::optional<WindowCommand> taken;
+    taken.swap(Windows().Pending);
+    return taken;
+}
+
+bool WindowDblClick(float x, float y) {
+    if (!AnyWindowOpen()) return false;
+    WindowSliderPress(x, y, true);
     return true;
 }
 
-void DialogKeyDown(int keyCode, int shift) {
-    const int slot = TopDialogSlot();
+void WindowKeyDown(int keyCode, int shift) {
+    const int slot = TopWindowSlot();
     if (slot < 0) return;
     // Keys the rules leave unused in a window move the focus among its widgets or work the focused one.
-    if (DialogFocusKey(slot, keyCode, shift, FocusedField(slot) >= 0)) {
-        DialogClick();
+    if (WindowFocusKey(slot, keyCode, shift, FocusedField(slot) >= 0)) {
+        WindowClick();
         return;
     }
     switch (keyCode) {
@@ -319,8 +325,8 @@ void DialogKeyDown(int keyCode, int shift) {
     }
 }
 
-void DialogKeyPress(int keyAscii) {
-    const int slot = TopDialogSlot();
+void WindowKeyPress(int keyAscii) {
+    const int slot = TopWindowSlot();
     if (slot < 0 || keyAscii < 32) return;
     const char c = static_cast<char>(keyAscii);
     for (int i = 0; i < kTextFieldsPerSlot; ++i) {

@@ -1,13 +1,13 @@
-#include "dialogs/dialog_sliders.h"
+#include "window_kit/window_sliders.h"
 
 #include <cmath>
 
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/slider_rules.h"
 #include "session/form_timers.h"
+#include "window_kit/window_slots.h"
 
 namespace {
 
@@ -67,14 +67,14 @@ void StartRepeat(SliderEntry& s) {
 
 }  // namespace
 
-bool DialogSliderPress(float x, float y, bool fromStoredPosition) {
-    const int slot = TopDialogSlot();
+bool WindowSliderPress(float x, float y, bool fromStoredPosition) {
+    const int slot = TopWindowSlot();
     if (slot < 0) return false;
     for (int index = 0; index < 2; ++index) {
         SliderEntry& s = SliderAt(slot, index);
         if (!IsSet(s.InUse) || !InSlider(s, x, y)) continue;
-        Dialogs().ActiveSliderSlot = slot;
-        Dialogs().ActiveSlider = index;
+        Windows().ActiveSliderSlot = slot;
+        Windows().ActiveSlider = index;
         if (PressInBar(s, AlongX(s), x - static_cast<float>(s.AbsX), fromStoredPosition)) {
             Scrollbar_form_LargeMove_Bullet();
             StartRepeat(s);
@@ -84,8 +84,8 @@ bool DialogSliderPress(float x, float y, bool fromStoredPosition) {
     return false;
 }
 
-bool DialogSliderMove(bool buttonDown, float x, float y) {
-    const int slot = TopDialogSlot();
+bool WindowSliderMove(bool buttonDown, float x, float y) {
+    const int slot = TopWindowSlot();
     if (slot < 0) return false;
     for (int index = 0; index < 2; ++index) {
         SliderEntry& s = SliderAt(slot, index);
@@ -113,7 +113,7 @@ bool DialogSliderMove(bool buttonDown, float x, float y) {
     return false;
 }
 
-void DialogSliderRelease() {
+void WindowSliderRelease() {
     for (int slot : {1, 0}) {
         for (SliderEntry& s : Sliders[static_cast<std::size_t>(slot)]) {
             if (!IsSet(s.InUse)) continue;
@@ -124,7 +124,7 @@ void DialogSliderRelease() {
     }
 }
 
-void DialogSliderStep(int slot, int index, float change) {
+void WindowSliderStep(int slot, int index, float change) {
     SliderEntry& s = SliderAt(slot, index);
     if (!IsSet(s.InUse) || s.Steps <= 1) return;
     const float oldOffset = s.KnobOffset;
@@ -134,16 +134,16 @@ void DialogSliderStep(int slot, int index, float change) {
 }
 
 void Scrollbar_form_LargeMove_Bullet() {
-    SliderEntry& s = SliderAt(Dialogs().ActiveSliderSlot, Dialogs().ActiveSlider);
+    SliderEntry& s = SliderAt(Windows().ActiveSliderSlot, Windows().ActiveSlider);
     if (!IsSet(s.InUse)) return;
     const float oldOffset = s.KnobOffset;
     const int oldValue = WholeValue(s);
     PageMove(s, AlongX(s));
-    ShowChange(Dialogs().ActiveSliderSlot, Dialogs().ActiveSlider, oldOffset, oldValue);
+    ShowChange(Windows().ActiveSliderSlot, Windows().ActiveSlider, oldOffset, oldValue);
 }
 
 void tmrForm_Scrollbars_Timer() {
-    if (IsSet(SliderAt(Dialogs().ActiveSliderSlot, Dialogs().ActiveSlider).TrackPressed))
+    if (IsSet(SliderAt(Windows().ActiveSliderSlot, Windows().ActiveSlider).TrackPressed))
         Scrollbar_form_LargeMove_Bullet();
     Timers().tmrForm_Scrollbars.SetInterval(50);
 }
