@@ -5,60 +5,13 @@
 
 #include "base/win1252.h"
 #include "hof_data_text.h"
+#include "web_escaping.h"
 
 namespace {
 
 constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableTitles = {"Classic game",
                                                                                  "Timed game"};
 constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableKeys = {"classic", "timed"};
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::string JsonEscaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-            // Also the characters that would matter should the JSON ever be embedded in a page.
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::size_t Shown(const std::vector<HofResult>& table, int places) {
     return std::min(table.size(), static_cast<std::size_t>(places));
@@ -97,14 +50,19 @@ std::string TableHead() {
 
 }  // namespace
 
-std::string FormatHofPage(const HofTables& tables, int places) {
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>Korvane: Internet hall of fame</title>\n"
-        "<link rel=\"icon\" type=\"image/png\" href=\"/favicon.ico\">\n"
-        "<link rel=\"stylesheet\" href=\"/korvane/hof.css\">\n</head>\n<body>\n"
-        "<h1>Korvane Internet hall of fame</h1>\n";
+std::string HofPageStart(std::string_view title, std::string_view heading) {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<title>" +
+           HtmlEscaped(title) +
+           "</title>\n"
+           "<link rel=\"icon\" type=\"image/png\" href=\"/favicon.ico\">\n"
+           "<link rel=\"stylesheet\" href=\"/korvane/hof.css\">\n</head>\n<body>\n<h1>" +
+           HtmlEscaped(heading) + "</h1>\n";
+}
+
+std::string FormatHofPage(const HofTables& tables, int places, std::string_view extraSection) {
+    std::string page = HofPageStart("Korvane: Internet hall of fame", "Korvane Internet hall of fame");
     for (std::size_t type = 0; type < kTableTitles.size(); ++type) {
         page += "<section>\n<h2>" + std::string(kTableTitles[type]) + "</h2>\n<table id=\"" +
                 std::string(kTableKeys[type]) + "\">\n" + TableHead() + "<tbody>\n";
@@ -115,7 +73,8 @@ std::string FormatHofPage(const HofTables& tables, int places) {
                 ? "<p><a href=\"?n=" + std::to_string(kMaxShownPlaces) + "\">Show " +
                       std::to_string(kMaxShownPlaces) + " places</a></p>\n"
                 : "<p><a href=\"?\">Show " + std::to_string(kDefaultShownPlaces) + " places</a></p>\n";
-    page += "</body>\n</html>\n";
+    page += extraSection;
+    page += kHofPageEnd;
     return page;
 }
 
