@@ -28,6 +28,14 @@ constexpr int kRequests = 600;  // of each kind
 constexpr double kGoalMs = 20;
 constexpr std::string_view kBigDate = "2027-01-12", kSmallDate = "2027-01-11";
 
+// The counts the store keeps as results come, made at once for the day.
+std::string Counts(const std::string& day, int count) {
+    return "INSERT INTO daily_players VALUES (" + day + ", " + std::to_string(count) +
+           ", 1800000000); INSERT INTO daily_scores SELECT day, score, count(*) FROM daily_results WHERE day "
+           "= " +
+           day + " GROUP BY day, score";
+}
+
 // The rows of result i: scores that tie often (as a day's do), then moves and seconds.
 std::string Rows(const std::string& day, const char* name) {
     return std::string("SELECT ") + day + ", " + name +
@@ -43,8 +51,7 @@ void FillSqlite(const std::filesystem::path& file) {
             "BEGIN; WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
             std::to_string(count - 1) +
             ") INSERT INTO daily_results (day, name, score, moves, seconds, uploaded_at) " +
-            Rows(d, "CAST('P' || i AS BLOB)") + " FROM n; INSERT INTO daily_players VALUES (" + d + ", " +
-            std::to_string(count) + ", 1800000000); COMMIT; ANALYZE;";
+            Rows(d, "CAST('P' || i AS BLOB)") + " FROM n; " + Counts(d, count) + "; COMMIT; ANALYZE;";
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     };
     fill(*platform::ParseUtcDate(kBigDate), kResults);
@@ -57,10 +64,12 @@ void FillPostgres(const std::string& uri) {
     const auto fill = [connection](int64_t day, int count) {
         const std::string d = std::to_string(day);
         const std::string sql = "INSERT INTO daily_results (day, name, score, moves, seconds, uploaded_at) " +
-                                Rows(d, "convert_to('P' || i, 'LATIN1')") + " FROM generate_series(0, " +
-                                std::to_string(count - 1) + ") AS i; INSERT INTO daily_players VALUES (" + d +
-                                ", " + std::to_string(count) + ", 1800000000)";
-        PQclear(PQexec(connection, sql.c_str()));
+                                Rows(d, "convert_to('P' || i, 'LATIN1')") +
+                                " FROM generate_series(0::int8, " + std::to_string(count - 1) + ") AS i; " +
+                                Counts(d, count);
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) != PGRES_COMMAND_OK) std::printf("fill: %s", PQerrorMessage(connection));
+        PQclear(result);
     };
     fill(*platform::ParseUtcDate(kBigDate), kResults);
     fill(*platform::ParseUtcDate(kSmallDate), kFloorResults);
@@ -81,6 +90,13 @@ double Percentile(std::vector<double> ms, double fraction) {
 }
 
 void Measure(const char* engine, RunningServer& server) {
+    // The fill must have reached the server's tables, or the figures would be of an empty day.
+    const DailyStandings filled = server.store().Daily(*platform::ParseUtcDate(kBigDate), 15, "P123456");
+    if (filled.players != kResults || filled.top.size() != 15 || !filled.own) {
+        std::printf("%s: the day was not filled (%lld players)\n", engine,
+                    static_cast<long long>(filled.players));
+        return;
+    }
     std::mt19937 draw(7);
     std::uniform_int_distribution<int> player(0, kResults - 1);
     const std::string big = "/korvane/daily/" + std::string(kBigDate) + ".json";

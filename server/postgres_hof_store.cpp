@@ -27,7 +27,8 @@ constexpr const char* kMigrations[] = {
     // Serves the best-first reading and the search for an upload sent again.
     "CREATE INDEX results_best ON results (game_type, score DESC, id);",
     // The daily crossword's results, one per name and day. The index gives a day's top in order and a
-    // place as two range counts; the player count is kept beside, so no day is ever counted row by row.
+    // place; the players of each score and of the day are counted as they come, so that a place costs a
+    // sum over the day's scores and a count among the players of one score, and no day is counted row by row.
     "CREATE TABLE daily_results ("
     " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"  // upload order, the last tie-breaker
     " day integer NOT NULL,"                                // UTC day number
@@ -39,19 +40,23 @@ constexpr const char* kMigrations[] = {
     " UNIQUE (day, name));"
     "CREATE INDEX daily_results_best ON daily_results (day, score DESC, moves, seconds, id);"
     "CREATE TABLE daily_players (day integer PRIMARY KEY, players bigint NOT NULL, last_upload bigint NOT "
-    "NULL);",
+    "NULL);"
+    "CREATE TABLE daily_scores (day integer, score integer, players bigint NOT NULL, PRIMARY KEY (day, "
+    "score));",
 };
 
 // One row when the result was stored, none when the name had one for the day.
 constexpr const char* kDailyAdd =
     "WITH added AS (INSERT INTO daily_results (day, name, score, moves, seconds, uploaded_at)"
-    " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (day, name) DO NOTHING RETURNING day)"
+    " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (day, name) DO NOTHING RETURNING day, score),"
+    " scored AS (INSERT INTO daily_scores (day, score, players) SELECT day, score, 1 FROM added"
+    "  ON CONFLICT (day, score) DO UPDATE SET players = daily_scores.players + 1)"
     " INSERT INTO daily_players (day, players, last_upload) SELECT day, 1, $6 FROM added"
     " ON CONFLICT (day) DO UPDATE SET players = daily_players.players + 1,"
     " last_upload = greatest(daily_players.last_upload, excluded.last_upload) RETURNING players";
 // The day's standings in one statement, so that they agree: (kind, rank, name, score, moves, seconds,
 // uploaded_at) rows, kind 0 the player count (in rank) and the newest upload, 1 the top ($2 places) and 2 the
-// entry of the name $3 with its place: 1 + the results better than it, counted as two ranges of the index.
+// entry of the name $3 with its place: 1 + the players of the higher scores + those of its score before it.
 constexpr const char* kDailyRead =
     "WITH own AS (SELECT * FROM daily_results WHERE day = $1 AND name = $3)"
     " SELECT 0, coalesce((SELECT players FROM daily_players WHERE day = $1), 0), NULL::bytea, 0, 0, 0,"
@@ -59,7 +64,8 @@ constexpr const char* kDailyRead =
     " UNION ALL (SELECT 1, row_number() OVER (ORDER BY score DESC, moves, seconds, id), name, score, moves,"
     "  seconds, uploaded_at FROM daily_results WHERE day = $1 ORDER BY score DESC, moves, seconds, id LIMIT "
     "$2)"
-    " UNION ALL SELECT 2, 1 + (SELECT count(*) FROM daily_results d WHERE d.day = $1 AND d.score > own.score)"
+    " UNION ALL SELECT 2, 1 + (SELECT coalesce(sum(players), 0) FROM daily_scores s"
+    "  WHERE s.day = $1 AND s.score > own.score)::int8"
     "  + (SELECT count(*) FROM daily_results d WHERE d.day = $1 AND d.score = own.score"
     "     AND (d.moves, d.seconds, d.id) < (own.moves, own.seconds, own.id)),"
     "  name, score, moves, seconds, uploaded_at FROM own"

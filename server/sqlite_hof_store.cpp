@@ -22,7 +22,8 @@ constexpr const char* kSchema =
     // One row, written again by the health check while uploads fail: whether a write works now.
     "CREATE TABLE IF NOT EXISTS health_probe (id INTEGER PRIMARY KEY CHECK (id = 1), probed_at INTEGER);"
     // The daily crossword's results, one per name and day. The index gives a day's top in order and a
-    // place as two range counts; the player count is kept beside, so no day is ever counted row by row.
+    // place; the players of each score and of the day are counted as they come, so that a place costs a
+    // sum over the day's scores and a count among the players of one score, and no day is counted row by row.
     "CREATE TABLE IF NOT EXISTS daily_results ("
     " id INTEGER PRIMARY KEY,"  // upload order, the last tie-breaker
     " day INTEGER NOT NULL,"    // UTC day number
@@ -34,7 +35,10 @@ constexpr const char* kSchema =
     " UNIQUE (day, name));"
     "CREATE INDEX IF NOT EXISTS daily_results_best ON daily_results (day, score DESC, moves, seconds, id);"
     "CREATE TABLE IF NOT EXISTS daily_players ("
-    " day INTEGER PRIMARY KEY, players INTEGER NOT NULL, last_upload INTEGER NOT NULL);";
+    " day INTEGER PRIMARY KEY, players INTEGER NOT NULL, last_upload INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS daily_scores ("
+    " day INTEGER NOT NULL, score INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (day, score))"
+    " WITHOUT ROWID;";
 
 constexpr const char* kDailyInsert =
     "INSERT INTO daily_results (day, name, score, moves, seconds, uploaded_at) VALUES (?1, ?2, ?3, ?4, ?5, "
@@ -43,6 +47,9 @@ constexpr const char* kDailyInsert =
 constexpr const char* kDailyCount =
     "INSERT INTO daily_players VALUES (?1, 1, ?2) ON CONFLICT (day) DO UPDATE SET players = players + 1,"
     " last_upload = max(last_upload, excluded.last_upload)";
+constexpr const char* kDailyScoreCount =
+    "INSERT INTO daily_scores VALUES (?1, ?2, 1) ON CONFLICT (day, score) DO UPDATE SET players = players + "
+    "1";
 constexpr const char* kDailyTop =
     "SELECT id, name, score, moves, seconds, uploaded_at FROM daily_results WHERE day = ?1"
     " ORDER BY score DESC, moves, seconds, id LIMIT ?2";
@@ -50,9 +57,9 @@ constexpr const char* kDailyPlayers = "SELECT players, last_upload FROM daily_pl
 constexpr const char* kDailyOwn =
     "SELECT id, name, score, moves, seconds, uploaded_at FROM daily_results WHERE day = ?1 AND name = ?2";
 // The results better than (score ?2, moves ?3, seconds ?4, id ?5): a higher score, or the same score and
-// fewer moves, seconds or an earlier upload. Two ranges of the index.
+// fewer moves, seconds or an earlier upload: the players of the higher scores, and a range of the index.
 constexpr const char* kDailyBetter =
-    "SELECT (SELECT count(*) FROM daily_results WHERE day = ?1 AND score > ?2)"
+    "SELECT (SELECT coalesce(sum(players), 0) FROM daily_scores WHERE day = ?1 AND score > ?2)"
     " + (SELECT count(*) FROM daily_results WHERE day = ?1 AND score = ?2 AND (moves, seconds, id) < (?3, "
     "?4, ?5))";
 
@@ -101,6 +108,7 @@ class SqliteHofStore final : public HofStore {
         dailyBegin_ = PrepareSqlite(dailyWriter_.get(), "BEGIN IMMEDIATE");
         dailyInsert_ = PrepareSqlite(dailyWriter_.get(), kDailyInsert);
         dailyCount_ = PrepareSqlite(dailyWriter_.get(), kDailyCount);
+        dailyScoreCount_ = PrepareSqlite(dailyWriter_.get(), kDailyScoreCount);
         dailyCommit_ = PrepareSqlite(dailyWriter_.get(), "COMMIT");
         dailyTop_ = PrepareSqlite(dailyReader_.get(), kDailyTop);
         dailyPlayers_ = PrepareSqlite(dailyReader_.get(), kDailyPlayers);
@@ -112,8 +120,9 @@ class SqliteHofStore final : public HofStore {
         // Statements go before their connections; the last connection to close folds the log back into
         // the one database file.
         checkpointer_.reset();
-        for (SqliteStatement* statement : {&dailyBegin_, &dailyInsert_, &dailyCount_, &dailyCommit_,
-                                           &dailyTop_, &dailyPlayers_, &dailyOwn_, &dailyBetter_})
+        for (SqliteStatement* statement :
+             {&dailyBegin_, &dailyInsert_, &dailyCount_, &dailyScoreCount_, &dailyCommit_, &dailyTop_,
+              &dailyPlayers_, &dailyOwn_, &dailyBetter_})
             statement->reset();
         dailyReader_.reset();
         dailyWriter_.reset();
@@ -221,7 +230,11 @@ class SqliteHofStore final : public HofStore {
                 SqliteStatementUse use(dailyCount_.get());
                 sqlite3_bind_int64(dailyCount_.get(), 1, result.day);
                 sqlite3_bind_int64(dailyCount_.get(), 2, result.uploadedAt);
-                if (sqlite3_step(dailyCount_.get()) != SQLITE_DONE)
+                SqliteStatementUse scoreUse(dailyScoreCount_.get());
+                sqlite3_bind_int64(dailyScoreCount_.get(), 1, result.day);
+                sqlite3_bind_int(dailyScoreCount_.get(), 2, result.score);
+                if (sqlite3_step(dailyCount_.get()) != SQLITE_DONE ||
+                    sqlite3_step(dailyScoreCount_.get()) != SQLITE_DONE)
                     FailSqlite(db, "cannot count a daily result");
             }
             StepDone(db, dailyCommit_.get(), "cannot commit");
@@ -369,6 +382,7 @@ class SqliteHofStore final : public HofStore {
     SqliteStatement dailyBegin_;
     SqliteStatement dailyInsert_;
     SqliteStatement dailyCount_;
+    SqliteStatement dailyScoreCount_;
     SqliteStatement dailyCommit_;
     SqliteStatement dailyTop_;
     SqliteStatement dailyPlayers_;

@@ -160,10 +160,14 @@ TEST_P(DailyServerTest, TheTableIsBestFirstCutToTheTopWithTheAskedNamesPlace) {
     ASSERT_TRUE(table->Own);
     EXPECT_EQ(*table->Own, (DailyEntry{"Player 14", 486, 10, 100, 20}));
 
-    // A name in the top has its own entry too; a name without a result has none.
-    const auto top = ParseDailyTable(Get(*server, "/korvane/daily/2027-01-12.json?name=Top").body);
-    ASSERT_TRUE(top && top->Own);
-    EXPECT_EQ(top->Own->Place, 1);
+    // A name in the top has its own entry too, placed among its ties as in the top; a name without a
+    // result has none.
+    for (const auto& [query, place] : {std::pair{"Top", 1}, {"Tie-early", 4}, {"Tie-late", 5}}) {
+        const auto asked =
+            ParseDailyTable(Get(*server, "/korvane/daily/2027-01-12.json?name=" + std::string(query)).body);
+        ASSERT_TRUE(asked && asked->Own) << query;
+        EXPECT_EQ(asked->Own->Place, place) << query;
+    }
     const auto nobody = ParseDailyTable(Get(*server, "/korvane/daily/2027-01-12.json?name=Nobody").body);
     ASSERT_TRUE(nobody);
     EXPECT_FALSE(nobody->Own);
