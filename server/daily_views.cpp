@@ -48,11 +48,13 @@ std::string FormatDailyJson(std::string_view date, const DailyStandings& standin
 }
 
 std::string FormatDailySection(std::string_view date, const DailyStandings& standings) {
-    std::string section = "<section>\n<h2>Daily crossword of " + HtmlEscaped(date) + "</h2>\n<p>" +
-                          std::to_string(standings.players) +
-                          (standings.players == 1 ? " player" : " players") +
-                          "</p>\n<table id=\"daily\">\n<thead><tr><th>Place</th><th>Name</th><th>Score</th>"
-                          "<th>Moves</th><th>Time</th></tr></thead>\n<tbody>\n";
+    std::string section =
+        "<section>\n<h2>Daily crossword of " + HtmlEscaped(date) + "</h2>\n<p>" +
+        std::to_string(standings.players) + (standings.players == 1 ? " player" : " players") +
+        "</p>\n<table id=\"daily\">\n<colgroup><col class=\"place\"><col class=\"name\"><col class=\"score\">"
+        "<col class=\"moves\"><col "
+        "class=\"time\"></colgroup>\n<thead><tr><th>Place</th><th>Name</th><th>Score</th>"
+        "<th>Moves</th><th>Time</th></tr></thead>\n<tbody>\n";
     for (const DailyPlace& entry : standings.top) section += Row(entry);
     if (standings.top.empty()) section += "<tr><td class=\"none\" colspan=\"5\">No results yet</td></tr>\n";
     return section + "</tbody>\n</table>\n</section>\n";

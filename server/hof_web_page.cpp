@@ -105,6 +105,8 @@ std::string_view HofStylesheet() {
            // Fixed layout: the columns take the widths given, whatever the names, in both tables alike.
            "table{width:100%;table-layout:fixed;border-collapse:collapse;margin-bottom:1.5em}\n"
            "col.place{width:4em}col.level{width:4em}col.score{width:6em}col.date{width:7em}\n"
+           "col.moves{width:5em}col.time{width:5em}#daily th:nth-child(5),#daily "
+           "td:nth-child(5){text-align:right}\n"
            "th,td{padding:.3em .4em;text-align:left;border-bottom:1px solid #303080}\n"
            "th{color:#a0c0ff}\n"
            "td:nth-child(2){overflow-wrap:anywhere}\n"
@@ -112,5 +114,6 @@ std::string_view HofStylesheet() {
            "{text-align:right}\n"
            "td.none{text-align:left}\n"
            "a{color:#a0c0ff}\n"
-           "@media (max-width:30em){col.date{width:0}th:nth-child(5),td:nth-child(5){display:none}}\n";
+           "@media (max-width:30em){col.date{width:0}#classic th:nth-child(5),#classic td:nth-child(5),"
+           "#timed th:nth-child(5),#timed td:nth-child(5){display:none}}\n";
 }
