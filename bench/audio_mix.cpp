@@ -29,7 +29,7 @@ constexpr const char* kTunes[] = {"intro", "bgmusic1", "bgmusic2", "hallfame", "
 
 // The tunes are built beside the game, one folder above the benchmarks.
 std::filesystem::path MusicDir() {
-    const auto here = platform::ProgramDataDir();
+    const auto here = base::ProgramDataDir();
     return std::filesystem::exists(here / "music") ? here / "music" : here.parent_path() / "music";
 }
 
@@ -63,7 +63,7 @@ void ReportShare(benchmark::State& state, int64_t blocks, double cpuStart) {
 
 // The floor: libopenmpt alone, as the mixer calls it.
 void BM_DecodeTuneAlone(benchmark::State& state) {
-    const std::optional<std::string> file = platform::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
+    const std::optional<std::string> file = base::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
     if (!file) {
         state.SkipWithError("bgmusic1.xm not found");
         return;
@@ -117,7 +117,7 @@ void DecodeInto(void* module, Uint8* stream, int len) {
 // The live floor: an SDL device whose callback is libopenmpt decoding the tune, nothing else.
 void BM_LiveDecodeAlone(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::optional<std::string> file = platform::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
+    const std::optional<std::string> file = base::ReadWholeFile(MusicDir() / "bgmusic1.xm", 16 << 20);
     if (!file || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         state.SkipWithError("no tune or no audio device");
         return;

@@ -18,11 +18,11 @@
 
 inline void OpenBenchWindow() {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    platform::SetProgramDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
+    base::SetProgramDataDir(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
     InitClock();
     platform::MainWindow().Open("Korvane", false);
     LoadGameFonts();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
 }
 
 // Names the video driver the figures come from.

@@ -24,7 +24,7 @@ void SetUpOptionsWindow() {
     done = true;
     OpenBenchWindow();
     LoadDialogArt();
-    BackBuffer.CreateFromFile(platform::DataFile("images/forms/menu.bmp"));
+    BackBuffer.CreateFromFile(base::DataFile("images/forms/menu.bmp"));
     CopyToWindow(0, 0, 800, 600);
     AppInactive = false;
     OpenOptionsWindow();

@@ -22,8 +22,8 @@ void LoadOnce() {
     static bool loaded = false;
     if (loaded) return;
     LoadWordList(GameWordList());
-    for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()})
-        if (std::filesystem::exists(dir / "plcache.dat")) platform::SetProgramDataDir(dir);
+    for (auto dir : {base::ProgramDataDir(), base::ProgramDataDir().parent_path()})
+        if (std::filesystem::exists(dir / "plcache.dat")) base::SetProgramDataDir(dir);
     LoadPatternCache(GameWordList());
     loaded = true;
 }

@@ -11,9 +11,9 @@ namespace {
 
 // The cache is built beside the game, one folder above this program in the build tree.
 bool FindCache() {
-    for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()}) {
+    for (auto dir : {base::ProgramDataDir(), base::ProgramDataDir().parent_path()}) {
         if (std::filesystem::exists(dir / "plcache.dat")) {
-            platform::SetProgramDataDir(dir);
+            base::SetProgramDataDir(dir);
             return true;
         }
     }

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const int64_t kNow = *platform::ParseUtc("2026-12-14T12:00:00Z");
+const int64_t kNow = *base::ParseUtc("2026-12-14T12:00:00Z");
 
 fs::path TempFolder(const fs::path& under = fs::temp_directory_path()) {
     std::string folder = (under / "korvane-bench-XXXXXX").string();

@@ -54,8 +54,8 @@ void FillSqlite(const std::filesystem::path& file) {
             Rows(d, "CAST('P' || i AS BLOB)") + " FROM n; " + Counts(d, count) + "; COMMIT; ANALYZE;";
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     };
-    fill(*platform::ParseUtcDate(kBigDate), kResults);
-    fill(*platform::ParseUtcDate(kSmallDate), kFloorResults);
+    fill(*base::ParseUtcDate(kBigDate), kResults);
+    fill(*base::ParseUtcDate(kSmallDate), kFloorResults);
     sqlite3_close(db);
 }
 
@@ -71,8 +71,8 @@ void FillPostgres(const std::string& uri) {
         if (PQresultStatus(result) != PGRES_COMMAND_OK) std::printf("fill: %s", PQerrorMessage(connection));
         PQclear(result);
     };
-    fill(*platform::ParseUtcDate(kBigDate), kResults);
-    fill(*platform::ParseUtcDate(kSmallDate), kFloorResults);
+    fill(*base::ParseUtcDate(kBigDate), kResults);
+    fill(*base::ParseUtcDate(kSmallDate), kFloorResults);
     PQclear(PQexec(connection, "VACUUM ANALYZE daily_results"));
     PQfinish(connection);
 }
@@ -91,7 +91,7 @@ double Percentile(std::vector<double> ms, double fraction) {
 
 void Measure(const char* engine, RunningServer& server) {
     // The fill must have reached the server's tables, or the figures would be of an empty day.
-    const DailyStandings filled = server.store().Daily(*platform::ParseUtcDate(kBigDate), 15, "P123456");
+    const DailyStandings filled = server.store().Daily(*base::ParseUtcDate(kBigDate), 15, "P123456");
     if (filled.players != kResults || filled.top.size() != 15 || !filled.own) {
         std::printf("%s: the day was not filled (%lld players)\n", engine,
                     static_cast<long long>(filled.players));
@@ -135,7 +135,7 @@ void Measure(const char* engine, RunningServer& server) {
 
 HofServerOptions Options() {
     HofServerOptions options = hofd_test::UnlimitedOptions();
-    options.utcNow = [] { return *platform::ParseUtcDate(kBigDate) * 86400 + 43200; };
+    options.utcNow = [] { return *base::ParseUtcDate(kBigDate) * 86400 + 43200; };
     options.dailyMaximum = [](int64_t) { return 5000; };
     return options;
 }

@@ -26,9 +26,9 @@ namespace {
 
 // meanings.dat is built beside the game, one folder above this program in the build tree.
 std::filesystem::path FindMeanings() {
-    for (auto dir : {platform::ProgramDataDir(), platform::ProgramDataDir().parent_path()}) {
+    for (auto dir : {base::ProgramDataDir(), base::ProgramDataDir().parent_path()}) {
         if (std::filesystem::exists(dir / "meanings.dat")) {
-            platform::SetProgramDataDir(dir);
+            base::SetProgramDataDir(dir);
             return dir / "meanings.dat";
         }
     }
@@ -82,7 +82,7 @@ void BM_MeaningBubbleDraw(benchmark::State& state) {
     const std::filesystem::path file = FindMeanings();
     if (file.empty()) state.SkipWithError("meanings.dat not found");
     LoadGameFonts();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
     BackBuffer.CreateAtSize(800, 600);
     MeaningsReader reader(file);
     const MeaningLookup lookup = reader.Lookup("cat");
@@ -97,7 +97,7 @@ BENCHMARK(BM_MeaningBubbleDraw)->Unit(benchmark::kMicrosecond);
 // shortest-word shapes (2 to 4 letters) seen most often, how many have one; those without are printed.
 void BM_LevelWordsWithMeaning(benchmark::State& state) {
     const std::filesystem::path file = FindMeanings();
-    if (file.empty() || !LoadLevels()) state.SkipWithError("meanings.dat or levels.dat not found");
+    if (file.empty() || !LoadLevels(Levels)) state.SkipWithError("meanings.dat or levels.dat not found");
     LoadWordList(GameWordList());
     LoadPatternCache(GameWordList());
     MeaningsReader reader(file);

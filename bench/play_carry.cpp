@@ -35,7 +35,7 @@ void SetUpPlayScreen() {
     done = true;
     OpenBenchWindow();
     LoadGameGraphics();
-    BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp"));
+    BackBuffer.CreateFromFile(base::DataFile("images/forms/game.bmp"));
     PlayScreenBuild();
     Puzzle.GridColumns = 15;
     Puzzle.GridRows = 15;

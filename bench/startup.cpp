@@ -119,7 +119,7 @@ int MeasureGame(int argc, char** argv) {
     if (commandLine.Action != CommandLineAction::Start)
         return ReportCommandLine(commandLine, std::cout, std::cerr);
     DisplayForThisRun = commandLine.Display;
-    platform::SetProgramDataDir(kContent);
+    base::SetProgramDataDir(kContent);
     const auto home =
         std::filesystem::temp_directory_path() / ("korvane-bench-startup-" + std::to_string(getpid()));
     setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);

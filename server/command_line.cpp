@@ -100,7 +100,7 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             (connections ? options.databaseConnections : options.rateLimit) = *count;
         }
     }
-    if (options.database.empty()) options.database = (platform::UserDataDir() / "hof-server.db").string();
-    if (options.dataDir.empty()) options.dataDir = platform::ProgramDataDir().string();
+    if (options.database.empty()) options.database = (base::UserDataDir() / "hof-server.db").string();
+    if (options.dataDir.empty()) options.dataDir = base::ProgramDataDir().string();
     return {options, {}};
 }

@@ -18,7 +18,7 @@ DailyUploadCheck CheckDailyForm(std::string_view body) {
     if (!fields.error.empty()) return Refuse(fields.error);
     const std::vector<std::string>& value = fields.values;
 
-    const std::optional<int64_t> day = platform::ParseUtcDate(value[kDailyDateField]);
+    const std::optional<int64_t> day = base::ParseUtcDate(value[kDailyDateField]);
     if (!day) return Refuse("Bad date");
     const auto score = ParseFormNumber(value[kDailyScoreField], 0, kMaxDailyScore);
     if (!score) return Refuse("Bad score");

@@ -22,7 +22,7 @@ DailyMaximums::~DailyMaximums() {
     builder_.join();
 }
 
-int64_t DailyMaximums::Today() const { return platform::UtcDay(utcNow_()); }
+int64_t DailyMaximums::Today() const { return base::UtcDay(utcNow_()); }
 
 std::optional<int32_t> DailyMaximums::Of(int64_t day, Clock::time_point deadline) {
     std::unique_lock lock(mutex_);

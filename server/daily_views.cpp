@@ -14,7 +14,7 @@ std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\":
 std::string EntryJson(const DailyPlace& entry) {
     const DailyResult& result = entry.result;
     return "{" + Quoted(kDailyEntryKeys[kPlaceKey]) + std::to_string(entry.place) + ", " +
-           Quoted(kDailyEntryKeys[kEntryNameKey]) + "\"" + JsonEscaped(platform::Win1252ToUtf8(result.name)) +
+           Quoted(kDailyEntryKeys[kEntryNameKey]) + "\"" + JsonEscaped(base::Win1252ToUtf8(result.name)) +
            "\", " + Quoted(kDailyEntryKeys[kEntryScoreKey]) + std::to_string(result.score) + ", " +
            Quoted(kDailyEntryKeys[kMovesKey]) + std::to_string(result.moves) + ", " +
            Quoted(kDailyEntryKeys[kSecondsKey]) + std::to_string(result.seconds) + "}";
@@ -28,7 +28,7 @@ std::string ClockTime(int32_t seconds) {
 
 std::string Row(const DailyPlace& entry) {
     return "<tr><td>" + std::to_string(entry.place) + "</td><td>" +
-           HtmlEscaped(platform::Win1252ToUtf8(entry.result.name)) + "</td><td>" +
+           HtmlEscaped(base::Win1252ToUtf8(entry.result.name)) + "</td><td>" +
            std::to_string(entry.result.score) + "</td><td>" + std::to_string(entry.result.moves) +
            "</td><td>" + ClockTime(entry.result.seconds) + "</td></tr>\n";
 }

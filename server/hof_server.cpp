@@ -191,7 +191,7 @@ HttpResponse HofServer::Handle(const HttpRequest& request, const std::string& pe
 // The all-time tables with today's daily table below them: tagged as both, and dated by the newer change.
 HttpResponse HofServer::Page(const HttpRequest& request, const HofViews& views, int places) {
     const int64_t today = maximums_.Today();
-    const std::string date = platform::FormatUtcDate(today);
+    const std::string date = base::FormatUtcDate(today);
     const DailyStandings daily = store_.Daily(today, hof_protocol::kPlaces, {});
     const std::string section = FormatDailySection(date, daily);
     HofViews tagged;
@@ -248,7 +248,7 @@ HttpResponse HofServer::DailyUpload(const HttpRequest& request) {
     DailyUploadCheck check = CheckDailyForm(request.body);
     if (!check.result) return Text(400, check.error);
     const DailyResult& result = *check.result;
-    const std::string date = platform::FormatUtcDate(result.day);
+    const std::string date = base::FormatUtcDate(result.day);
     const int64_t today = maximums_.Today();
     if (result.day > today)
         return Text(422, "The daily crossword of " + date + " is not open yet: your clock may be wrong.");
@@ -268,7 +268,7 @@ HttpResponse HofServer::DailyUpload(const HttpRequest& request) {
 }
 
 HttpResponse HofServer::DailyTable(const HttpRequest& request, std::string_view date, bool page) {
-    const std::optional<int64_t> day = platform::ParseUtcDate(date);
+    const std::optional<int64_t> day = base::ParseUtcDate(date);
     if (!day) return Text(400, "Bad date: the table's date is written YYYY-MM-DD");
     std::string name;
     if (const std::optional<std::string> asked = QueryValue(request.query, hof_protocol::kDailyNameQuery)) {

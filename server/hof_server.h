@@ -44,7 +44,7 @@ struct HofServerOptions {
     // How long a daily upload waits for its day's maximum to be built before its 503.
     std::chrono::milliseconds maximumWait{4000};
     // The wall clock that says which days take daily uploads.
-    DailyMaximums::UtcNow utcNow = platform::UtcNow;
+    DailyMaximums::UtcNow utcNow = base::UtcNow;
     // Receives one line per request, naming the client; empty: no log.
     std::function<void(const std::string&)> log;
 };

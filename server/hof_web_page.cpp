@@ -31,9 +31,9 @@ void AppendRows(std::string& page, const std::vector<HofResult>& table, int plac
     for (std::size_t i = 0; i < shown; ++i) {
         const HofResult& result = table[i];
         page += "<tr><td>" + std::to_string(i + 1) + "</td><td>" +
-                HtmlEscaped(platform::Win1252ToUtf8(result.name)) + "</td><td>" +
-                std::to_string(result.level) + "</td><td>" + std::to_string(result.score) + "</td><td>" +
-                UtcDate(result.uploadedAt) + "</td></tr>\n";
+                HtmlEscaped(base::Win1252ToUtf8(result.name)) + "</td><td>" + std::to_string(result.level) +
+                "</td><td>" + std::to_string(result.score) + "</td><td>" + UtcDate(result.uploadedAt) +
+                "</td></tr>\n";
     }
     if (shown == 0)
         page += "<tr><td class=\"none\" colspan=\"" + std::to_string(std::size(kColumns)) +
@@ -86,7 +86,7 @@ std::string FormatHofJson(const HofTables& tables, int places) {
         for (std::size_t i = 0; i < shown; ++i) {
             const HofResult& result = tables[type][i];
             json += (i ? ",\n  " : "\n  ") + std::string("{\"place\": ") + std::to_string(i + 1) +
-                    ", \"name\": \"" + JsonEscaped(platform::Win1252ToUtf8(result.name)) +
+                    ", \"name\": \"" + JsonEscaped(base::Win1252ToUtf8(result.name)) +
                     "\", \"score\": " + std::to_string(result.score) +
                     ", \"level\": " + std::to_string(result.level) + ", \"date\": \"" +
                     UtcDate(result.uploadedAt) + "\"}";

@@ -21,7 +21,7 @@ using hofd_test::Backend;
 constexpr std::string_view kToday = "2027-01-12";
 constexpr int32_t kFixedMaximum = 5000;
 
-int64_t Day(std::string_view date) { return *platform::ParseUtcDate(date); }
+int64_t Day(std::string_view date) { return *base::ParseUtcDate(date); }
 
 // The daily form as the game sends it, every byte but letters and digits escaped.
 std::string DailyForm(std::string_view date, std::string_view name, int32_t score, int32_t moves,

@@ -113,7 +113,7 @@ void LoadAudio(int soundVolume, int musicVolume) {
                        {&Audio.MusicHallOfFame, "\\music\\hallfame.xm"},
                        {&Audio.MusicComplete, "\\music\\complete.xm"}};
     for (const auto& tune : tunes) {
-        *tune.handle = platform::AudioLoadTune(platform::DataFile(tune.file));
+        *tune.handle = platform::AudioLoadTune(base::DataFile(tune.file));
         if (AudioHost.UpdateLoadingStatus) AudioHost.UpdateLoadingStatus(false);
     }
     if (AudioHost.ProcessEvents) AudioHost.ProcessEvents();

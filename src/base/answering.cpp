@@ -1,6 +1,6 @@
 #include "base/answering.h"
 
-namespace platform {
+namespace base {
 namespace {
 void (*Pump)() = nullptr;
 }  // namespace
@@ -11,4 +11,4 @@ void KeepWindowAnswering() {
 
 void SetAnsweringPump(void (*pump)()) { Pump = pump; }
 
-}  // namespace platform
+}  // namespace base

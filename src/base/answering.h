@@ -3,9 +3,9 @@
 // window installs the event pump while it is open; without a window (tools, rules tests) the call does
 // nothing. Free of SDL, so the rules can call it.
 
-namespace platform {
+namespace base {
 
 void KeepWindowAnswering();
 void SetAnsweringPump(void (*pump)());
 
-}  // namespace platform
+}  // namespace base

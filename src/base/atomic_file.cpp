@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -94,4 +94,4 @@ bool WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
     return true;
 }
 
-}  // namespace platform
+}  // namespace base

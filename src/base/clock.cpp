@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-namespace platform {
+namespace base {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
@@ -61,4 +61,4 @@ void UseRealClock() { Current() = std::make_unique<RealClock>(); }
 
 void UseVirtualClock(double startMs) { Current() = std::make_unique<VirtualClock>(startMs); }
 
-}  // namespace platform
+}  // namespace base

@@ -2,7 +2,7 @@
 // The one clock of the game. The real clock reads steady_clock; the virtual clock (tests) stands still
 // until the program sleeps or waits, so whole sessions run in milliseconds and the same way every time.
 
-namespace platform {
+namespace base {
 
 class Clock {
   public:
@@ -22,4 +22,4 @@ void UseRealClock();
 // Starts a fresh virtual clock at startMs.
 void UseVirtualClock(double startMs = 0.0);
 
-}  // namespace platform
+}  // namespace base

@@ -2,7 +2,7 @@
 // Little-endian integers in byte buffers: the game's files, the level table, wave and bitmap headers.
 #include <cstdint>
 
-namespace platform {
+namespace base {
 
 constexpr uint16_t ReadLe16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 constexpr uint32_t ReadLe32(const unsigned char* p) {
@@ -17,4 +17,4 @@ constexpr void WriteLe32(unsigned char* out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>((value >> (8 * i)) & 0xFF);
 }
 
-}  // namespace platform
+}  // namespace base

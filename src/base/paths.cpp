@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform {
+namespace base {
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,4 +61,4 @@ fs::path DataFile(std::string_view relative) {
     return ProgramDataDir() / cleaned;
 }
 
-}  // namespace platform
+}  // namespace base

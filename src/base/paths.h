@@ -6,7 +6,7 @@
 //  - settings: $XDG_CONFIG_HOME/korvane.
 #include <filesystem>
 
-namespace platform {
+namespace base {
 
 std::filesystem::path ProgramDataDir();
 // Tests and tools point the game at a content folder of their choice.
@@ -18,4 +18,4 @@ std::filesystem::path ConfigDir();
 // The game names data files with backslashes relative to its folder ("\images\game\chrboxes.bmp").
 std::filesystem::path DataFile(std::string_view relative);
 
-}  // namespace platform
+}  // namespace base

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
-namespace platform {
+namespace base {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     std::error_code ec;
@@ -28,4 +28,4 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace base

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace base {
 
 // The first maxBytes + 1 bytes of the file at most (so a caller can tell a file that is too long), or
 // nothing when it is missing, not a regular file or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-}  // namespace platform
+}  // namespace base

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -95,4 +95,4 @@ int64_t UtcNow() {
         .count();
 }
 
-}  // namespace platform
+}  // namespace base

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 int64_t DaysFromCivil(int64_t year, int month, int day);
@@ -22,4 +22,4 @@ constexpr int64_t UtcDay(int64_t seconds) { return (seconds >= 0 ? seconds : sec
 // The wall clock now, in seconds since 1970-01-01T00:00:00Z.
 int64_t UtcNow();
 
-}  // namespace platform
+}  // namespace base

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
+namespace base {
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five unassigned bytes.
@@ -93,4 +93,4 @@ std::string Win1252ToUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace base

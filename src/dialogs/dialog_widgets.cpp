@@ -100,7 +100,7 @@ int FirstFree(const std::array<Entry, N>& table) {
 
 void EnsureDialogArt() {
     if (!WindowBackground.hDC().IsEmpty()) return;
-    WindowBackground.CreateFromFile(platform::DataFile("images/misc/wnd_bg.bmp"));
+    WindowBackground.CreateFromFile(base::DataFile("images/misc/wnd_bg.bmp"));
     LoadSheet(HeaderSheet, "images/misc/headers.bmp", 1, static_cast<int>(kTitleArt.size()),
               platform::kMagenta);
     LoadSheet(HeaderDecoSheet, "images/misc/headdeco.bmp", 2, 1, platform::kMagenta);

@@ -18,7 +18,7 @@ PuzzleParameters DailyParameters(int64_t day, uint64_t wordListHash) {
     std::string listBytes(8, '\0');
     for (int i = 0; i < 8; ++i)
         listBytes[static_cast<std::size_t>(i)] = static_cast<char>(wordListHash >> (8 * i));
-    const uint64_t hash = Mix(Fnv1a64("korvane daily " + platform::FormatUtcDate(day), Fnv1a64(listBytes)));
+    const uint64_t hash = Mix(Fnv1a64("korvane daily " + base::FormatUtcDate(day), Fnv1a64(listBytes)));
     PuzzleParameters p;
     p.Rows = 9;
     p.Columns = 11;

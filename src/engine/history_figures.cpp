@@ -17,7 +17,7 @@ bool StartsGame(HistoryGame game, int32_t level, int32_t lastLevel) {
 
 }  // namespace
 
-HistoryFiguresBuilder::HistoryFiguresBuilder(int64_t now) : today_(platform::UtcDay(now)) {}
+HistoryFiguresBuilder::HistoryFiguresBuilder(int64_t now) : today_(base::UtcDay(now)) {}
 
 void HistoryFiguresBuilder::CloseGame(HistoryGame game) {
     Running& running = running_[static_cast<std::size_t>(game)];
@@ -48,7 +48,7 @@ void HistoryFiguresBuilder::Add(const HistoryLine& line) {
     ring_[static_cast<std::size_t>(ringCount_ % kPlotLength)] = line.LevelScore;
     ringCount_ += 1;
 
-    const int64_t day = platform::UtcDay(line.Finished);
+    const int64_t day = base::UtcDay(line.Finished);
     const int64_t age = today_ - day;
     if (age >= 0 && age < kPlotLength) {
         std::optional<int32_t>& best = figures_.DailyBest[static_cast<std::size_t>(kPlotLength - 1 - age)];

@@ -162,7 +162,7 @@ int64_t HistoryReading::SkippedTotal() const {
 }
 
 std::string FormatHistoryLine(const HistoryLine& line) {
-    std::string text = platform::FormatUtc(line.Finished);
+    std::string text = base::FormatUtc(line.Finished);
     text += ',';
     text += kHistoryGameNames[static_cast<std::size_t>(line.Game)];
     for (const int32_t number :
@@ -180,7 +180,7 @@ ParsedHistoryLine ParseHistoryLine(std::string_view text, int64_t now) {
     std::array<std::string_view, kFields> fields;
     if (!SplitFields(text, fields)) return parsed;
     HistoryLine& line = parsed.Line;
-    const std::optional<int64_t> finished = platform::ParseUtc(fields[0]);
+    const std::optional<int64_t> finished = base::ParseUtc(fields[0]);
     if (!finished) return parsed;
     line.Finished = *finished;
     std::size_t game = 0;
@@ -252,7 +252,7 @@ HistoryReading ReadHistory(const std::filesystem::path& path, int64_t now, const
     return parser.Finish();
 }
 
-std::filesystem::path HistoryPath() { return platform::UserDataDir() / "history.csv"; }
+std::filesystem::path HistoryPath() { return base::UserDataDir() / "history.csv"; }
 
 bool AppendHistoryLine(const std::filesystem::path& path, const HistoryLine& line) {
     std::error_code error;

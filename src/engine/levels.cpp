@@ -25,7 +25,7 @@ void EncodeLevelRecord(const LevelRecord& level, std::span<unsigned char, kLevel
     LevelRecord copy = level;
     int offset = 0;
     for (int32_t* field : Fields(copy)) {
-        platform::WriteLe32(out.data() + offset, static_cast<uint32_t>(*field));
+        base::WriteLe32(out.data() + offset, static_cast<uint32_t>(*field));
         offset += 4;
     }
     for (const std::string& hint : level.Hints) {
@@ -42,7 +42,7 @@ LevelRecord DecodeLevelRecord(std::span<const unsigned char, kLevelRecordSize> i
     LevelRecord level;
     int offset = 0;
     for (int32_t* field : Fields(level)) {
-        *field = static_cast<int32_t>(platform::ReadLe32(in.data() + offset));
+        *field = static_cast<int32_t>(base::ReadLe32(in.data() + offset));
         offset += 4;
     }
     for (std::string& hint : level.Hints) {
@@ -66,23 +66,23 @@ std::string CheckLevelRecord(const LevelRecord& r) {
     return {};
 }
 
-bool LoadLevelsFrom(const std::string& path) {
-    Levels = {};
+bool LoadLevelsFrom(const std::string& path, LevelTable& table) {
+    table = {};
     constexpr auto kFileSize = static_cast<std::size_t>(kLevelCount * kLevelRecordSize);
-    const std::optional<std::string> file = platform::ReadWholeFile(path, kFileSize);
+    const std::optional<std::string> file = base::ReadWholeFile(path, kFileSize);
     if (!file || file->size() != kFileSize) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(file->data());
-    std::array<LevelRecord, kLevelCount + 1> read{};
+    LevelTable read{};
     for (int n = 1; n <= kLevelCount; ++n) {
         std::span<const unsigned char, kLevelRecordSize> record(
             bytes + static_cast<std::size_t>((n - 1) * kLevelRecordSize), kLevelRecordSize);
         read[static_cast<std::size_t>(n)] = DecodeLevelRecord(record);
         if (!CheckLevelRecord(read[static_cast<std::size_t>(n)]).empty()) return false;
-        if (n % 20 == 0) platform::KeepWindowAnswering();
+        if (n % 20 == 0) base::KeepWindowAnswering();
     }
     for (auto& level : read)
         for (std::string& hint : level.Hints) hint = Trim(hint);
-    Levels = read;
+    table = read;
     return true;
 }
 
@@ -104,4 +104,4 @@ void UseLevelParameters(PuzzleModel& model, const LevelRecord& level) {
     model.LevelHint3 = level.Hints[2];
 }
 
-bool LoadLevels() { return LoadLevelsFrom(platform::DataFile("levels.dat").string()); }
+bool LoadLevels(LevelTable& table) { return LoadLevelsFrom(base::DataFile("levels.dat").string(), table); }

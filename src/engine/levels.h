@@ -27,13 +27,13 @@ struct LevelRecord {
     std::array<std::string, 3> Hints;
 };
 
-// Levels[1..100]; index 0 stays empty.
-inline std::array<LevelRecord, kLevelCount + 1> Levels{};
+// Levels[1..100]; index 0 stays empty. The game session owns the game's table.
+using LevelTable = std::array<LevelRecord, kLevelCount + 1>;
 
-// Reads levels.dat. A missing, wrongly sized or implausible file leaves the table empty and returns false;
-// the game then refuses classic and timed games with a message.
-bool LoadLevels();
-bool LoadLevelsFrom(const std::string& path);
+// Reads levels.dat into table. A missing, wrongly sized or implausible file leaves the table empty and
+// returns false; the game then refuses classic and timed games with a message.
+bool LoadLevels(LevelTable& table);
+bool LoadLevelsFrom(const std::string& path, LevelTable& table);
 
 struct PuzzleModel;
 // Copies a level's twelve parameters and its hint lines into the puzzle model.

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 10> kDefaultNames{"Varnok",  "Selbrin", "Ravosk",  "Quennel", "Morvath",
                                                     "Ilsberg", "Halvren", "Pellwyn", "Brisko",  "Fennic"};
 
-std::filesystem::path HallOfFamePath() { return platform::UserDataDir() / "hof.dat"; }
+std::filesystem::path HallOfFamePath() { return base::UserDataDir() / "hof.dat"; }
 
 template <std::size_t N>
 void FillPadded(std::array<char, N>& field, std::string_view text) {
@@ -28,7 +28,7 @@ std::string_view View(const std::array<char, N>& field) {
     return {field.data(), N};
 }
 
-void ChangeTables() { HallOfFame.KeepFileUntilChanged = false; }
+void ChangeTables(LocalHallOfFameState& hof) { hof.KeepFileUntilChanged = false; }
 
 }  // namespace
 
@@ -66,48 +66,48 @@ bool DecodeHallOfFame(std::string_view bytes, HallOfFameTables& tables) {
     return true;
 }
 
-void LoadHallOfFame() {
+void LoadHallOfFame(LocalHallOfFameState& hof) {
     const std::filesystem::path path = HallOfFamePath();
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kHofFileSize);
-    const bool ok = bytes && DecodeHallOfFame(*bytes, HallOfFame.LocalHallOfFame);
+    const std::optional<std::string> bytes = base::ReadWholeFile(path, kHofFileSize);
+    const bool ok = bytes && DecodeHallOfFame(*bytes, hof.LocalHallOfFame);
     if (!ok) {
-        for (HallOfFameTable& table : HallOfFame.LocalHallOfFame) table.fill(HallOfFameEntry{});
+        for (HallOfFameTable& table : hof.LocalHallOfFame) table.fill(HallOfFameEntry{});
     }
-    HallOfFame.KeepFileUntilChanged = exists && !ok;
+    hof.KeepFileUntilChanged = exists && !ok;
 }
 
-bool SaveHallOfFame() {
-    if (HallOfFame.KeepFileUntilChanged) return true;
-    return platform::WriteFileAtomically(HallOfFamePath(), EncodeHallOfFame(HallOfFame.LocalHallOfFame));
+bool SaveHallOfFame(const LocalHallOfFameState& hof) {
+    if (hof.KeepFileUntilChanged) return true;
+    return base::WriteFileAtomically(HallOfFamePath(), EncodeHallOfFame(hof.LocalHallOfFame));
 }
 
-bool QualifiesForHallOfFame(int32_t gameType, int32_t score) {
+bool QualifiesForHallOfFame(const LocalHallOfFameState& hof, int32_t gameType, int32_t score) {
     if (gameType != 0 && gameType != 1) return false;
-    const HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(gameType)];
+    const HallOfFameTable& table = hof.LocalHallOfFame[static_cast<std::size_t>(gameType)];
     return std::any_of(table.begin(), table.end(),
                        [&](const HallOfFameEntry& e) { return score >= e.Score; });
 }
 
-int InsertIntoHallOfFame(int32_t gameType, int32_t level, int32_t score) {
+int InsertIntoHallOfFame(LocalHallOfFameState& hof, int32_t gameType, int32_t level, int32_t score) {
     if (gameType != 0 && gameType != 1) return -1;
-    HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(gameType)];
+    HallOfFameTable& table = hof.LocalHallOfFame[static_cast<std::size_t>(gameType)];
     const auto place =
         std::find_if(table.begin(), table.end(), [&](const HallOfFameEntry& e) { return e.Score <= score; });
     if (place == table.end()) return -1;
     std::move_backward(place, table.end() - 1, table.end());
     *place = HallOfFameEntry{};
-    SetEntryName(*place, HallOfFame.HallOfFameName);
+    SetEntryName(*place, hof.HallOfFameName);
     place->Level = level;
     place->Score = score;
-    ChangeTables();
+    ChangeTables(hof);
     return static_cast<int>(place - table.begin());
 }
 
-void ResetHallOfFame(Random& random) {
+void ResetHallOfFame(LocalHallOfFameState& hof, Random& random) {
     for (int t = 0; t < kHofTables; ++t) {
-        HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(t)];
+        HallOfFameTable& table = hof.LocalHallOfFame[static_cast<std::size_t>(t)];
         const bool classic = t == 0;
         for (int k = 0; k < kHofPlaces; ++k) {
             HallOfFameEntry& entry = table[static_cast<std::size_t>(kHofPlaces - 1 - k)];
@@ -121,6 +121,6 @@ void ResetHallOfFame(Random& random) {
                                   : static_cast<int32_t>(random.Next() * 800) + 800 * k + 3000;
         }
     }
-    ChangeTables();
-    SaveHallOfFame();
+    ChangeTables(hof);
+    SaveHallOfFame(hof);
 }

@@ -39,7 +39,6 @@ struct LocalHallOfFameState {
     // replaced by empty tables at exit.
     bool KeepFileUntilChanged = false;
 };
-inline LocalHallOfFameState HallOfFame;
 
 void SetEntryName(HallOfFameEntry& entry, std::string_view name);
 // The name without leading and trailing blanks.
@@ -52,15 +51,15 @@ std::string EncodeHallOfFame(const HallOfFameTables& tables);
 bool DecodeHallOfFame(std::string_view bytes, HallOfFameTables& tables);
 
 // Reads hof.dat from the player's data folder; a missing or damaged file gives blank tables.
-void LoadHallOfFame();
+void LoadHallOfFame(LocalHallOfFameState& hof);
 // Writes hof.dat (atomically). False when it could not be written; the old file is then untouched.
-bool SaveHallOfFame();
+bool SaveHallOfFame(const LocalHallOfFameState& hof);
 
 // Whether score would enter the table of gameType (0 classic, 1 timed; single games never do).
-bool QualifiesForHallOfFame(int32_t gameType, int32_t score);
+bool QualifiesForHallOfFame(const LocalHallOfFameState& hof, int32_t gameType, int32_t score);
 // Puts HallOfFameName, level and score into the table of gameType, above an equal score. Returns the
 // place taken, or -1 when the score does not enter.
-int InsertIntoHallOfFame(int32_t gameType, int32_t level, int32_t score);
+int InsertIntoHallOfFame(LocalHallOfFameState& hof, int32_t gameType, int32_t level, int32_t score);
 class Random;
 // Fills both tables with default entries (classic first, each from the bottom up) and saves them.
-void ResetHallOfFame(Random& random);
+void ResetHallOfFame(LocalHallOfFameState& hof, Random& random);

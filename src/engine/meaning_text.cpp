@@ -65,7 +65,7 @@ std::string_view MissingMeaningReason(MeaningStatus status) {
 }
 
 MeaningText LayOutMeaning(const MeaningLookup& lookup, const TextWidth& width, int maxWidth) {
-    const auto text = [](std::string_view utf8) { return platform::Utf8ToWin1252(utf8, '?'); };
+    const auto text = [](std::string_view utf8) { return base::Utf8ToWin1252(utf8, '?'); };
     MeaningText shown;
     shown.Word = text(lookup.Meaning.Word);
     if (lookup.Status != MeaningStatus::Found) {

@@ -8,7 +8,7 @@ namespace {
 
 void AppendLe32(std::string& out, uint32_t value) {
     unsigned char bytes[4];
-    platform::WriteLe32(bytes, value);
+    base::WriteLe32(bytes, value);
     out.append(reinterpret_cast<const char*>(bytes), 4);
 }
 

@@ -25,13 +25,13 @@ bool OffsetsAreSound(const std::vector<uint32_t>& offsets, uint32_t size) {
 std::vector<uint32_t> ReadOffsets(const std::string& bytes, std::size_t at, std::size_t count) {
     std::vector<uint32_t> offsets(count);
     for (std::size_t i = 0; i < count; ++i)
-        offsets[i] = platform::ReadLe32(reinterpret_cast<const unsigned char*>(bytes.data() + at + 4 * i));
+        offsets[i] = base::ReadLe32(reinterpret_cast<const unsigned char*>(bytes.data() + at + 4 * i));
     return offsets;
 }
 
 }  // namespace
 
-std::filesystem::path MeaningsFilePath() { return platform::ProgramDataDir() / "meanings.dat"; }
+std::filesystem::path MeaningsFilePath() { return base::ProgramDataDir() / "meanings.dat"; }
 
 bool MeaningsReader::Open() {
     std::error_code error;
@@ -42,11 +42,11 @@ bool MeaningsReader::Open() {
     unsigned char header[kMeaningsHeaderSize];
     if (!file_ || !ReadExactly(file_, reinterpret_cast<char*>(header), sizeof header)) return false;
     if (std::memcmp(header, kMeaningsMagic, sizeof kMeaningsMagic) != 0 ||
-        platform::ReadLe32(header + 4) != kMeaningsVersion)
+        base::ReadLe32(header + 4) != kMeaningsVersion)
         return false;
-    const uint32_t count = platform::ReadLe32(header + 8);
-    const uint32_t wordBytes = platform::ReadLe32(header + 12);
-    const uint32_t textBytes = platform::ReadLe32(header + 16);
+    const uint32_t count = base::ReadLe32(header + 8);
+    const uint32_t wordBytes = base::ReadLe32(header + 12);
+    const uint32_t textBytes = base::ReadLe32(header + 16);
     if (count == 0 || count > kMeaningsMaxWords || wordBytes > kMeaningsMaxText ||
         textBytes > kMeaningsMaxText)
         return false;

@@ -12,4 +12,4 @@ double Random::Next() {
     return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-uint64_t ClockSeed() { return static_cast<uint64_t>(platform::CurrentClock().SecondsOfDay()); }
+uint64_t ClockSeed() { return static_cast<uint64_t>(base::CurrentClock().SecondsOfDay()); }

@@ -19,13 +19,13 @@ const unsigned char* At(std::string_view bytes, std::size_t offset) {
 
 void RecordWriter::Int16(int16_t value) {
     unsigned char le[2];
-    platform::WriteLe16(le, static_cast<uint16_t>(value));
+    base::WriteLe16(le, static_cast<uint16_t>(value));
     Bytes.append(reinterpret_cast<const char*>(le), sizeof le);
 }
 
 void RecordWriter::Int32(int32_t value) {
     unsigned char le[4];
-    platform::WriteLe32(le, static_cast<uint32_t>(value));
+    base::WriteLe32(le, static_cast<uint32_t>(value));
     Bytes.append(reinterpret_cast<const char*>(le), sizeof le);
 }
 
@@ -34,7 +34,7 @@ int16_t RecordReader::Int16() {
         Failed = true;
         return 0;
     }
-    const auto value = static_cast<int16_t>(platform::ReadLe16(At(Bytes, Offset)));
+    const auto value = static_cast<int16_t>(base::ReadLe16(At(Bytes, Offset)));
     Offset += 2;
     return value;
 }
@@ -44,7 +44,7 @@ int32_t RecordReader::Int32() {
         Failed = true;
         return 0;
     }
-    const auto value = static_cast<int32_t>(platform::ReadLe32(At(Bytes, Offset)));
+    const auto value = static_cast<int32_t>(base::ReadLe32(At(Bytes, Offset)));
     Offset += 4;
     return value;
 }
@@ -188,7 +188,7 @@ bool Playable(const PuzzleModel& m) {
 
 std::filesystem::path SavedGamePath(int32_t gameType) {
     const auto slot = static_cast<std::size_t>(gameType >= 0 && gameType <= 2 ? gameType : 0);
-    return platform::UserDataDir() / "saved" / kSlotNames[slot];
+    return base::UserDataDir() / "saved" / kSlotNames[slot];
 }
 
 std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
@@ -245,12 +245,12 @@ bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid) {
 bool SaveGame(const PuzzleModel& model, Flag valid) {
     SavedGameValid = valid;
     const std::string record = EncodeSavedGame(model, valid);
-    return !record.empty() && platform::WriteFileAtomically(SavedGamePath(model.GameType), record);
+    return !record.empty() && base::WriteFileAtomically(SavedGamePath(model.GameType), record);
 }
 
 void LoadGame(PuzzleModel& model) {
     const std::optional<std::string> bytes =
-        platform::ReadWholeFile(SavedGamePath(model.GameType), kSavedGameRecordLength);
+        base::ReadWholeFile(SavedGamePath(model.GameType), kSavedGameRecordLength);
     Flag valid = kFalse;
     if (bytes && DecodeSavedGame(*bytes, model, valid)) {
         SavedGameValid = valid;

@@ -61,8 +61,8 @@ void FindBucketEnds(WordListState& list) {
 }  // namespace
 
 void LoadWordList(WordListState& list) {
-    const uint64_t hash = platform::ReadLe32(word_list_hash_data) |
-                          static_cast<uint64_t>(platform::ReadLe32(word_list_hash_data + 4)) << 32;
+    const uint64_t hash = base::ReadLe32(word_list_hash_data) |
+                          static_cast<uint64_t>(base::ReadLe32(word_list_hash_data + 4)) << 32;
     LoadWordListFrom(list, {word_list_data, static_cast<size_t>(word_list_size)}, hash);
 }
 
@@ -99,7 +99,7 @@ std::string TrimmedField(const unsigned char* p, size_t size) {
     return Trim(std::string_view(reinterpret_cast<const char*>(p), size));
 }
 
-int32_t LittleEndian32(const unsigned char* p) { return static_cast<int32_t>(platform::ReadLe32(p)); }
+int32_t LittleEndian32(const unsigned char* p) { return static_cast<int32_t>(base::ReadLe32(p)); }
 
 constexpr char kPatternCacheMagic[4] = {'K', 'V', 'P', 'C'};
 
@@ -108,10 +108,9 @@ constexpr char kPatternCacheMagic[4] = {'K', 'V', 'P', 'C'};
 int32_t HeaderRecordCount(const std::string& bytes, uint64_t wordListHash) {
     if (bytes.size() < static_cast<size_t>(kPatternCacheHeaderSize)) return -1;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const uint64_t hash = platform::ReadLe32(p + 12) | static_cast<uint64_t>(platform::ReadLe32(p + 16))
-                                                           << 32;
-    const uint32_t records = platform::ReadLe32(p + 8);
-    if (std::memcmp(p, kPatternCacheMagic, 4) != 0 || platform::ReadLe32(p + 4) != kPatternCacheVersion ||
+    const uint64_t hash = base::ReadLe32(p + 12) | static_cast<uint64_t>(base::ReadLe32(p + 16)) << 32;
+    const uint32_t records = base::ReadLe32(p + 8);
+    if (std::memcmp(p, kPatternCacheMagic, 4) != 0 || base::ReadLe32(p + 4) != kPatternCacheVersion ||
         hash != wordListHash || records > static_cast<uint32_t>(kPatternCacheRecords) ||
         bytes.size() != kPatternCacheHeaderSize + size_t{records} * kPatternCacheRecordSize)
         return -1;
@@ -137,15 +136,15 @@ std::string PatternCacheHeader(int32_t records, uint64_t wordListHash) {
     std::string header(kPatternCacheHeaderSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(header.data());
     std::memcpy(out, kPatternCacheMagic, 4);
-    platform::WriteLe32(out + 4, kPatternCacheVersion);
-    platform::WriteLe32(out + 8, static_cast<uint32_t>(records));
-    platform::WriteLe32(out + 12, static_cast<uint32_t>(wordListHash & 0xFFFFFFFFu));
-    platform::WriteLe32(out + 16, static_cast<uint32_t>(wordListHash >> 32));
+    base::WriteLe32(out + 4, kPatternCacheVersion);
+    base::WriteLe32(out + 8, static_cast<uint32_t>(records));
+    base::WriteLe32(out + 12, static_cast<uint32_t>(wordListHash & 0xFFFFFFFFu));
+    base::WriteLe32(out + 16, static_cast<uint32_t>(wordListHash >> 32));
     return header;
 }
 
 void LoadPatternCache(WordListState& list) {
-    LoadPatternCacheFrom(list, platform::ProgramDataDir() / "plcache.dat");
+    LoadPatternCacheFrom(list, base::ProgramDataDir() / "plcache.dat");
 }
 
 // A missing or refused file leaves the cache empty: the lookups then scan, with the same answers.
@@ -153,7 +152,7 @@ void LoadPatternCacheFrom(WordListState& list, const std::filesystem::path& file
     list.PatternCacheCount = 0;
     const std::size_t maxBytes =
         kPatternCacheHeaderSize + static_cast<size_t>(kPatternCacheRecords) * kPatternCacheRecordSize;
-    const std::string bytes = platform::ReadWholeFile(file, maxBytes).value_or(std::string{});
+    const std::string bytes = base::ReadWholeFile(file, maxBytes).value_or(std::string{});
     const int32_t records = HeaderRecordCount(bytes, list.Hash);
     if (records < 0) return;
     for (int32_t i = 1; i <= records; ++i) {

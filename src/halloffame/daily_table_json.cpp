@@ -118,7 +118,7 @@ class JsonCursor {
         if (ec != std::errc() || end != text_.data() + pos_ + 4) return false;
         pos_ += 4;
         if (value >= 0xD800 && value <= 0xDFFF) return false;
-        platform::AppendUtf8(out, value);
+        base::AppendUtf8(out, value);
         return true;
     }
 
@@ -130,8 +130,8 @@ constexpr int64_t kLargestInt32 = std::numeric_limits<int32_t>::max();
 
 // The UTF-8 name as the game's Windows-1252, when it converts without loss and fits a name's length.
 std::optional<std::string> GameName(const std::string& utf8) {
-    std::string name = platform::Utf8ToWin1252(utf8);
-    if (name.empty() || name.size() > kNameLength || platform::Win1252ToUtf8(name) != utf8)
+    std::string name = base::Utf8ToWin1252(utf8);
+    if (name.empty() || name.size() > kNameLength || base::Win1252ToUtf8(name) != utf8)
         return std::nullopt;
     return name;
 }
@@ -180,7 +180,7 @@ std::optional<DailyTable> ParseDailyTable(std::string_view text) {
     DailyTable table;
     if (!json.Take('{') || !json.Key(kDailyTableKeys[kDailyDateKey])) return std::nullopt;
     std::optional<std::string> date = json.String();
-    if (!date || date->size() != kDailyDateLength || !platform::ParseUtcDate(*date)) return std::nullopt;
+    if (!date || date->size() != kDailyDateLength || !base::ParseUtcDate(*date)) return std::nullopt;
     table.Date = std::move(*date);
     if (!json.Take(',') || !json.Key(kDailyTableKeys[kDailyPlayersKey])) return std::nullopt;
     const std::optional<int64_t> players = json.Number(std::numeric_limits<int64_t>::max());

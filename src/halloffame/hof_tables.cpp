@@ -62,18 +62,27 @@ void DrawRow(HallOfFameTables& tables, int row) {
     CopyToWindow(kHofPanelX, y, kHofRightPanelX + kHofPanelWidth - kHofPanelX, Fonts[0].CellHeight());
 }
 
-void BlankPanels() {
+}  // namespace
+
+void SaveHofEmptyPictures() {
+    HofEmpty.Panel.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
+    HofEmpty.Panel.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
+                              kHofPanelY);
+    HofEmpty.Plaque.CreateAtSize(kHofPlaqueWidth, kHofPlaqueHeight);
+    HofEmpty.Plaque.hDC().Blit(0, 0, kHofPlaqueWidth, kHofPlaqueHeight, BackBuffer.hDC(), kHofPlaqueX,
+                               kHofPlaqueY);
+}
+
+void BlankHofPanels() {
     for (int x : {kHofPanelX, kHofRightPanelX}) {
-        HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
+        HofEmpty.Panel.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
         CopyToWindow(x, kHofPanelY, kHofPanelWidth, kHofPanelHeight);
     }
 }
 
-}  // namespace
-
 void DrawHofTableName(const std::string& name) {
     platform::Canvas& stage = BackBuffer.hDC();
-    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, HofPlaqueBackground.hDC(), 0, 0);
+    stage.Blit(kHofPlaqueX, kHofPlaqueY, kHofPlaqueWidth, kHofPlaqueHeight, HofEmpty.Plaque.hDC(), 0, 0);
     const int x = kHofPlaqueX + RoundHalfEven((kHofPlaqueWidth - MeasureText(name, kHofPlaqueFont)) / 2.0);
     const int y = kHofPlaqueY + (kHofPlaqueHeight - Fonts[kHofPlaqueFont].CellHeight()) / 2;
     DrawText(name, x, y, stage, kHofPlaqueFont);
@@ -81,7 +90,7 @@ void DrawHofTableName(const std::string& name) {
 }
 
 void Draw_HoF_Tables(HallOfFameTables& tables) {
-    BlankPanels();
+    BlankHofPanels();
     for (int row = 0; row < kHofPlaces; ++row) {
         if (!DeactivatePending) Wait(50, true);
         DrawRow(tables, row);

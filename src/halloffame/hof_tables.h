@@ -6,24 +6,30 @@
 #include "engine/local_hof.h"
 #include "render/bitmap.h"
 
-// The empty table panel (222 x 326 at 60, 147 of the backdrop), saved when the screen is built and used to
-// blank both panels.
-inline cBitmap HofPanelBackground;
+// The table panels (222 x 326 at 60, 147 and 518, 147 of the backdrop) and the trophy's plaque between them,
+// where the name of the table on screen stands.
 constexpr int kHofPanelX = 60;
 constexpr int kHofRightPanelX = 518;
 constexpr int kHofPanelY = 147;
 constexpr int kHofPanelWidth = 222;
 constexpr int kHofPanelHeight = 326;
 
-// The trophy's plaque between the tables, where the name of the table on screen stands; its empty picture is
-// saved with the panel's.
-inline cBitmap HofPlaqueBackground;
 constexpr int kHofPlaqueX = 361;
 constexpr int kHofPlaqueY = 366;
 constexpr int kHofPlaqueWidth = 78;
 constexpr int kHofPlaqueHeight = 16;
 // The font of the plaque: light letters on its dark metal.
 constexpr int kHofPlaqueFont = 3;
+// The backdrop's empty panel and plaque, saved from BackBuffer when the screen is built, to blank them with.
+struct HofEmptyPictures {
+    cBitmap Panel;
+    cBitmap Plaque;
+};
+inline HofEmptyPictures HofEmpty;
+void SaveHofEmptyPictures();
+// Both panels emptied in BackBuffer and on the window.
+void BlankHofPanels();
+
 // Writes the table's name ("Local", "Internet") on the plaque, on the window and into BackBuffer.
 void DrawHofTableName(const std::string& name);
 

@@ -30,7 +30,7 @@ ChannelState HeardState(const Tune& tune) {
 std::unique_ptr<Tune> LoadTuneFile(const std::filesystem::path& path) {
     // The game's tunes are a few hundred kilobytes; a FIFO, a device or a huge file is not a tune.
     constexpr std::size_t kMaxTuneBytes = 16 << 20;
-    const std::optional<std::string> file = ReadWholeFile(path, kMaxTuneBytes);
+    const std::optional<std::string> file = base::ReadWholeFile(path, kMaxTuneBytes);
     if (!file || file->empty() || file->size() > kMaxTuneBytes) return nullptr;
     auto tune = std::make_unique<Tune>();
     tune->file.assign(file->begin(), file->end());

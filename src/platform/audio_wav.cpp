@@ -15,13 +15,13 @@ bool DecodeWav(const uint8_t* data, size_t size, Sample& out) {
     size_t at = 12;
     while (at + 8 <= size) {
         const uint8_t* chunk = data + at;
-        const size_t length = ReadLe32(chunk + 4);
+        const size_t length = base::ReadLe32(chunk + 4);
         const size_t avail = std::min(length, size - at - 8);
         if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
-            if (ReadLe16(chunk + 8) != 1) return false;  // PCM only
-            channels = ReadLe16(chunk + 10);
-            rate = ReadLe32(chunk + 12);
-            bits = ReadLe16(chunk + 22);
+            if (base::ReadLe16(chunk + 8) != 1) return false;  // PCM only
+            channels = base::ReadLe16(chunk + 10);
+            rate = base::ReadLe32(chunk + 12);
+            bits = base::ReadLe16(chunk + 22);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             pcm = chunk + 8;
             pcmBytes = avail;
@@ -37,7 +37,7 @@ bool DecodeWav(const uint8_t* data, size_t size, Sample& out) {
         int sum = 0;
         for (int c = 0; c < channels; ++c) {
             const uint8_t* s = pcm + f * frameBytes + static_cast<size_t>(c * bits / 8);
-            sum += bits == 16 ? static_cast<int16_t>(ReadLe16(s)) : (s[0] - 128) * 256;
+            sum += bits == 16 ? static_cast<int16_t>(base::ReadLe16(s)) : (s[0] - 128) * 256;
         }
         out.pcm[f] = static_cast<int16_t>(sum / channels);
     }

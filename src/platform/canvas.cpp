@@ -83,14 +83,14 @@ bool PlausibleBmpHeader(const std::filesystem::path& path, int expectedWidth, in
     const std::size_t got = std::fread(header, 1, sizeof header, file);
     std::fclose(file);
     if (got < sizeof header || header[0] != 'B' || header[1] != 'M') return false;
-    auto le32 = [&](int at) { return static_cast<std::int32_t>(ReadLe32(header + at)); };
-    const std::int64_t dataOffset = ReadLe32(header + 10);
+    auto le32 = [&](int at) { return static_cast<std::int32_t>(base::ReadLe32(header + at)); };
+    const std::int64_t dataOffset = base::ReadLe32(header + 10);
     const std::int32_t headerSize = le32(14);
     if (headerSize < 40) return false;  // only the common Windows headers
     const std::int64_t width = le32(18);
     const std::int32_t height = le32(22);
-    const int bits = ReadLe16(header + 28);
-    const std::uint32_t compression = ReadLe32(header + 30);
+    const int bits = base::ReadLe16(header + 28);
+    const std::uint32_t compression = base::ReadLe32(header + 30);
     const std::int64_t absHeight = height < 0 ? -static_cast<std::int64_t>(height) : height;
     if (width <= 0 || width > Canvas::kMaxSide || absHeight <= 0 || absHeight > Canvas::kMaxSide)
         return false;

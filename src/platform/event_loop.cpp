@@ -148,7 +148,7 @@ void Dispatch(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT:
-            for (char c : Utf8ToWin1252(e.text.text)) {
+            for (char c : base::Utf8ToWin1252(e.text.text)) {
                 const int code = static_cast<unsigned char>(c);
                 if (code >= 32) DispatchKeyPress(form, code);
             }
@@ -170,7 +170,7 @@ void FireDueTimers() {
     for (Timer* timer : snapshot) {
         const auto& live = AllTimers();
         if (std::find(live.begin(), live.end(), timer) == live.end()) continue;
-        timer->FireIfDue(CurrentClock().NowMs());
+        timer->FireIfDue(base::CurrentClock().NowMs());
     }
 }
 
@@ -189,14 +189,14 @@ bool EventsQueued() {
 
 double MsUntilNextDue() {
     const double due = NextTimerDueMs();
-    const double untilTimer = due < 0 ? -1.0 : std::max(0.0, due - CurrentClock().NowMs());
+    const double untilTimer = due < 0 ? -1.0 : std::max(0.0, due - base::CurrentClock().NowMs());
     const double untilPresent = MainWindow().MsUntilPresentDue();
     if (untilTimer < 0) return untilPresent;
     return untilPresent < 0 ? untilTimer : std::min(untilTimer, untilPresent);
 }
 
 bool SleepUntilNext(double limitMs) {
-    Clock& clock = CurrentClock();
+    base::Clock& clock = base::CurrentClock();
     double ms = MsUntilNextDue();
     if (limitMs >= 0 && (ms < 0 || limitMs < ms)) ms = limitMs;
     if (clock.IsVirtual() || !SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -216,7 +216,7 @@ void SetFormEvents(FormEvents* handler) {
     // A new form starts with the window active, as the form itself believes.
     State().active = true;
     // Long loads keep the window answered while it is open.
-    SetAnsweringPump(handler ? PumpWhileOpen : nullptr);
+    base::SetAnsweringPump(handler ? PumpWhileOpen : nullptr);
 }
 
 void DoEvents() {
@@ -244,7 +244,7 @@ void RunEventLoop() {
 }
 
 void RunFor(double ms) {
-    Clock& clock = CurrentClock();
+    base::Clock& clock = base::CurrentClock();
     const double end = clock.NowMs() + ms;
     while (true) {
         DoEvents();

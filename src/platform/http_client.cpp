@@ -101,7 +101,7 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Answ
 // it did for real.
 CURLcode Drive(CURLM* multi, CURL* easy) {
     using Steady = std::chrono::steady_clock;
-    Clock& clock = CurrentClock();
+    base::Clock& clock = base::CurrentClock();
     const int display = DisplayFd();
     while (true) {
         int running = 0;

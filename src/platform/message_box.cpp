@@ -49,12 +49,12 @@ void ShowMessageBox(MessageIcon icon, const std::string& title, const std::strin
         return;
     }
     // Without a display, or a helper program to draw the box, SDL refuses: the terminal hears it then.
-    const std::string utf8 = Win1252ToUtf8(Wrapped(text));
-    if (SDL_ShowSimpleMessageBox(MessageBoxFlags(icon), Win1252ToUtf8(title).c_str(), utf8.c_str(),
+    const std::string utf8 = base::Win1252ToUtf8(Wrapped(text));
+    if (SDL_ShowSimpleMessageBox(MessageBoxFlags(icon), base::Win1252ToUtf8(title).c_str(), utf8.c_str(),
                                  nullptr) != 0) {
         std::string lines = utf8;
         std::erase(lines, '\r');
-        std::cerr << Win1252ToUtf8(title) << ": " << lines << '\n';
+        std::cerr << base::Win1252ToUtf8(title) << ": " << lines << '\n';
     }
 }
 

@@ -19,7 +19,7 @@ Timer::Timer(std::function<void()> onTick, int intervalMs)
 
 Timer::~Timer() { std::erase(Registry(), this); }
 
-void Timer::Restart() { dueMs_ = CurrentClock().NowMs() + interval_; }
+void Timer::Restart() { dueMs_ = base::CurrentClock().NowMs() + interval_; }
 
 void Timer::SetInterval(int ms) {
     interval_ = ms;

@@ -18,8 +18,9 @@ bool Window::Open(const std::string& title, bool fullScreen) {
     Close();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!VideoOnVisibleDisplay()) return false;
-    window_ = SDL_CreateWindow(Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWidth * scale_, kHeight * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow(base::Win1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kWidth * scale_, kHeight * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window_) return false;
     WatchDisplayConnection();
     presenter_ = MakePresenter(window_);
@@ -107,7 +108,7 @@ void Window::Show(const ChangedAreas& changed, bool whole) {
     if (!presenter_) return;
     // Whole-number enlargements stay sharp; the fitted full-screen picture is smoothed.
     presenter_->Show(screen_, changed, whole, fullScreen_);
-    lastPresentMs_ = CurrentClock().NowMs();
+    lastPresentMs_ = base::CurrentClock().NowMs();
     ++presents_;
 }
 
@@ -117,7 +118,7 @@ double Window::MsUntilPresentDue() const {
 }
 
 double Window::MsUntilRefresh() const {
-    const double now = CurrentClock().NowMs();
+    const double now = base::CurrentClock().NowMs();
     if (now < lastPresentMs_) return 0.0;  // another clock took over (tests)
     return std::max(0.0, lastPresentMs_ + refreshMs_ - now);
 }
@@ -138,7 +139,7 @@ void Window::Repaint() {
 bool Window::ReadShown(Canvas& out) { return presenter_ && presenter_->ReadBack(out); }
 
 void Window::SetTitle(const std::string& title) {
-    if (window_) SDL_SetWindowTitle(window_, Win1252ToUtf8(title).c_str());
+    if (window_) SDL_SetWindowTitle(window_, base::Win1252ToUtf8(title).c_str());
 }
 
 void Window::SetIcon(const Canvas& icon, Pixel key) {

@@ -7,8 +7,8 @@
 #include "audio/announcement_texts.h"
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "base/clock.h"
 #include "audio/speech.h"
+#include "base/clock.h"
 #include "dialogs/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
@@ -143,7 +143,7 @@ void DrawHelpLetters() {
     CopyBoardArea();
 }
 
-void StartLevelTally() { Tally = {platform::CurrentClock().NowMs(), PlayClicks}; }
+void StartLevelTally() { Tally = {base::CurrentClock().NowMs(), PlayClicks}; }
 
 int Start_New_Level() {
     Game().Dice = Random(ClockSeed());

@@ -90,8 +90,7 @@ bool PressAt(float x, float y, bool dblClick) {
 }  // namespace
 
 void ListScrollbarSetUp() {
-    ArrowButtonSheet.CreateFromFile(platform::DataFile("images/game/buttons1.bmp"), 4, 2, {},
-                                    platform::kWhite);
+    ArrowButtonSheet.CreateFromFile(base::DataFile("images/game/buttons1.bmp"), 4, 2, {}, platform::kWhite);
     ListKnob.SetSpriteData(&ListBulletSheet);
     ListKnob.Create();
     ListKnob.SetX(693);

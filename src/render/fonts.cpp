@@ -74,7 +74,7 @@ bool LoadFontWidths(const std::string& file, int f) {
     // 256 numbers of a few digits each, with room for spaces and line ends.
     constexpr std::size_t kMaxFileBytes = 16384;
     const std::optional<std::string> read =
-        platform::ReadWholeFile(platform::DataFile("images/fonts/" + file), kMaxFileBytes);
+        base::ReadWholeFile(base::DataFile("images/fonts/" + file), kMaxFileBytes);
     if (read && read->size() <= kMaxFileBytes && ParseFontWidths(*read, f)) return true;
     // Zero widths would pile every text into one spot: the widths built with the font are used instead.
     for (std::size_t k = 1; k < FontWidths.size(); ++k) FontWidths[k][static_cast<std::size_t>(f)] = 0;

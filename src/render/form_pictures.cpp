@@ -7,5 +7,5 @@ bool LoadFormPicture(cBitmap& into, FormPicture picture) {
     constexpr const char* kFiles[] = {"images/forms/intro.bmp", "images/forms/menu.bmp",
                                       "images/forms/game.bmp", "images/forms/hallfame.bmp",
                                       "images/forms/final.bmp"};
-    return into.CreateFromFile(platform::DataFile(kFiles[static_cast<int>(picture)]));
+    return into.CreateFromFile(base::DataFile(kFiles[static_cast<int>(picture)]));
 }

@@ -22,7 +22,7 @@ std::string LoadGameFonts() {
     std::string missing;
     for (int f = 0; f < kFontCount; ++f) {
         const std::string name = names[f];
-        const std::filesystem::path sheet = platform::DataFile("images/fonts/" + name + ".bmp");
+        const std::filesystem::path sheet = base::DataFile("images/fonts/" + name + ".bmp");
         if (!Fonts[static_cast<std::size_t>(f)].CreateFromFile(sheet, columns[f], rows[f], {},
                                                                platform::kMagenta))
             missing = sheet.string();

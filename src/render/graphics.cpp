@@ -22,5 +22,5 @@ void PresentSprite(SpriteMotion& sprite) {
 }
 
 void LoadSheet(cSpriteBitmaps& sheet, const char* file, int columns, int rows, platform::Pixel key) {
-    sheet.CreateFromFile(platform::DataFile(file), columns, rows, {}, key);
+    sheet.CreateFromFile(base::DataFile(file), columns, rows, {}, key);
 }

@@ -14,7 +14,7 @@ void InitClock() {
 }
 
 double NowMs() {
-    const double ms = platform::CurrentClock().NowMs();
+    const double ms = base::CurrentClock().NowMs();
     if (!IsSet(HasPerfCounter)) return std::floor(ms);
     return std::round(ms * 10000.0) / 10000.0;
 }
@@ -27,7 +27,7 @@ namespace {
 constexpr double kAnswerSystemMs = 10.0;
 
 void WaitLoop(double endMs, bool allowEvents) {
-    platform::Clock& clock = platform::CurrentClock();
+    base::Clock& clock = base::CurrentClock();
     while (true) {
         if (NowMs() >= endMs || IsSet(WaitAbort)) break;
         if (allowEvents) {
@@ -59,4 +59,4 @@ void WaitUntil(double endMs, bool allowEvents) {
     --WaitDepth;
 }
 
-void SleepMs(double ms) { platform::CurrentClock().SleepMs(ms); }
+void SleepMs(double ms) { base::CurrentClock().SleepMs(ms); }

@@ -20,7 +20,7 @@ bool IsControl(unsigned char c) {
 std::string PrintableUtf8(std::string_view text) {
     std::string printable(text);
     std::erase_if(printable, [](char c) { return IsControl(static_cast<unsigned char>(c)); });
-    return platform::Win1252ToUtf8(printable);
+    return base::Win1252ToUtf8(printable);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/history_text.h"
 
 int PrintHistoryStats(std::ostream& out) {
-    out << HistoryReport(SummariseHistory(HistoryPath(), platform::UtcNow()));
+    out << HistoryReport(SummariseHistory(HistoryPath(), base::UtcNow()));
     return 0;
 }
 
@@ -22,7 +22,7 @@ int ExportHistory(const std::filesystem::path& target, std::ostream& err) {
     }
     std::string copy = std::string(kHistoryHeader) + '\n';
     const HistoryReading reading =
-        ReadHistory(history, platform::UtcNow(), [&copy](const HistoryLine&, std::string_view text) {
+        ReadHistory(history, base::UtcNow(), [&copy](const HistoryLine&, std::string_view text) {
             copy += text;
             copy += '\n';
         });
@@ -31,7 +31,7 @@ int ExportHistory(const std::filesystem::path& target, std::ostream& err) {
             << (reading.State == HistoryFileState::NotRegular ? ": not a regular file\n" : "\n");
         return 1;
     }
-    if (!platform::WriteFileAtomically(target, copy)) {
+    if (!base::WriteFileAtomically(target, copy)) {
         err << "korvane: cannot write " << target.string() << '\n';
         return 1;
     }

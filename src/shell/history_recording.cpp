@@ -7,8 +7,8 @@
 #include "base/utc_time.h"
 #include "engine/game_type.h"
 #include "engine/puzzle.h"
-#include "session/game_session.h"
 #include "play/play_state.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ HistoryLine FinishedLevelLine(int32_t timeBonus, int64_t now) {
     line.Score = Puzzle.Score;
     line.LevelScore = Puzzle.LevelScore + timeBonus;
     line.Moves = std::max(PlayClicks - Tally.StartClicks, 0);
-    line.Seconds = static_cast<int32_t>(
-        std::lround(std::max(platform::CurrentClock().NowMs() - Tally.StartMs, 0.0) / 1000));
+    line.Seconds =
+        static_cast<int32_t>(std::lround(std::max(base::CurrentClock().NowMs() - Tally.StartMs, 0.0) / 1000));
     line.Hints = Puzzle.HelpLetters;
     line.BonusWords = Puzzle.BonusState[0];
     return line;
 }
 
 bool RecordFinishedLevel(int32_t timeBonus) {
-    return AppendHistoryLine(HistoryPath(), FinishedLevelLine(timeBonus, platform::UtcNow()));
+    return AppendHistoryLine(HistoryPath(), FinishedLevelLine(timeBonus, base::UtcNow()));
 }

@@ -21,7 +21,7 @@ IniStore::LoadResult IniStore::Load(const std::filesystem::path& path) {
     sections_.clear();
     bySection_.clear();
     // A FIFO or a device is never read.
-    const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxFileBytes);
+    const std::optional<std::string> bytes = base::ReadWholeFile(path, kMaxFileBytes);
     if (!bytes) return LoadResult::Missing;
     if (bytes->size() > kMaxFileBytes) return LoadResult::TooLarge;
     std::istringstream in(*bytes);
@@ -44,7 +44,7 @@ IniStore::LoadResult IniStore::Load(const std::filesystem::path& path) {
 }
 
 bool IniStore::Save(const std::filesystem::path& path) const {
-    return platform::WriteFileAtomically(path, Text());
+    return base::WriteFileAtomically(path, Text());
 }
 
 std::string IniStore::Text() const {

@@ -30,7 +30,7 @@ void OpenConnectingWindow() {
 
 bool BehindConnectingWindow(const std::function<bool()>& exchange) {
     OpenConnectingWindow();
-    platform::Clock& clock = platform::CurrentClock();
+    base::Clock& clock = base::CurrentClock();
     const double t0 = clock.NowMs();
     RemoveActivationHook();
     platform::Window& window = platform::MainWindow();

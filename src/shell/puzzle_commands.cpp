@@ -29,7 +29,7 @@ int Print(const PuzzleParameters& parameters, const WordListState& list, std::os
 }  // namespace
 
 int PrintDailyPuzzle(std::string_view date, std::ostream& out, std::ostream& err) {
-    const std::optional<int64_t> day = platform::ParseUtcDate(date);
+    const std::optional<int64_t> day = base::ParseUtcDate(date);
     if (!day || *day < kFirstDailyDay || *day > kLastDailyDay) {
         err << "korvane: '" << date << "' is not a date from 2000-01-01 to 9999-12-31 written YYYY-MM-DD\n";
         return 2;

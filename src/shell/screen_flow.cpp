@@ -60,8 +60,7 @@ void ShowInternetHallOfFame() {
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[0], 1, true);
     DrawButtonCell(ScreenButtonSheet, ScreenButtons[1], 6, true);
     DrawHofTableName("Internet");
-    for (int x : {kHofPanelX, kHofRightPanelX})
-        HofPanelBackground.RenderBitmap(BackBuffer.hDC(), x, kHofPanelY, platform::Rop::Copy);
+    BlankHofPanels();
     CopyToWindow(0, 0, platform::Window::kWidth, platform::Window::kHeight);
     if (FetchTablesBehindConnectingWindow()) {
         Draw_HoF_Tables(InternetHallOfFame);

@@ -58,8 +58,8 @@ void DrawCountersIntoBackBuffer() {
 }
 
 void LoadGameData() {
-    LoadLevels();
-    LoadHallOfFame();
+    LoadLevels(Levels);
+    LoadHallOfFame(HallOfFame);
 }
 
 void Start_Menu() {
@@ -105,12 +105,7 @@ void BuildGameScreen() {
 void Start_HoF() {
     LoadFormPicture(BackBuffer, FormPicture::HallFame);
     LoadSheet(ScreenButtonSheet, "images/hallfame/buttons.bmp", 3, 4, platform::kWhite);
-    HofPanelBackground.CreateAtSize(kHofPanelWidth, kHofPanelHeight);
-    HofPanelBackground.hDC().Blit(0, 0, kHofPanelWidth, kHofPanelHeight, BackBuffer.hDC(), kHofPanelX,
-                                  kHofPanelY);
-    HofPlaqueBackground.CreateAtSize(kHofPlaqueWidth, kHofPlaqueHeight);
-    HofPlaqueBackground.hDC().Blit(0, 0, kHofPlaqueWidth, kHofPlaqueHeight, BackBuffer.hDC(), kHofPlaqueX,
-                                   kHofPlaqueY);
+    SaveHofEmptyPictures();
     ClearScreenButtons();
     const std::array<ButtonPlace, 4> places{{{49, 518}, {172, 518}, {569, 518}, {339, 518}}};
     for (std::size_t i = 0; i < places.size(); ++i) {

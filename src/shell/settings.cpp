@@ -110,7 +110,7 @@ int32_t ParseIntegerSetting(const std::string& text) {
     return static_cast<int32_t>(number);
 }
 
-std::filesystem::path SettingsFile() { return platform::ConfigDir() / "settings.ini"; }
+std::filesystem::path SettingsFile() { return base::ConfigDir() / "settings.ini"; }
 
 bool ReadFullScreenSetting() { return ReadBoolean(ReadStore(), kOptions, "Full Screen", false); }
 

@@ -6,6 +6,7 @@
 #include "engine/local_hof.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
+#include "session/game_session.h"
 #include "shell/activation.h"
 #include "shell/close_save.h"
 #include "shell/display.h"
@@ -32,7 +33,7 @@ void Form_Unload() {
     if (Startup.Closing) return;
     Startup.Closing = true;
     const bool gameSaved = SaveGameOnClose();
-    const bool hallOfFameSaved = SaveHallOfFame();
+    const bool hallOfFameSaved = SaveHallOfFame(HallOfFame);
     platform::DoEvents();
     if (IsSet(Audio.AudioAvailable)) ShutdownAudio();
     platform::DoEvents();
@@ -45,6 +46,6 @@ void Form_Unload() {
 
 void KeepEverythingOnDisplayLost() {
     SaveGameOnClose();
-    SaveHallOfFame();
+    SaveHallOfFame(HallOfFame);
     SaveSettingsOnClose();
 }

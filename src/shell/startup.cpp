@@ -127,7 +127,7 @@ bool Form_Load() {
     if (!window.IsOpen() && !window.Open("Korvane", Settings.FullScreen)) return false;
     TakeMessagesIntoTheWindow();
     platform::Canvas icon;
-    if (icon.LoadBmp(platform::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
+    if (icon.LoadBmp(base::DataFile("images/icon.bmp"))) window.SetIcon(icon, platform::kMagenta);
     window.SetCursor(platform::Cursor::Wait);
     platform::DoEvents();
     Wait(10, true);
@@ -144,7 +144,7 @@ bool Form_Load() {
             "A font picture of Korvane is missing or damaged, so texts cannot be shown: " + missingFont +
                 "\r\n\r\nPlease install the game again.");
     DrawVersionLabel();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
     CopyToBothImages(MiscBitmap.hDC(), 235, 0, 119, 34, 333, 286);
     platform::DoEvents();
     if (Display.ScreenWidth < 800 || Display.ScreenHeight < 600) {

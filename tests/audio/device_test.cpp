@@ -25,7 +25,7 @@ class AudioDevice : public ::testing::Test {
     void SetUp() override {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";
-        savedDataDir = platform::ProgramDataDir();
+        savedDataDir = base::ProgramDataDir();
         platform::SetMessageBoxSink(
             [this](platform::MessageIcon icon, const std::string& title, const std::string& text) {
                 messages.push_back(title + "|" + text);
@@ -37,7 +37,7 @@ class AudioDevice : public ::testing::Test {
     void TearDown() override {
         ShutdownAudio();
         platform::SetMessageBoxSink(nullptr);
-        platform::SetProgramDataDir(savedDataDir);
+        base::SetProgramDataDir(savedDataDir);
         if (savedDriver.empty())
             unsetenv("SDL_AUDIODRIVER");
         else
@@ -80,7 +80,7 @@ TEST_F(AudioDevice, DiskDriverRecordsAnEffect) {
     EXPECT_TRUE(messages.empty());
     Audio.SoundEnabled = -1;
     Audio.MusicEnabled = 0;
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadAudio(101, 1);
     // The driver writes in real time: wait until half a second after the effect started is on disk.
     const auto fileSize = [&] {

@@ -7,12 +7,11 @@
 
 #include "audio/audio.h"
 #include "audio/audio_test_support.h"
+#include "base/clock.h"
 #include "base/paths.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
-#include "base/clock.h"
 #include "platform/event_loop.h"
-#include "base/paths.h"
 
 namespace {
 
@@ -27,20 +26,20 @@ double ScriptedRnd() {
 class AudioFacade : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedDataDir = platform::ProgramDataDir();
+        savedDataDir = base::ProgramDataDir();
         Start(KORVANE_CONTENT_DIR);
     }
     void TearDown() override {
-        platform::UseRealClock();
+        base::UseRealClock();
         ShutdownAudio();
-        platform::SetProgramDataDir(savedDataDir);
+        base::SetProgramDataDir(savedDataDir);
         AudioHost = {};
         ScriptedRandoms.clear();
     }
 
     // The state InitAudio and the settings leave when a device is there and both kinds are on.
     void Start(const std::filesystem::path& content) {
-        platform::SetProgramDataDir(content);
+        base::SetProgramDataDir(content);
         ASSERT_TRUE(platform::AudioOpenOffline());
         Audio = {};
         Audio.AudioAvailable = -1;
@@ -183,7 +182,7 @@ TEST_F(AudioFacade, MusicPerScreen) {
 // menu's own tune takes over; there is never more than a moment of silence. The timers run as the event
 // loop runs them, on the virtual clock, in step with the mixed sound.
 TEST_F(AudioFacade, MenuAfterAShortGameNeverFallsSilent) {
-    platform::UseVirtualClock(0.0);
+    base::UseVirtualClock(0.0);
     Start_Game_Music();
     Advance(20000);
     platform::RunFor(20000);

@@ -19,10 +19,10 @@ namespace {
 class DialogWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+        base::SetProgramDataDir(KORVANE_CONTENT_DIR);
         window_ = std::make_unique<testing_support::GameWindow>();
         LoadGameFonts();
-        MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+        MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
         LoadDialogArt();
         BackBuffer.CreateAtSize(800, 600);
         BackBuffer.hDC().FillAll(0x204060);

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
-const int64_t kNow = *platform::ParseUtc("2026-12-14T12:00:00Z");
+const int64_t kNow = *base::ParseUtc("2026-12-14T12:00:00Z");
 
 std::string WithHeader(const std::string& lines) { return std::string(kHistoryHeader) + "\n" + lines; }
 
@@ -53,12 +53,12 @@ const GameTypeFigures& Of(const HistoryFigures& figures, HistoryGame game) {
 TEST(UtcTime, FormatsAndParsesRoundTrip) {
     for (const char* text :
          {"1970-01-01T00:00:00Z", "2024-02-29T23:59:59Z", "2026-12-14T05:13:59Z", "9999-12-31T23:59:59Z"})
-        EXPECT_EQ(platform::FormatUtc(*platform::ParseUtc(text)), text);
-    EXPECT_EQ(*platform::ParseUtc("1970-01-02T00:00:01Z"), 86401);
+        EXPECT_EQ(base::FormatUtc(*base::ParseUtc(text)), text);
+    EXPECT_EQ(*base::ParseUtc("1970-01-02T00:00:01Z"), 86401);
     for (const char* bad :
          {"2023-02-29T00:00:00Z", "2026-13-01T00:00:00Z", "2026-12-14T24:00:00Z", "2026-12-14 05:13:59Z",
           "2026-12-14T05:13:59", "1969-12-31T23:59:59Z", "2026-12-1xT05:13:59Z"})
-        EXPECT_FALSE(platform::ParseUtc(bad)) << bad;
+        EXPECT_FALSE(base::ParseUtc(bad)) << bad;
 }
 
 TEST(HistoryLines, FormatThenParseGivesTheLineBack) {
@@ -131,7 +131,7 @@ TEST(HistoryFigures, StreakLivesUntilADayIsMissed) {
         int64_t current;
     } cases[] = {{"2026-12-13T12:00:00Z", 2}, {"2026-12-14T23:59:59Z", 2}, {"2026-12-15T00:00:00Z", 0}};
     for (const auto& c : cases) {
-        const HistoryFigures f = FiguresOf(days, *platform::ParseUtc(c.now));
+        const HistoryFigures f = FiguresOf(days, *base::ParseUtc(c.now));
         EXPECT_EQ(f.CurrentStreak, c.current) << c.now;
         EXPECT_EQ(f.BestStreak, 2) << c.now;
     }

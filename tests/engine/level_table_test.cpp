@@ -20,16 +20,17 @@ namespace {
 // A careful player needs about this long per word: read the list, find the slot, carry and drop.
 constexpr int kSecondsPerWord = 6;
 
-class LevelTable : public ::testing::Test {
+class LevelTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
-        ASSERT_TRUE(LoadLevels());
+        base::SetProgramDataDir(KORVANE_CONTENT_DIR);
+        ASSERT_TRUE(LoadLevels(levels_));
     }
-    const LevelRecord& L(int n) { return Levels[static_cast<std::size_t>(n)]; }
+    const LevelRecord& L(int n) { return levels_[static_cast<std::size_t>(n)]; }
+    LevelTable levels_;
 };
 
-TEST_F(LevelTable, HintsTeachOnTheFirstTenLevelsAndFitBesideTheBoard) {
+TEST_F(LevelTableTest, HintsTeachOnTheFirstTenLevelsAndFitBesideTheBoard) {
     ASSERT_TRUE(LoadFontWidths("font14.ini", 0));
     for (int n = 1; n <= kLevelCount; ++n) {
         SCOPED_TRACE(n);
@@ -41,7 +42,7 @@ TEST_F(LevelTable, HintsTeachOnTheFirstTenLevelsAndFitBesideTheBoard) {
     }
 }
 
-TEST_F(LevelTable, DifficultyGrowsOverTheGame) {
+TEST_F(LevelTableTest, DifficultyGrowsOverTheGame) {
     EXPECT_LE(L(1).GridColumns * L(1).GridRows, 25);
     EXPECT_EQ(L(100).GridColumns, 15);
     EXPECT_EQ(L(100).GridRows, 15);
@@ -62,7 +63,7 @@ TEST_F(LevelTable, DifficultyGrowsOverTheGame) {
 
 // Every level generated with a few seeds: the allowance covers each word at the careful pace, and the
 // pace tightens from the teaching levels to the last ones.
-TEST_F(LevelTable, EveryClockLeavesTimeForACarefulPlayer) {
+TEST_F(LevelTableTest, EveryClockLeavesTimeForACarefulPlayer) {
     engine_test::UseShippedWordList();
     Generator.Pacing = false;
     Generator.Drawing = false;
@@ -123,16 +124,19 @@ TEST(LevelFile, MissingWrongSizedOrImplausibleFilesAreRefused) {
         std::ofstream(path, std::ios::binary) << content;
         return path;
     };
-    EXPECT_FALSE(LoadLevelsFrom((dir.Path() / "none.dat").string()));
-    EXPECT_FALSE(LoadLevelsFrom(write(bytes.substr(0, 19799))));
-    EXPECT_FALSE(LoadLevelsFrom(write(bytes + "x")));
-    EXPECT_FALSE(LoadLevelsFrom(write("")));
+    LevelTable levels;
+    levels[42].GridColumns = 9;  // a table read before: a refused file must not leave it half there
+    EXPECT_FALSE(LoadLevelsFrom((dir.Path() / "none.dat").string(), levels));
+    EXPECT_EQ(levels[42].GridColumns, 0);
+    EXPECT_FALSE(LoadLevelsFrom(write(bytes.substr(0, 19799)), levels));
+    EXPECT_FALSE(LoadLevelsFrom(write(bytes + "x"), levels));
+    EXPECT_FALSE(LoadLevelsFrom(write(""), levels));
     std::string huge = bytes;
     huge[198 * 41] = 99;  // level 42 with 99 columns would leave the grid
-    EXPECT_FALSE(LoadLevelsFrom(write(huge)));
-    EXPECT_EQ(Levels[42].GridColumns, 0);  // nothing half loaded
-    EXPECT_TRUE(LoadLevelsFrom(write(bytes)));
-    EXPECT_EQ(Levels[1].Hints[0].back(), '.');  // trimmed
+    EXPECT_FALSE(LoadLevelsFrom(write(huge), levels));
+    EXPECT_EQ(levels[42].GridColumns, 0) << "nothing half loaded";
+    EXPECT_TRUE(LoadLevelsFrom(write(bytes), levels));
+    EXPECT_EQ(levels[1].Hints[0].back(), '.');  // trimmed
 }
 
 }  // namespace

@@ -40,24 +40,19 @@ HallOfFameTable Descending() {
 
 class LocalHofTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        setenv("XDG_DATA_HOME", dir_.Path().c_str(), 1);
-        HallOfFame = LocalHallOfFameState{};
-    }
-    void TearDown() override {
-        unsetenv("XDG_DATA_HOME");
-        HallOfFame = LocalHallOfFameState{};
-    }
+    void SetUp() override { setenv("XDG_DATA_HOME", dir_.Path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_DATA_HOME"); }
     fs::path File() const { return dir_.Path() / "korvane" / "hof.dat"; }
 
     testing_support::TempDir dir_;
+    LocalHallOfFameState hof_;
 };
 
 TEST_F(LocalHofTest, FileHoldsThirtyRecordsOfFortyBytesAndRoundTrips) {
-    HallOfFame.LocalHallOfFame[0] = Descending();
-    HallOfFame.LocalHallOfFame[1][0] = Entry("Ren\xE9 \x80uro", -3, 70000);  // Windows-1252 bytes
-    HallOfFame.LocalHallOfFame[1][0].Tag = {'t', 'a', 'g', '\xFF', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '!'};
-    ASSERT_TRUE(SaveHallOfFame());
+    hof_.LocalHallOfFame[0] = Descending();
+    hof_.LocalHallOfFame[1][0] = Entry("Ren\xE9 \x80uro", -3, 70000);  // Windows-1252 bytes
+    hof_.LocalHallOfFame[1][0].Tag = {'t', 'a', 'g', '\xFF', ' ', ' ', ' ', ' ', ' ', ' ', ' ', '!'};
+    ASSERT_TRUE(SaveHallOfFame(hof_));
     const std::string bytes = ReadBytes(File());
     ASSERT_EQ(bytes.size(), 1200u);
     EXPECT_EQ(bytes.substr(0, 24), std::string("P0                  \x00\x00\x00\x00", 24));
@@ -69,10 +64,10 @@ TEST_F(LocalHofTest, FileHoldsThirtyRecordsOfFortyBytesAndRoundTrips) {
     EXPECT_EQ(bytes.substr(628, 12), std::string("tag\xFF       !"));
     EXPECT_EQ(bytes.substr(640, 20), std::string(20, ' ')) << "blank entries are spaces";
 
-    const HallOfFameTables written = HallOfFame.LocalHallOfFame;
-    HallOfFame = LocalHallOfFameState{};
-    LoadHallOfFame();
-    EXPECT_EQ(EncodeHallOfFame(HallOfFame.LocalHallOfFame), EncodeHallOfFame(written));
+    const HallOfFameTables written = hof_.LocalHallOfFame;
+    hof_ = LocalHallOfFameState{};
+    LoadHallOfFame(hof_);
+    EXPECT_EQ(EncodeHallOfFame(hof_.LocalHallOfFame), EncodeHallOfFame(written));
     EXPECT_EQ(FolderEntries(File().parent_path()), 1) << "no temporary file";
 }
 
@@ -80,23 +75,23 @@ TEST_F(LocalHofTest, ShortFileKeepsItsRecordsAndBlanksTheRest) {
     HallOfFameTables tables{};
     tables[0] = Descending();
     WriteBytes(File(), EncodeHallOfFame(tables).substr(0, 3 * 40));
-    LoadHallOfFame();
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][2].Score, 1300);
-    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][2]), "P2");
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][3].Score, 0);
-    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][3]), "");
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[1][0].Level, 0);
-    EXPECT_TRUE(QualifiesForHallOfFame(1, 1)) << "any positive score beats a blank entry";
-    ASSERT_TRUE(SaveHallOfFame());
+    LoadHallOfFame(hof_);
+    EXPECT_EQ(hof_.LocalHallOfFame[0][2].Score, 1300);
+    EXPECT_EQ(TrimmedEntryName(hof_.LocalHallOfFame[0][2]), "P2");
+    EXPECT_EQ(hof_.LocalHallOfFame[0][3].Score, 0);
+    EXPECT_EQ(TrimmedEntryName(hof_.LocalHallOfFame[0][3]), "");
+    EXPECT_EQ(hof_.LocalHallOfFame[1][0].Level, 0);
+    EXPECT_TRUE(QualifiesForHallOfFame(hof_, 1, 1)) << "any positive score beats a blank entry";
+    ASSERT_TRUE(SaveHallOfFame(hof_));
     EXPECT_EQ(ReadBytes(File()).size(), 1200u);
 }
 
 TEST_F(LocalHofTest, MissingFileGivesBlankTables) {
-    HallOfFame.LocalHallOfFame[0] = Descending();
-    LoadHallOfFame();
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 0);
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Name, HallOfFameEntry{}.Name);
-    ASSERT_TRUE(SaveHallOfFame());
+    hof_.LocalHallOfFame[0] = Descending();
+    LoadHallOfFame(hof_);
+    EXPECT_EQ(hof_.LocalHallOfFame[0][0].Score, 0);
+    EXPECT_EQ(hof_.LocalHallOfFame[0][0].Name, HallOfFameEntry{}.Name);
+    ASSERT_TRUE(SaveHallOfFame(hof_));
     EXPECT_EQ(ReadBytes(File()).size(), 1200u) << "the file is created";
 }
 
@@ -104,15 +99,15 @@ TEST_F(LocalHofTest, DamagedFileGivesBlankTablesAndIsKeptUntilTheTablesChange) {
     for (const std::size_t size : {41u, 1199u, 1240u}) {
         const std::string damaged(size, '\x7F');
         WriteBytes(File(), damaged);
-        LoadHallOfFame();
-        EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 0) << size;
-        EXPECT_EQ(HallOfFame.LocalHallOfFame[1][14].Score, 0) << size;
-        ASSERT_TRUE(SaveHallOfFame());  // as at exit
+        LoadHallOfFame(hof_);
+        EXPECT_EQ(hof_.LocalHallOfFame[0][0].Score, 0) << size;
+        EXPECT_EQ(hof_.LocalHallOfFame[1][14].Score, 0) << size;
+        ASSERT_TRUE(SaveHallOfFame(hof_));  // as at exit
         EXPECT_EQ(ReadBytes(File()), damaged) << size;
     }
-    HallOfFame.HallOfFameName = "Ada";
-    ASSERT_EQ(InsertIntoHallOfFame(0, 4, 50), 0);
-    ASSERT_TRUE(SaveHallOfFame());
+    hof_.HallOfFameName = "Ada";
+    ASSERT_EQ(InsertIntoHallOfFame(hof_, 0, 4, 50), 0);
+    ASSERT_TRUE(SaveHallOfFame(hof_));
     EXPECT_EQ(ReadBytes(File()).substr(0, 3), "Ada");
 }
 
@@ -127,14 +122,14 @@ TEST_F(LocalHofTest, QualifyAndInsertAtTheEdges) {
         {"between 3 and 4", 1150, 4},     {"tie with the 15th place", 100, 14},
         {"below the 15th place", 99, -1}, {"zero", 0, -1},
     };
-    HallOfFame.HallOfFameName = "Newcomer";
+    hof_.HallOfFameName = "Newcomer";
     for (const Case& c : cases) {
-        HallOfFame.LocalHallOfFame[1] = Descending();
-        EXPECT_EQ(QualifiesForHallOfFame(1, c.score), c.place >= 0) << c.what;
-        EXPECT_EQ(InsertIntoHallOfFame(1, 12, c.score), c.place) << c.what;
-        const HallOfFameTable& t = HallOfFame.LocalHallOfFame[1];
+        hof_.LocalHallOfFame[1] = Descending();
+        EXPECT_EQ(QualifiesForHallOfFame(hof_, 1, c.score), c.place >= 0) << c.what;
+        EXPECT_EQ(InsertIntoHallOfFame(hof_, 1, 12, c.score), c.place) << c.what;
+        const HallOfFameTable& t = hof_.LocalHallOfFame[1];
         if (c.place < 0) {
-            EXPECT_EQ(EncodeHallOfFame(HallOfFame.LocalHallOfFame).substr(600),
+            EXPECT_EQ(EncodeHallOfFame(hof_.LocalHallOfFame).substr(600),
                       EncodeHallOfFame({HallOfFameTable{}, Descending()}).substr(600))
                 << c.what;
             continue;
@@ -152,21 +147,21 @@ TEST_F(LocalHofTest, QualifyAndInsertAtTheEdges) {
         }
         EXPECT_EQ(t[14].Score, p == 14 ? c.score : 200) << c.what << ": the old 15th place drops out";
     }
-    EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "") << "the classic table is untouched";
+    EXPECT_EQ(TrimmedEntryName(hof_.LocalHallOfFame[0][0]), "") << "the classic table is untouched";
 }
 
 TEST_F(LocalHofTest, EmptyTableSingleGamesAndLongNames) {
-    HallOfFame.LocalHallOfFame[0].fill(HallOfFameEntry{});
-    EXPECT_TRUE(QualifiesForHallOfFame(0, 0));
-    EXPECT_FALSE(QualifiesForHallOfFame(2, 99999)) << "single games never enter";
-    EXPECT_EQ(InsertIntoHallOfFame(2, 1, 99999), -1);
-    HallOfFame.HallOfFameName = "A name of twenty-five ch";
-    ASSERT_EQ(InsertIntoHallOfFame(0, 1, 10), 0);
-    EXPECT_EQ(std::string(HallOfFame.LocalHallOfFame[0][0].Name.data(), 20), "A name of twenty-fiv");
-    HallOfFame.HallOfFameName = "Bo";
-    ASSERT_EQ(InsertIntoHallOfFame(0, 1, 10), 0);
-    EXPECT_EQ(std::string(HallOfFame.LocalHallOfFame[0][0].Name.data(), 20), "Bo                  ");
-    EXPECT_EQ(HallOfFame.LocalHallOfFame[0][2].Score, 0);
+    hof_.LocalHallOfFame[0].fill(HallOfFameEntry{});
+    EXPECT_TRUE(QualifiesForHallOfFame(hof_, 0, 0));
+    EXPECT_FALSE(QualifiesForHallOfFame(hof_, 2, 99999)) << "single games never enter";
+    EXPECT_EQ(InsertIntoHallOfFame(hof_, 2, 1, 99999), -1);
+    hof_.HallOfFameName = "A name of twenty-five ch";
+    ASSERT_EQ(InsertIntoHallOfFame(hof_, 0, 1, 10), 0);
+    EXPECT_EQ(std::string(hof_.LocalHallOfFame[0][0].Name.data(), 20), "A name of twenty-fiv");
+    hof_.HallOfFameName = "Bo";
+    ASSERT_EQ(InsertIntoHallOfFame(hof_, 0, 1, 10), 0);
+    EXPECT_EQ(std::string(hof_.LocalHallOfFame[0][0].Name.data(), 20), "Bo                  ");
+    EXPECT_EQ(hof_.LocalHallOfFame[0][2].Score, 0);
 }
 
 TEST_F(LocalHofTest, ResetFillsDefaultEntriesAndSavesThem) {
@@ -174,9 +169,9 @@ TEST_F(LocalHofTest, ResetFillsDefaultEntriesAndSavesThem) {
                                  "Ilsberg", "Halvren", "Pellwyn", "Brisko",  "Fennic"};
     for (uint64_t seed : {1u, 77u, 123456u}) {
         TestRandom() = Random(seed);
-        ResetHallOfFame(TestRandom());
+        ResetHallOfFame(hof_, TestRandom());
         for (int t = 0; t < kHofTables; ++t) {
-            const HallOfFameTable& table = HallOfFame.LocalHallOfFame[static_cast<std::size_t>(t)];
+            const HallOfFameTable& table = hof_.LocalHallOfFame[static_cast<std::size_t>(t)];
             EXPECT_EQ(TrimmedEntryName(table[0]), "Varnok");
             for (int i = 0; i < kHofPlaces; ++i) {
                 const HallOfFameEntry& e = table[static_cast<std::size_t>(i)];
@@ -195,12 +190,12 @@ TEST_F(LocalHofTest, ResetFillsDefaultEntriesAndSavesThem) {
             }
         }
     }
-    EXPECT_EQ(ReadBytes(File()), EncodeHallOfFame(HallOfFame.LocalHallOfFame));
+    EXPECT_EQ(ReadBytes(File()), EncodeHallOfFame(hof_.LocalHallOfFame));
 }
 
 TEST_F(LocalHofTest, FailedWriteLeavesNoTemporaryFile) {
     fs::create_directories(File());  // a folder in the way: the rename must fail
-    EXPECT_FALSE(SaveHallOfFame());
+    EXPECT_FALSE(SaveHallOfFame(hof_));
     EXPECT_TRUE(fs::is_directory(File()));
     EXPECT_EQ(FolderEntries(File().parent_path()), 1);
 }

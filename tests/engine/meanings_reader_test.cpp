@@ -50,11 +50,12 @@ TEST(MeaningsReader, ShippedFileAnswersEachKindOfWord) {
 // the CIS, or a plural of Ci, the curie; "suss" as a plural of the genus Sus), which is no meaning of it.
 TEST(MeaningsReader, CommonShortWordsOfTheLevelsAllHaveAMeaning) {
     engine_test::UseShippedWordList();
-    ASSERT_TRUE(LoadLevelsFrom((fs::path(KORVANE_CONTENT_DIR) / "levels.dat").string()));
+    LevelTable levels;
+    ASSERT_TRUE(LoadLevelsFrom((fs::path(KORVANE_CONTENT_DIR) / "levels.dat").string(), levels));
     std::map<std::string, int> counts;
     for (int level = 1; level <= kLevelCount; ++level) {
         for (uint64_t seed = 1; seed <= 4; ++seed) {
-            UseLevelParameters(engine_test::TestCrossword(), Levels[level]);
+            UseLevelParameters(engine_test::TestCrossword(), levels[static_cast<std::size_t>(level)]);
             engine_test::TestRandom() = Random(seed * 1000 + static_cast<uint64_t>(level));
             GenerateCrossword(engine_test::TestCrossword(), engine_test::TestList(),
                               engine_test::TestRandom());
@@ -106,7 +107,7 @@ TEST(MeaningsReader, DamagedFilesMakeMeaningsUnavailable) {
     const std::string good = SmallFile();
     const auto patched = [&](std::size_t at, uint32_t value) {
         std::string bytes = good;
-        platform::WriteLe32(reinterpret_cast<unsigned char*>(bytes.data() + at), value);
+        base::WriteLe32(reinterpret_cast<unsigned char*>(bytes.data() + at), value);
         return bytes;
     };
     const std::size_t textOffsets = kMeaningsHeaderSize + 4 * 4;  // after the four word offsets

@@ -140,7 +140,7 @@ TEST_F(PuzzleCrosswordTest, SameCodeSameCrosswordAndTheTextShowsNoSolution) {
 }
 
 TEST_F(PuzzleCrosswordTest, TheDailyCodeComesFromTheDateAndTheWordListAlone) {
-    const int64_t day = *platform::ParseUtcDate("2027-01-14");
+    const int64_t day = *base::ParseUtcDate("2027-01-14");
     const std::string code = DailyCode(day, List().Hash);
     EXPECT_EQ(DailyCode(day, List().Hash), code);
     EXPECT_NE(DailyCode(day + 1, List().Hash), code);
@@ -158,7 +158,7 @@ TEST_F(PuzzleCrosswordTest, EveryBuildPrintsTheSameBytesForADateOrACode) {
         SCOPED_TRACE(expected.Input);
         PuzzleParameters p;
         if (expected.Daily) {
-            p = DailyParameters(*platform::ParseUtcDate(expected.Input), List().Hash);
+            p = DailyParameters(*base::ParseUtcDate(expected.Input), List().Hash);
         } else {
             ASSERT_EQ(DecodePuzzleCode(expected.Input, p), "");
         }
@@ -178,14 +178,14 @@ TEST(CalendarDate, OnlyRealDatesInTheirOneForm) {
         {"2027/01/14", false}, {"2027-01-14 ", false}, {"", false},           {"+027-01-14", false},
     };
     for (const auto& c : cases) {
-        const auto day = platform::ParseUtcDate(c.text);
+        const auto day = base::ParseUtcDate(c.text);
         EXPECT_EQ(day.has_value(), c.good) << c.text;
         if (day) {
-            EXPECT_EQ(platform::FormatUtcDate(*day), c.text);
+            EXPECT_EQ(base::FormatUtcDate(*day), c.text);
         }
     }
-    EXPECT_EQ(*platform::ParseUtcDate("2000-01-01"), kFirstDailyDay);
-    EXPECT_EQ(*platform::ParseUtcDate("9999-12-31"), kLastDailyDay);
+    EXPECT_EQ(*base::ParseUtcDate("2000-01-01"), kFirstDailyDay);
+    EXPECT_EQ(*base::ParseUtcDate("9999-12-31"), kLastDailyDay);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ std::array<double, 4> Draws() {
 // A level's seed comes from the platform clock, so a run on the virtual clock draws the same numbers
 // every time, and a later start on the same clock draws others.
 TEST(RandomSeed, ComesFromThePlatformClock) {
-    platform::UseVirtualClock(3'600'500.0);
-    EXPECT_EQ(platform::CurrentClock().SecondsOfDay(), 3600);
+    base::UseVirtualClock(3'600'500.0);
+    EXPECT_EQ(base::CurrentClock().SecondsOfDay(), 3600);
     const auto first = Draws();
-    platform::UseVirtualClock(3'600'500.0);
+    base::UseVirtualClock(3'600'500.0);
     EXPECT_EQ(Draws(), first);
 
-    platform::CurrentClock().SleepMs(1000.0);
+    base::CurrentClock().SleepMs(1000.0);
     EXPECT_NE(Draws(), first);
 
-    platform::CurrentClock().SleepMs(86'400'000.0);  // a day later: the same time of day
-    EXPECT_EQ(platform::CurrentClock().SecondsOfDay(), 3601);
-    platform::UseRealClock();
+    base::CurrentClock().SleepMs(86'400'000.0);  // a day later: the same time of day
+    EXPECT_EQ(base::CurrentClock().SecondsOfDay(), 3601);
+    base::UseRealClock();
 }

@@ -18,7 +18,7 @@ const std::filesystem::path& WidthFile() {
     static const std::filesystem::path path = [] {
         char folder[] = "/tmp/korvane_fuzz_fonts_XXXXXX";
         if (!mkdtemp(folder)) std::abort();
-        platform::SetProgramDataDir(folder);
+        base::SetProgramDataDir(folder);
         std::filesystem::create_directories(std::filesystem::path(folder) / "images" / "fonts");
         return std::filesystem::path(folder) / "images" / "fonts" / "widths.txt";
     }();

@@ -7,9 +7,10 @@
 #include "fuzz_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (!LoadLevelsFrom(fuzzing::WriteInput(data, size))) return 0;
+    LevelTable levels;
+    if (!LoadLevelsFrom(fuzzing::WriteInput(data, size), levels)) return 0;
     for (int n = 1; n <= kLevelCount; ++n) {
-        const LevelRecord& level = Levels[static_cast<std::size_t>(n)];
+        const LevelRecord& level = levels[static_cast<std::size_t>(n)];
         if (level.GridColumns < 3 || level.GridColumns > 15 || level.TimeSeconds > 59) std::abort();
     }
     return 0;

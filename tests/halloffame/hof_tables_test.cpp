@@ -13,6 +13,7 @@
 #include "render/form_pictures.h"
 #include "render/graphics.h"
 #include "render/screen_button_ids.h"
+#include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
 #include "shell/screen_buttons.h"
@@ -169,7 +170,7 @@ TEST_F(HofScreenTest, AbortedWaitsStopAfterTheRowButSuspendingDrawsItAll) {
         return true;
     };
     screen.Fill({kHofPanelX, kHofPanelY, kHofPanelWidth, kHofPanelHeight}, platform::kBlack);
-    HofPanelBackground.hDC().FillAll(platform::kBlack);
+    HofEmpty.Panel.hDC().FillAll(platform::kBlack);
     WaitAbort = kTrue;
     Draw_HoF_Tables(HallOfFame.LocalHallOfFame);
     EXPECT_TRUE(rowDrawn(0));

@@ -28,7 +28,7 @@ TEST_F(InternetExchange_, AFocusChangeDuringTheMinimumDisplayIsHandledAtOnce) {
     Settings.HallOfFameServer = server.Url();
     ApplySettings();
     // The minimum time is real time here, so that the desktop can speak while the window waits.
-    platform::UseRealClock();
+    base::UseRealClock();
     std::thread desktop([this] {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         window_->Focus(false);
@@ -37,7 +37,7 @@ TEST_F(InternetExchange_, AFocusChangeDuringTheMinimumDisplayIsHandledAtOnce) {
     EXPECT_FALSE(FetchTablesBehindConnectingWindow());
     const auto shown = std::chrono::steady_clock::now() - start;
     desktop.join();
-    platform::UseVirtualClock(1000.0);
+    base::UseVirtualClock(1000.0);
     EXPECT_GE(shown, std::chrono::milliseconds(1500));
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 0)
         << "the focus change was still waiting when the window closed";

@@ -78,7 +78,7 @@ TEST(CloseSignals, SignalsDuringASaveNeitherStopNorTearIt) {
     bool allSaved = true;
     for (int n = 0; n < 30; ++n) {
         const std::string bytes(256 * 1024, static_cast<char>('a' + n % 26));
-        allSaved = platform::WriteFileAtomically(file, bytes) && allSaved;
+        allSaved = base::WriteFileAtomically(file, bytes) && allSaved;
         std::ifstream in(file, std::ios::binary);
         EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes) << "save " << n;
     }

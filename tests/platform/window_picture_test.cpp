@@ -48,7 +48,7 @@ Shown ShowWith(const char* renderer, int scale, bool fullScreen) {
     DrawPattern(patch, 77);
     window.Screen().Blit(10, 20, 30, 40, patch, 10, 20);
     window.Screen().Blit(700, 500, 90, 7, patch, 700, 500);
-    platform::CurrentClock().SleepMs(50);  // past the next display refresh
+    base::CurrentClock().SleepMs(50);  // past the next display refresh
     window.Present();
     EXPECT_FALSE(window.Screen().HasChanges());
     EXPECT_TRUE(window.ReadShown(shown.changed));

@@ -39,8 +39,8 @@ void PlayScreen::SetUp() {
     window = std::make_unique<testing_support::GameWindow>(&Form());
     LoadGameFonts();
     LoadGameGraphics();
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
-    ASSERT_TRUE(BackBuffer.CreateFromFile(platform::DataFile("images/forms/game.bmp")));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
+    ASSERT_TRUE(BackBuffer.CreateFromFile(base::DataFile("images/forms/game.bmp")));
     PlayScreenBuild();
     CopyToWindow(0, 0, 800, 600);
     InGame = true;

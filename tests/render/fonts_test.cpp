@@ -92,7 +92,7 @@ TEST(Fonts, GlyphIsPulledLeftByHalfTheSpareWidth) {
 }
 
 TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     ASSERT_TRUE(LoadFontWidths("font12.ini", 1));
     std::vector<int32_t> built;
     for (const auto& row : FontWidths) built.push_back(row[1]);
@@ -100,7 +100,7 @@ TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
 
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "images" / "fonts");
-    platform::SetProgramDataDir(dir.Path());
+    base::SetProgramDataDir(dir.Path());
     // Widths as the font tool writes them, sixteen to a line: one for each of the digit font's 11 cells, or
     // one too many.
     const auto widths = [](int count) {
@@ -137,5 +137,5 @@ TEST(Fonts, ARefusedWidthFileGivesTheWidthsBuiltWithTheFont) {
     for (auto& row : FontWidths) row[1] = 99;
     ASSERT_TRUE(LoadFontWidths("whole.ini", 1));
     for (std::size_t k = 1; k <= 11; ++k) EXPECT_EQ(FontWidths[k][1], static_cast<int32_t>(k)) << "row " << k;
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
 }

@@ -53,7 +53,7 @@ TEST(Timing, NestedWaitsCountDepthAndAbortEndsThemAll) {
 
 TEST(Timing, WithoutHighResolutionCounterTimeIsWholeMilliseconds) {
     testing_support::GameWindow window;
-    platform::CurrentClock().SleepMs(0.6);
+    base::CurrentClock().SleepMs(0.6);
     EXPECT_NE(NowMs(), static_cast<double>(static_cast<long long>(NowMs())));
     HasPerfCounter = kFalse;
     EXPECT_EQ(NowMs(), static_cast<double>(static_cast<long long>(NowMs())));

@@ -104,8 +104,8 @@ TEST(CommandLine, ReportsOnTheRightStreamWithTheRightStatus) {
 // --define prints the bubble's lines with the source and exits 0; a word outside the list, a word without
 // meaning or a missing meanings file gives one line on standard error and status 1.
 TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
-    const std::filesystem::path saved = platform::ProgramDataDir();
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    const std::filesystem::path saved = base::ProgramDataDir();
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     const auto define = [](const char* word, std::string& out, std::string& err) {
         const char* const argv[] = {"korvane", "--define", word};
         std::ostringstream outStream, errStream;
@@ -129,15 +129,15 @@ TEST(CommandLine, DefinePrintsTheMeaningOrOneLineWhy) {
         EXPECT_NE(err.find(m.Reason), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
-    platform::SetProgramDataDir(std::filesystem::temp_directory_path() / "korvane-no-such-folder");
+    base::SetProgramDataDir(std::filesystem::temp_directory_path() / "korvane-no-such-folder");
     EXPECT_EQ(define("cat", out, err), 1);
     EXPECT_NE(err.find("Meanings are not available."), std::string::npos) << err;
-    platform::SetProgramDataDir(saved);
+    base::SetProgramDataDir(saved);
 }
 
 // A meanings.dat holding control bytes (a terminal's escape sequences, a bell) prints only its text.
 TEST(CommandLine, DefinePrintsOnlyPrintableText) {
-    const std::filesystem::path saved = platform::ProgramDataDir();
+    const std::filesystem::path saved = base::ProgramDataDir();
     testing_support::TempDir dir;
     const std::filesystem::path fonts = std::filesystem::path("images") / "fonts";
     std::filesystem::create_directories(dir.Path() / fonts);
@@ -149,11 +149,11 @@ TEST(CommandLine, DefinePrintsOnlyPrintableText) {
                           "noun\x1b[2J",
                           {"a small\x1b]0;title\x07 pet\x9d", "\x1b[31mred\x7f"}};
     std::ofstream(dir.Path() / "meanings.dat", std::ios::binary) << EncodeMeaningsFile({&cat, 1});
-    platform::SetProgramDataDir(dir.Path());
+    base::SetProgramDataDir(dir.Path());
     const char* const argv[] = {"korvane", "--define", "cat"};
     std::ostringstream out, err;
     EXPECT_EQ(ReportCommandLine(ParseCommandLine(3, argv), out, err), 0) << err.str();
-    platform::SetProgramDataDir(saved);
+    base::SetProgramDataDir(saved);
     const std::string text = out.str();
     for (const char c : text)
         EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) << static_cast<int>(c);

@@ -101,7 +101,7 @@ TEST_F(Dialogs, OptionsCancelRestoresEverythingAndOkKeepsIt) {
     EXPECT_FALSE(LevelSetup.HintsOption) << "the next level reads the new setting";
     EXPECT_TRUE(Settings.InternetAlwaysConnected);
     EXPECT_EQ(platform::AudioMusicVolume(), 70);
-    const std::optional<std::string> written = platform::ReadWholeFile(SettingsFile(), 1 << 16);
+    const std::optional<std::string> written = base::ReadWholeFile(SettingsFile(), 1 << 16);
     ASSERT_TRUE(written.has_value()) << "OK writes the settings at once";
     EXPECT_NE(written->find("Music Volume=71"), std::string::npos);
 
@@ -177,7 +177,7 @@ TEST_F(Dialogs, HelpPagesTurnAndEscapeClosesThem) {
 TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     StartGame();
     HallOfFame.HallOfFameName = "Keeper";
-    ASSERT_GE(InsertIntoHallOfFame(0, 50, 987654), 0);
+    ASSERT_GE(InsertIntoHallOfFame(HallOfFame, 0, 50, 987654), 0);
     ClickAt(kMenuOptionsX, kMenuOptionsY, kOpening);
     ClickDialogButton(0, kOpening, true);
     ASSERT_TRUE(ShowsWindow(1));
@@ -193,7 +193,7 @@ TEST_F(Dialogs, ClearingTheHallOfFameAsksFirst) {
     ClickDialogButton(0, kOpening, true);
     ClickDialogButton(kButtonYes, 500);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654);
-    LoadHallOfFame();
+    LoadHallOfFame(HallOfFame);
     EXPECT_NE(HallOfFame.LocalHallOfFame[0][0].Score, 987654) << "the reset is saved";
     EXPECT_EQ(CurrentDialog, WindowKey::Options);
 }

@@ -367,7 +367,7 @@ TEST_F(GameFlow, TheNameWindowEntersTheResult) {
     EXPECT_EQ(TrimmedEntryName(HallOfFame.LocalHallOfFame[0][0]), "Ann & Bo");
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 123456);
     EXPECT_EQ(Settings.DefaultHofName, "Ann & Bo");
-    LoadHallOfFame();
+    LoadHallOfFame(HallOfFame);
     EXPECT_EQ(HallOfFame.LocalHallOfFame[0][0].Score, 123456) << "saved";
 }
 

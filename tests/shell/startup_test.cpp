@@ -75,7 +75,7 @@ TEST_F(ShellTest, WithReducedMotionTheMenuIsAtRestWithinThreeSeconds) {
 }
 
 TEST_F(ShellTest, LoadingAnimationDrawsAtMostOneFramePer150Milliseconds) {
-    MiscBitmap.CreateFromFile(platform::DataFile("images/misc/misc.bmp"));
+    MiscBitmap.CreateFromFile(base::DataFile("images/misc/misc.bmp"));
     ASSERT_FALSE(MiscBitmap.hDC().IsEmpty());
     Startup.LoadingLastUpdate = 0;
     Startup.LoadingFrame = 0;
@@ -198,7 +198,7 @@ TEST_F(ShellTest, FocusLostDuringATransitionIsHandledAfterIt) {
 
 TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     StartGame();
-    LoadLevelsFrom("/nonexistent/levels.dat");
+    LoadLevelsFrom("/nonexistent/levels.dat", Levels);
     ClickAt(kClassicX, kClassicY, 3000);
     EXPECT_TRUE(InMenu);
     EXPECT_FALSE(InGame);
@@ -213,7 +213,6 @@ TEST_F(ShellTest, MissingLevelFileRefusesClassicGameWithAMessage) {
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_TRUE(Shell().Notices.empty());
     EXPECT_TRUE(FormEnabled);
-    LoadLevels();
 }
 
 TEST_F(ShellTest, ExitButtonWritesTheSettingsAndEndsTheLoop) {
@@ -233,7 +232,7 @@ TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
         std::filesystem::create_directories(home_.Path() / folder);
         std::ofstream(home_.Path() / folder / "korvane") << "in the way";
     }
-    InsertIntoHallOfFame(0, 3, 999999);
+    InsertIntoHallOfFame(HallOfFame, 0, 3, 999999);
     messages_.clear();
     ClickAt(kExitX, kExitY, 3000);
     ASSERT_EQ(messages_.size(), 1u);
@@ -243,7 +242,7 @@ TEST_F(ShellTest, SavesThatFailAtExitAreReportedOnceAndTheGameStillEnds) {
 
 TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
     testing_support::TempDir empty;
-    platform::SetProgramDataDir(empty.Path());
+    base::SetProgramDataDir(empty.Path());
     StartGame();
     EXPECT_TRUE(InMenu);
     EXPECT_TRUE(BackBuffer.hDC().IsEmpty());
@@ -255,8 +254,7 @@ TEST_F(ShellTest, MissingPicturesLeaveObjectsEmptyAndStartUpGoesOn) {
                                        m.find("images/fonts/") != std::string::npos;
                             }))
         << messages_.size() << " messages";
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
-    LoadLevels();
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
 }
 
 TEST_F(ShellTest, AWordClickedUpAndClickedDownOffTheGridFliesBackToTheList) {

@@ -41,7 +41,7 @@ class Statistics : public ShellTest {
     }
     std::vector<HistoryLine> Lines() {
         std::vector<HistoryLine> lines;
-        ReadHistory(History(), platform::UtcNow(),
+        ReadHistory(History(), base::UtcNow(),
                     [&](const HistoryLine& line, std::string_view) { lines.push_back(line); });
         return lines;
     }

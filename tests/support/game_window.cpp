@@ -16,8 +16,8 @@ namespace testing_support {
 GameWindow::GameWindow(platform::FormEvents* form) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::UseVirtualClock(1000.0);
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::UseVirtualClock(1000.0);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     InitClock();
     WaitDepth = 0;
     WaitAbort = kFalse;
@@ -29,7 +29,7 @@ GameWindow::GameWindow(platform::FormEvents* form) {
 GameWindow::~GameWindow() {
     platform::SetFormEvents(nullptr);
     platform::MainWindow().Close();
-    platform::UseRealClock();
+    base::UseRealClock();
 }
 
 void GameWindow::SetForm(platform::FormEvents* form) { platform::SetFormEvents(form); }

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) v.push_back(std::strtol(argv[i], nullptr, 10));
     const auto list = std::make_unique<WordListState>();
     LoadWordList(*list);
-    platform::SetProgramDataDir(KORVANE_CONTENT_DIR);
+    base::SetProgramDataDir(KORVANE_CONTENT_DIR);
     LoadPatternCache(*list);
     PuzzleModel model;
     Random random;

@@ -43,7 +43,7 @@ bool ParseRow(const std::string& line, int& number, LevelRecord& level, std::str
         return false;
     }
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        std::string hint = platform::Utf8ToWin1252(TrimLine(parts[i]));
+        std::string hint = base::Utf8ToWin1252(TrimLine(parts[i]));
         if (hint.size() > static_cast<std::size_t>(kLevelHintSize)) {
             error = "hint line longer than 50 characters";
             return false;
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << expected - 1 << " levels, expected " << kLevelCount << "\n";
         return 1;
     }
-    if (!platform::WriteFileAtomically(argv[2], bytes)) {
+    if (!base::WriteFileAtomically(argv[2], bytes)) {
         std::cerr << argv[2] << ": cannot write\n";
         return 1;
     }

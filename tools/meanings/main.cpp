@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             entries.push_back(dictionaries.Meaning(word, coverage));
             ++counts[coverage];
         }
-        if (!platform::WriteFileAtomically(argv[5], EncodeMeaningsFile(entries)))
+        if (!base::WriteFileAtomically(argv[5], EncodeMeaningsFile(entries)))
             throw std::runtime_error(std::string("cannot write ") + argv[5]);
         const double total = static_cast<double>(words.size());
         const char* names[meanings::kCoverageKinds] = {"WordNet", "GCIDE", "base word", "none"};

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         WriteInt(out, maxLen);
         WriteField(out, letters, 29);
     }
-    if (!platform::WriteFileAtomically(argv[1], out)) {
+    if (!base::WriteFileAtomically(argv[1], out)) {
         std::cerr << "plcache: cannot write " << argv[1] << "\n";
         return 1;
     }

@@ -61,8 +61,8 @@ void HallOfFameNameCommand(int32_t command) {
             HallOfFame.HallOfFameName = name;
             Settings.DefaultHofName = name;
             CloseDialogWindow(0);
-            InsertIntoHallOfFame(Puzzle.GameType, Puzzle.Level, Puzzle.Score);
-            SaveHallOfFame();
+            InsertIntoHallOfFame(HallOfFame, Puzzle.GameType, Puzzle.Level, Puzzle.Score);
+            SaveHallOfFame(HallOfFame);
         }
         Settings.UploadResult = IsSet(CheckBoxes[0][0].Checked);
         SleepMs(300);

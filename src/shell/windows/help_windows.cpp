@@ -24,7 +24,7 @@ void OpenHowToPlayWindow(int page) {
     BuildWindow(0, 605, 480, TitlePicture::HowToPlay, buttons, 480 - 75, kHelpTitleY);
     Shell().HowToPlayPage = page;
     Shell().DialogPicture.CreateFromFile(
-        platform::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
+        base::DataFile("images/misc/howplay" + std::to_string(page) + ".bmp"));
     PictureAt(Shell().DialogPicture, 48, 86);
     ShowKeyed(0, WindowKey::HowToPlay);
 }

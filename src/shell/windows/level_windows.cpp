@@ -135,7 +135,8 @@ void SaveFailedCommand(int32_t) {
 }
 
 void GoOnLeaving() {
-    if (!OffersHallOfFame(Puzzle, PlayClicks, QualifiesForHallOfFame(Puzzle.GameType, Puzzle.Score))) {
+    if (!OffersHallOfFame(Puzzle, PlayClicks,
+                          QualifiesForHallOfFame(HallOfFame, Puzzle.GameType, Puzzle.Score))) {
         BackToMenu(false);
         return;
     }

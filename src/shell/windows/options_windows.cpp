@@ -129,8 +129,8 @@ void OpenHofClearWindow() {
 void HofClearCommand(int32_t command) {
     CloseDialogWindow(1);
     if (command == kCommandYes) {
-        ResetHallOfFame(Game().Dice);
-        SaveHallOfFame();
+        ResetHallOfFame(HallOfFame, Game().Dice);
+        SaveHallOfFame(HallOfFame);
     }
     DialogCommand = 0;
     CurrentDialog = WindowKey::Options;

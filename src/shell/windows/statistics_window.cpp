@@ -84,7 +84,7 @@ void DrawPlots(const HistoryFigures& figures) {
 }  // namespace
 
 void OpenStatisticsWindow() {
-    const HistorySummary summary = SummariseHistory(HistoryPath(), platform::UtcNow());
+    const HistorySummary summary = SummariseHistory(HistoryPath(), base::UtcNow());
     const std::string none = NoFiguresText(summary);
     const std::string skipped = SkippedText(summary.Reading);
     if (!none.empty()) {
