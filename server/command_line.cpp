@@ -38,7 +38,7 @@ bool ParseListen(const std::string& text, ServerCommandLine& options) {
 std::string ServerUsage() {
     return "Usage: korvane-hofd [--listen ADDRESS:PORT] [--db PATH|URI] [--db-connections N] [--rate-limit "
            "N]\n"
-           "                    [--connections-per-address N]\n"
+           "                    [--connections-per-address N] [--data DIR]\n"
            "The Internet hall-of-fame server of Korvane.\n"
            "  --listen ADDRESS:PORT  where to accept connections (default 127.0.0.1:8765)\n"
            "  --db PATH              the results database, an SQLite file created when missing\n"
@@ -49,6 +49,8 @@ std::string ServerUsage() {
            "                         0 for none, behind a reverse proxy that limits (default 20)\n"
            "  --connections-per-address N  connections one client address may hold at once;\n"
            "                         0 for no limit, behind a reverse proxy (default 64)\n"
+           "  --data DIR             the game's content folder, whose plcache.dat the daily\n"
+           "                         crossword is built with (default: the game's own)\n"
            "  --help                 show this text\n"
            "  --version              show the version\n";
 }
@@ -69,7 +71,7 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
             continue;
         }
         if (option != "--listen" && option != "--db" && option != "--db-connections" &&
-            option != "--rate-limit" && option != "--connections-per-address")
+            option != "--rate-limit" && option != "--connections-per-address" && option != "--data")
             return {std::nullopt, "unknown option " + arguments[i]};
         if (!value) {
             if (i + 1 >= arguments.size()) return {std::nullopt, option + " needs a value"};
@@ -83,6 +85,9 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
                 return {std::nullopt, "--db " + RedactedUri(*value) +
                                           ": the only URIs taken are postgresql:// and postgres://"};
             options.database = *value;
+        } else if (option == "--data") {
+            if (value->empty()) return {std::nullopt, "--data needs a folder"};
+            options.dataDir = *value;
         } else if (option == "--connections-per-address") {
             const std::optional<int> count = ParseCount(*value, 0, 100'000);
             if (!count) return {std::nullopt, "bad " + option + " value " + *value};
@@ -96,5 +101,6 @@ CommandLineCheck ParseServerCommandLine(const std::vector<std::string>& argument
         }
     }
     if (options.database.empty()) options.database = (base::UserDataDir() / "hof-server.db").string();
+    if (options.dataDir.empty()) options.dataDir = base::ProgramDataDir().string();
     return {options, {}};
 }

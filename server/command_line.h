@@ -16,6 +16,7 @@ struct ServerCommandLine {
     int rateLimit = 20;
     // Connections one client address may hold at once; 0: no limit (behind a reverse proxy).
     int connectionsPerAddress = 64;
+    std::string dataDir;  // the game's content folder (plcache.dat)
     bool help = false;
     bool version = false;
 };

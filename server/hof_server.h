@@ -1,7 +1,9 @@
 #pragma once
 // The HTTP side of korvane-hofd: POST /korvane/reghof.asp stores an uploaded result, GET
 // /korvane/hof_data.txt answers both tables as the game reads them, GET / and /korvane/ show them as a page
-// and GET /korvane/hof.json as JSON; GET /healthz says whether an upload can be stored now. A database that
+// (with today's daily table) and GET /korvane/hof.json as JSON; GET /healthz says whether an upload can be
+// stored now. POST /korvane/daily stores a daily crossword's result, GET /korvane/daily/YYYY-MM-DD.json
+// answers a day's table to the game and GET /daily/YYYY-MM-DD shows it as a page. A database that
 // is away for a moment gets the request a 503. Requests are bounded in size and time and rate-limited per
 // client address.
 #include <atomic>
@@ -11,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "base/utc_time.h"
+#include "daily_maximums.h"
 #include "hof_store.h"
 #include "hof_views.h"
 #include "http_listener.h"
@@ -34,6 +38,13 @@ struct HofServerOptions {
     std::chrono::milliseconds firstReadWait{4000};
     // How long a stored upload's answer waits for the tables to be read again with it.
     std::chrono::milliseconds refreshWait{1000};
+    // The most a day's crossword can score; empty: the game's rule over the content in dataDir.
+    DailyMaximums::Rule dailyMaximum;
+    std::string dataDir;
+    // How long a daily upload waits for its day's maximum to be built before its 503.
+    std::chrono::milliseconds maximumWait{4000};
+    // The wall clock that says which days take daily uploads.
+    DailyMaximums::UtcNow utcNow = base::UtcNow;
     // Receives one line per request, naming the client; empty: no log.
     std::function<void(const std::string&)> log;
 };
@@ -55,6 +66,12 @@ class HofServer {
   private:
     HttpResponse Handle(const HttpRequest& request, const std::string& peer);
     HttpResponse Upload(const HttpRequest& request);
+    HttpResponse DailyUpload(const HttpRequest& request);
+    HttpResponse DailyTable(const HttpRequest& request, std::string_view date, bool page);
+    HttpResponse Page(const HttpRequest& request, const HofViews& views, int places);
+    // Runs a store call that uploads, keeping the health check's account.
+    template <typename Call>
+    auto Storing(Call call);
     HttpResponse Health();
     HttpResponse StoreFailure(const std::string& peer, std::exception_ptr error);
 
@@ -62,6 +79,7 @@ class HofServer {
     HofServerOptions options_;
     RateLimiter limiter_;
     HofViewCache views_;
+    DailyMaximums maximums_;
     // Milliseconds on the steady clock of the last upload stored and the last that could not be.
     std::atomic<int64_t> lastStoredMs_ = 0;
     std::atomic<int64_t> lastFailedMs_ = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "daily_result.h"
 #include "hof_result.h"
 
 class HofStoreError : public std::runtime_error {
@@ -38,4 +39,9 @@ class HofStore {
     // Whether the database answers a trivial query now; with `write`, whether a small write is stored
     // now (asked while uploads fail: a read can work where a write cannot, on a full disk).
     virtual bool Healthy(bool write) = 0;
+
+    // Stores the day's result of a name; false, changing nothing, when the name has one for that day.
+    virtual bool AddDaily(const DailyResult& result) = 0;
+    // The best `count` results of the day, how many players it had, and `name`'s place when not empty.
+    virtual DailyStandings Daily(int64_t day, int count, const std::string& name) = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "entity_tag.h"
 #include "hof_data_text.h"
 #include "hof_web_page.h"
 #include "http_date.h"
@@ -12,9 +13,9 @@ namespace {
 
 // FNV-1a of every field shown: the same tables give the same tag on every instance.
 std::string TagOf(const HofTables& tables) {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = kFnvStart;
     const auto mix = [&hash](std::string_view text) {
-        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = Fnv1a(hash, text);
         hash = (hash ^ 0xFF) * 1099511628211ull;
     };
     for (const auto& table : tables) {

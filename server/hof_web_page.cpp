@@ -5,60 +5,13 @@
 
 #include "base/win1252.h"
 #include "hof_data_text.h"
+#include "web_escaping.h"
 
 namespace {
 
 constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableTitles = {"Classic game",
                                                                                  "Timed game"};
 constexpr std::array<std::string_view, hof_protocol::kGameTypes> kTableKeys = {"classic", "timed"};
-
-std::string HtmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::string JsonEscaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || c == '<' || c == '>' || c == '&') {
-            // Also the characters that would matter should the JSON ever be embedded in a page.
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::size_t Shown(const std::vector<HofResult>& table, int places) {
     return std::min(table.size(), static_cast<std::size_t>(places));
@@ -97,14 +50,19 @@ std::string TableHead() {
 
 }  // namespace
 
-std::string FormatHofPage(const HofTables& tables, int places) {
-    std::string page =
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<title>Korvane: Internet hall of fame</title>\n"
-        "<link rel=\"icon\" type=\"image/png\" href=\"/favicon.ico\">\n"
-        "<link rel=\"stylesheet\" href=\"/korvane/hof.css\">\n</head>\n<body>\n"
-        "<h1>Korvane Internet hall of fame</h1>\n";
+std::string HofPageStart(std::string_view title, std::string_view heading) {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<title>" +
+           HtmlEscaped(title) +
+           "</title>\n"
+           "<link rel=\"icon\" type=\"image/png\" href=\"/favicon.ico\">\n"
+           "<link rel=\"stylesheet\" href=\"/korvane/hof.css\">\n</head>\n<body>\n<h1>" +
+           HtmlEscaped(heading) + "</h1>\n";
+}
+
+std::string FormatHofPage(const HofTables& tables, int places, std::string_view extraSection) {
+    std::string page = HofPageStart("Korvane: Internet hall of fame", "Korvane Internet hall of fame");
     for (std::size_t type = 0; type < kTableTitles.size(); ++type) {
         page += "<section>\n<h2>" + std::string(kTableTitles[type]) + "</h2>\n<table id=\"" +
                 std::string(kTableKeys[type]) + "\">\n" + TableHead() + "<tbody>\n";
@@ -115,7 +73,8 @@ std::string FormatHofPage(const HofTables& tables, int places) {
                 ? "<p><a href=\"?n=" + std::to_string(kMaxShownPlaces) + "\">Show " +
                       std::to_string(kMaxShownPlaces) + " places</a></p>\n"
                 : "<p><a href=\"?\">Show " + std::to_string(kDefaultShownPlaces) + " places</a></p>\n";
-    page += "</body>\n</html>\n";
+    page += extraSection;
+    page += kHofPageEnd;
     return page;
 }
 
@@ -146,6 +105,8 @@ std::string_view HofStylesheet() {
            // Fixed layout: the columns take the widths given, whatever the names, in both tables alike.
            "table{width:100%;table-layout:fixed;border-collapse:collapse;margin-bottom:1.5em}\n"
            "col.place{width:4em}col.level{width:4em}col.score{width:6em}col.date{width:7em}\n"
+           "col.moves{width:5em}col.time{width:5em}#daily th:nth-child(5),#daily "
+           "td:nth-child(5){text-align:right}\n"
            "th,td{padding:.3em .4em;text-align:left;border-bottom:1px solid #303080}\n"
            "th{color:#a0c0ff}\n"
            "td:nth-child(2){overflow-wrap:anywhere}\n"
@@ -153,5 +114,6 @@ std::string_view HofStylesheet() {
            "{text-align:right}\n"
            "td.none{text-align:left}\n"
            "a{color:#a0c0ff}\n"
-           "@media (max-width:30em){col.date{width:0}th:nth-child(5),td:nth-child(5){display:none}}\n";
+           "@media (max-width:30em){col.date{width:0}#classic th:nth-child(5),#classic td:nth-child(5),"
+           "#timed th:nth-child(5),#timed td:nth-child(5){display:none}}\n";
 }

@@ -11,7 +11,11 @@
 inline constexpr int kDefaultShownPlaces = hof_protocol::kPlaces;
 inline constexpr int kMaxShownPlaces = 100;
 
-std::string FormatHofPage(const HofTables& tables, int places);
+// extraSection (HTML) goes below the tables.
+std::string FormatHofPage(const HofTables& tables, int places, std::string_view extraSection = {});
+// The page's head and heading, and its end, for the other pages the server shows.
+std::string HofPageStart(std::string_view title, std::string_view heading);
+inline constexpr std::string_view kHofPageEnd = "</body>\n</html>\n";
 std::string FormatHofJson(const HofTables& tables, int places);
 // The page's stylesheet, served from the server itself.
 std::string_view HofStylesheet();

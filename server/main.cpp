@@ -74,6 +74,7 @@ int Serve(const ServerCommandLine& options) {
     serverOptions.log = LogLine;
     serverOptions.requestsPerSecond = options.rateLimit;
     serverOptions.connectionsPerAddress = static_cast<std::size_t>(options.connectionsPerAddress);
+    serverOptions.dataDir = options.dataDir;
     HofServer server(*store, serverOptions);
     const int port = server.Bind(options.address, options.port);
     if (port < 0) {

@@ -26,7 +26,50 @@ constexpr const char* kMigrations[] = {
     " uploaded_at bigint NOT NULL);"
     // Serves the best-first reading and the search for an upload sent again.
     "CREATE INDEX results_best ON results (game_type, score DESC, id);",
+    // The daily crossword's results, one per name and day. The index gives a day's top in order and a
+    // place; the players of each score and of the day are counted as they come, so that a place costs a
+    // sum over the day's scores and a count among the players of one score, and no day is counted row by row.
+    "CREATE TABLE daily_results ("
+    " id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"  // upload order, the last tie-breaker
+    " day integer NOT NULL,"                                // UTC day number
+    " name bytea NOT NULL,"
+    " score integer NOT NULL,"
+    " moves integer NOT NULL,"
+    " seconds integer NOT NULL,"
+    " uploaded_at bigint NOT NULL,"
+    " UNIQUE (day, name));"
+    "CREATE INDEX daily_results_best ON daily_results (day, score DESC, moves, seconds, id);"
+    "CREATE TABLE daily_players (day integer PRIMARY KEY, players bigint NOT NULL, last_upload bigint NOT "
+    "NULL);"
+    "CREATE TABLE daily_scores (day integer, score integer, players bigint NOT NULL, PRIMARY KEY (day, "
+    "score));",
 };
+
+// One row when the result was stored, none when the name had one for the day.
+constexpr const char* kDailyAdd =
+    "WITH added AS (INSERT INTO daily_results (day, name, score, moves, seconds, uploaded_at)"
+    " VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (day, name) DO NOTHING RETURNING day, score),"
+    " scored AS (INSERT INTO daily_scores (day, score, players) SELECT day, score, 1 FROM added"
+    "  ON CONFLICT (day, score) DO UPDATE SET players = daily_scores.players + 1)"
+    " INSERT INTO daily_players (day, players, last_upload) SELECT day, 1, $6 FROM added"
+    " ON CONFLICT (day) DO UPDATE SET players = daily_players.players + 1,"
+    " last_upload = greatest(daily_players.last_upload, excluded.last_upload) RETURNING players";
+// The day's standings in one statement, so that they agree: (kind, rank, name, score, moves, seconds,
+// uploaded_at) rows, kind 0 the player count (in rank) and the newest upload, 1 the top ($2 places) and 2 the
+// entry of the name $3 with its place: 1 + the players of the higher scores + those of its score before it.
+constexpr const char* kDailyRead =
+    "WITH own AS (SELECT * FROM daily_results WHERE day = $1 AND name = $3)"
+    " SELECT 0, coalesce((SELECT players FROM daily_players WHERE day = $1), 0), NULL::bytea, 0, 0, 0,"
+    "  coalesce((SELECT last_upload FROM daily_players WHERE day = $1), 0)"
+    " UNION ALL (SELECT 1, row_number() OVER (ORDER BY score DESC, moves, seconds, id), name, score, moves,"
+    "  seconds, uploaded_at FROM daily_results WHERE day = $1 ORDER BY score DESC, moves, seconds, id LIMIT "
+    "$2)"
+    " UNION ALL SELECT 2, 1 + (SELECT coalesce(sum(players), 0) FROM daily_scores s"
+    "  WHERE s.day = $1 AND s.score > own.score)::int8"
+    "  + (SELECT count(*) FROM daily_results d WHERE d.day = $1 AND d.score = own.score"
+    "     AND (d.moves, d.seconds, d.id) < (own.moves, own.seconds, own.id)),"
+    "  name, score, moves, seconds, uploaded_at FROM own"
+    " ORDER BY 1, 2";
 
 // A batch of uploads travels as one array per column, in the order the locks are taken.
 constexpr const char* kBatchColumns =
@@ -80,6 +123,9 @@ void PrepareStatements(PGconn* connection, PgClock::time_point deadline) {
     Prepare(connection, "best", kBestOfBoth, {kPgInt4}, deadline);
     Prepare(connection, "version", kVersion, {}, deadline);
     Prepare(connection, "probe_write", kProbeWrite, {}, deadline);
+    Prepare(connection, "daily_add", kDailyAdd, {kPgInt4, kPgBytea, kPgInt4, kPgInt4, kPgInt4, kPgInt8},
+            deadline);
+    Prepare(connection, "daily_read", kDailyRead, {kPgInt4, kPgInt4, kPgBytea}, deadline);
 }
 
 void MigrateSchema(PGconn* connection, PgClock::time_point deadline) {
@@ -233,7 +279,68 @@ class PostgresHofStore final : public HofStore {
         }
     }
 
+    bool AddDaily(const DailyResult& result) override {
+        const PgClock::time_point deadline = Deadline();
+        const PgPool::Lease lease = pool_.Acquire(deadline);
+        const std::string day = std::to_string(result.day), name = ByteaText(result.name),
+                          score = std::to_string(result.score), moves = std::to_string(result.moves),
+                          seconds = std::to_string(result.seconds),
+                          uploadedAt = std::to_string(result.uploadedAt);
+        const PgResult added = ExecutePreparedPg(
+            lease.get(), "daily_add",
+            {day.c_str(), name.c_str(), score.c_str(), moves.c_str(), seconds.c_str(), uploadedAt.c_str()}, 1,
+            PGRES_TUPLES_OK, "cannot store a daily result", deadline);
+        return PQntuples(added.get()) == 1;
+    }
+
+    DailyStandings Daily(int64_t day, int count, const std::string& name) override {
+        const PgClock::time_point deadline = Deadline();
+        const PgPool::Lease lease = pool_.Acquire(deadline);
+        const std::string dayText = std::to_string(day), limit = std::to_string(count),
+                          nameText = ByteaText(name);
+        const PgResult rows =
+            ExecutePreparedPg(lease.get(), "daily_read",
+                              {dayText.c_str(), limit.c_str(), name.empty() ? nullptr : nameText.c_str()}, 1,
+                              PGRES_TUPLES_OK, "cannot read the daily results", deadline);
+        DailyStandings standings;
+        const int found = PQntuples(rows.get());
+        for (int row = 0; row < found; ++row) {
+            const int kind = ReadPgInt4(rows.get(), row, 0);
+            const int64_t rank = ReadPgInt8(rows.get(), row, 1);
+            if (kind == 0) {
+                standings.players = rank;
+                standings.lastUpload = ReadPgInt8(rows.get(), row, 6);
+                continue;
+            }
+            DailyPlace place{{}, rank};
+            DailyResult& result = place.result;
+            result.day = day;
+            result.name.assign(PQgetvalue(rows.get(), row, 2),
+                               static_cast<std::size_t>(PQgetlength(rows.get(), row, 2)));
+            result.score = ReadPgInt4(rows.get(), row, 3);
+            result.moves = ReadPgInt4(rows.get(), row, 4);
+            result.seconds = ReadPgInt4(rows.get(), row, 5);
+            result.uploadedAt = ReadPgInt8(rows.get(), row, 6);
+            if (kind == 1)
+                standings.top.push_back(std::move(place));
+            else
+                standings.own = std::move(place);
+        }
+        return standings;
+    }
+
   private:
+    // bytea's text form: \x and two hexadecimal digits a byte.
+    static std::string ByteaText(std::string_view bytes) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string text = "\\x";
+        for (const char c : bytes) {
+            text += kHex[static_cast<unsigned char>(c) >> 4];
+            text += kHex[static_cast<unsigned char>(c) & 0x0F];
+        }
+        return text;
+    }
+
     // One transaction and one round trip for the whole batch: its locks, then its insert, each one
     // statement over arrays of the batch's columns. An upload sent again within the batch itself is
     // stored once, as the search would have it had they come one after the other.

@@ -1,110 +1,31 @@
 #include "upload_form.h"
 
-#include <array>
-#include <charconv>
-
+#include "form_fields.h"
 #include "halloffame/hof_check.h"
-#include "percent_decoding.h"
 
 namespace {
 
 using namespace hof_protocol;
-
-// '+' is a space and %XX a byte; a broken escape makes the whole form unreadable.
-std::optional<std::string> FormDecode(std::string_view text) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            decoded += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = HexDigit(text[i + 1]);
-            const int low = HexDigit(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            decoded += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
-// Plain decimal digits within [low, high]; no sign, no spaces.
-std::optional<int32_t> ParseNumber(std::string_view text, int32_t low, int32_t high) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (value < static_cast<uint64_t>(low) || value > static_cast<uint64_t>(high)) return std::nullopt;
-    return static_cast<int32_t>(value);
-}
-
-// Windows-1252 characters that show: no control codes and none of the five unassigned codes.
-bool IsPrintable(unsigned char c) {
-    if (c < 0x20 || c == 0x7F) return false;
-    return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
-}
-
-// Characters that look like another or like nothing: a no-break space is a space, a soft hyphen (shown
-// only where a line breaks, never in a table) is dropped.
-constexpr char kNoBreakSpace = '\xA0';
-constexpr char kSoftHyphen = '\xAD';
-
-// The name folded, trimmed and checked: printable, within the length, and with something to see.
-std::optional<std::string> CheckName(std::string_view sent) {
-    std::string folded;
-    for (const char c : sent) {
-        if (c == kSoftHyphen) continue;
-        folded += c == kNoBreakSpace ? ' ' : c;
-    }
-    const std::size_t first = folded.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    const std::string name = folded.substr(first, folded.find_last_not_of(' ') - first + 1);
-    if (name.size() > kNameLength) return std::nullopt;
-    for (char c : name)
-        if (!IsPrintable(static_cast<unsigned char>(c))) return std::nullopt;
-    return name;
-}
 
 UploadCheck Refuse(std::string reason) { return UploadCheck{std::nullopt, std::move(reason)}; }
 
 }  // namespace
 
 UploadCheck CheckUploadForm(std::string_view body) {
-    std::array<std::optional<std::string>, kFormFieldCount> fields;
-    while (true) {
-        const std::size_t end = body.find('&');
-        const std::string_view pair = body.substr(0, end);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) return Refuse("Malformed form");
-        const auto key = FormDecode(pair.substr(0, equals));
-        auto value = FormDecode(pair.substr(equals + 1));
-        if (!key || !value) return Refuse("Malformed form");
-        std::size_t field = 0;
-        while (field < kFormFieldCount && kFormFieldNames[field] != *key) ++field;
-        if (field == kFormFieldCount) return Refuse("Unknown field");
-        if (fields[field]) return Refuse("Duplicate field " + *key);
-        fields[field] = std::move(value);
-        if (end == std::string_view::npos) break;
-        body.remove_prefix(end + 1);
-    }
-    for (std::size_t field = 0; field < kFormFieldCount; ++field)
-        if (!fields[field]) return Refuse("Missing field " + std::string(kFormFieldNames[field]));
+    const FormFields fields = ReadFormFields(body, kFormFieldNames);
+    if (!fields.error.empty()) return Refuse(fields.error);
+    const std::vector<std::string>& value = fields.values;
 
     HofResult result;
-    const auto gameType = ParseNumber(*fields[kGameTypeField], 0, kGameTypes - 1);
-    if (!gameType || fields[kGameTypeField]->size() != 1) return Refuse("Bad gametype");
+    const auto gameType = ParseFormNumber(value[kGameTypeField], 0, kGameTypes - 1);
+    if (!gameType || value[kGameTypeField].size() != 1) return Refuse("Bad gametype");
     result.gameType = *gameType;
-    const auto level = ParseNumber(*fields[kLevelField], 1, kMaxHofLevel);
+    const auto level = ParseFormNumber(value[kLevelField], 1, kMaxHofLevel);
     if (!level) return Refuse("Bad level");
-    const auto score = ParseNumber(*fields[kScoreField], 1, kMaxHofScore);
+    const auto score = ParseFormNumber(value[kScoreField], 1, kMaxHofScore);
     if (!score) return Refuse("Bad score");
-    if (*fields[kCodeField] != HofCheckValue(*score) + std::string(kCodeSuffix)) return Refuse("Bad code");
-    auto name = CheckName(*fields[kNameField]);
+    if (value[kCodeField] != HofCheckValue(*score) + std::string(kCodeSuffix)) return Refuse("Bad code");
+    auto name = CheckPlayerName(value[kNameField]);
     if (!name) return Refuse("Bad name");
     result.name = std::move(*name);
     result.score = *score;

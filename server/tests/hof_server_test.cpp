@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "engine_test.h"
 #include "hofd_fixture.h"
 #include "postgres_cluster.h"
 #include "postgres_hof_store.h"
@@ -22,28 +23,14 @@ using hofd_test::DownloadedEntry;
 using hofd_test::ParseDownload;
 using hofd_test::Post;
 using hofd_test::RunningServer;
-using hofd_test::TempFolder;
 using hofd_test::UnlimitedOptions;
 using hofd_test::UploadForm;
 
-enum class Backend { Sqlite, Postgres };
+using hofd_test::Backend;
 
 // Every case runs on each storage engine: the server answers the same whichever keeps the results.
-class HofServerTest : public ::testing::TestWithParam<Backend> {
+class HofServerTest : public hofd_test::EngineTest {
   protected:
-    void SetUp() override {
-        if (GetParam() != Backend::Postgres) return;
-        hofd_test::PostgresCluster* cluster = hofd_test::SharedPostgres();
-        if (!cluster) GTEST_SKIP() << hofd_test::PostgresCluster::kMissing;
-        uri_ = cluster->CreateDatabase();
-    }
-
-    // Opens the test's database, again if asked: a restart sees what the last opening stored.
-    std::unique_ptr<HofStore> OpenStore() const {
-        if (GetParam() == Backend::Postgres) return OpenPostgresHofStore(uri_, {});
-        return OpenSqliteHofStore(folder_.path() / "hof.db");
-    }
-
     static std::vector<DownloadedEntry> Download(RunningServer& server, const std::string& path) {
         auto client = server.Client();
         const auto response = client.Get(path);
@@ -79,8 +66,6 @@ class HofServerTest : public ::testing::TestWithParam<Backend> {
         return options;
     }
 
-    TempFolder folder_;
-    std::string uri_;
     std::mutex logMutex_;
     std::vector<std::string> logLines_;
 };
@@ -231,6 +216,8 @@ TEST(HofServerStoreFailure, IsNeverReportedAsSuccess) {
         HofTables Best(int) override { Fail("disk gone"); }
         std::string Version() override { Fail("disk gone"); }
         bool Healthy(bool) override { return false; }
+        bool AddDaily(const DailyResult&) override { Fail("disk full"); }
+        DailyStandings Daily(int64_t, int, const std::string&) override { Fail("disk gone"); }
         [[noreturn]] void Fail(const char* what) const {
             if (passing_) throw HofStoreUnavailable(what);
             throw HofStoreError(what);
@@ -425,6 +412,10 @@ TEST_P(HofServerTest, AnUploadCommittedButAnswered503IsStoredOnceWhenSentAgain) 
         HofTables Best(int count) override { return inner_->Best(count); }
         std::string Version() override { return inner_->Version(); }
         bool Healthy(bool write) override { return inner_->Healthy(write); }
+        bool AddDaily(const DailyResult& result) override { return inner_->AddDaily(result); }
+        DailyStandings Daily(int64_t day, int count, const std::string& name) override {
+            return inner_->Daily(day, count, name);
+        }
         std::unique_ptr<HofStore> inner_;
         std::atomic<bool> crashed_ = false;
     };
@@ -479,6 +470,8 @@ TEST(HofServerHealth, FollowsWhetherUploadsCanBeStored) {
         HofTables Best(int) override { return {}; }
         std::string Version() override { return "1"; }
         bool Healthy(bool write) override { return !write || !full; }
+        bool AddDaily(const DailyResult&) override { return true; }
+        DailyStandings Daily(int64_t, int, const std::string&) override { return {}; }
         std::atomic<bool> full = true;
     };
     auto owned = std::make_unique<ReadOnlyStore>();
@@ -498,8 +491,6 @@ TEST(HofServerHealth, FollowsWhetherUploadsCanBeStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HofServerTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const ::testing::TestParamInfo<Backend>& engine) {
-                             return engine.param == Backend::Sqlite ? "Sqlite" : "Postgres";
-                         });
+                         hofd_test::EngineName);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "daily_form.h"
+#include "form_fields.h"
 #include "halloffame/hof_protocol.h"
 #include "http_request_parser.h"
 #include "upload_form.h"
@@ -15,7 +17,29 @@
 namespace {
 
 // What the server makes of one request's body, by its path: each form it reads, checked as it checks it.
+// A daily form taken holds only what the server may store; a daily table's name is checked as a name.
+std::string DailyVerdict(const HttpRequest& request) {
+    if (request.path.starts_with(hof_protocol::kDailyTablePrefix)) {
+        const std::optional<std::string> asked = QueryValue(request.query, hof_protocol::kDailyNameQuery);
+        const std::optional<std::string> name = asked ? CheckPlayerName(*asked) : std::nullopt;
+        if (name && (name->empty() || name->size() > hof_protocol::kNameLength)) std::abort();
+        return name ? "asks for " + *name : "asks for no name";
+    }
+    const DailyUploadCheck check = CheckDailyForm(request.body);
+    if (!check.result) return "refused: " + check.error;
+    const DailyResult& result = *check.result;
+    const bool storable = !result.name.empty() && result.name.size() <= hof_protocol::kNameLength &&
+                          result.score >= 0 && result.score <= kMaxDailyScore && result.moves >= 0 &&
+                          result.seconds >= 0;
+    if (!storable) std::abort();
+    return "taken daily: " + result.name + "/" + std::to_string(result.day) + "/" +
+           std::to_string(result.score);
+}
+
 std::string FormVerdict(const HttpRequest& request) {
+    if (request.path == hof_protocol::kDailyUploadPath ||
+        request.path.starts_with(hof_protocol::kDailyTablePrefix))
+        return DailyVerdict(request);
     if (request.path != hof_protocol::kUploadPath) return {};
     const UploadCheck check = CheckUploadForm(request.body);
     if (!check.result) return "refused: " + check.error;
