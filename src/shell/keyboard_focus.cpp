@@ -1,6 +1,7 @@
 #include "shell/keyboard_focus.h"
 
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ int NextWord(FocusPart part, int index, int step) {
     return 0;
 }
 
+// The screen buttons as they stand, top to bottom and left column first: the menu's Statistics stands
+// above its Hall of Fame.
+std::vector<int> ScreenButtonOrder() {
+    if (InMenu)
+        return {kMenuHowToPlay, kMenuOptions, kMenuStatistics, kMenuHallOfFame, kMenuCredits, kMenuExit};
+    std::vector<int> order(ScreenButtons.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
 // The stops in Tab order: the list, the placed words, the game-mode buttons, the screen buttons.
 std::vector<FocusStop> Ring() {
     std::vector<FocusStop> ring;
@@ -59,7 +70,7 @@ std::vector<FocusStop> Ring() {
     // The games (only the menu has them) come before the other buttons, in the order they stand.
     for (int i = 0; i < static_cast<int>(ModeButtons.size()); ++i)
         if (ButtonReacts(ModeButtonTable(), i)) ring.push_back({FocusPart::ModeButton, i});
-    for (int i = 0; i < static_cast<int>(ScreenButtons.size()); ++i)
+    for (int i : ScreenButtonOrder())
         if (ButtonReacts(ScreenButtonTable(), i)) ring.push_back({FocusPart::ScreenButton, i});
     return ring;
 }
