@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dialogs/overlays.h"
+#include "play/board_geometry.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"

@@ -30,7 +30,7 @@ int ScreenNow() { return InMenu ? 1 : InGame ? 2 : InHallOfFame ? 3 : 0; }
 WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
 
 bool IsListWord(int i) { return IsSet(Word(i).InList); }
-bool IsBoardWord(int i) { return !IsSet(Word(i).InList) && IsSet(Word(i).Shown); }
+bool IsBoardWord(int i) { return !IsSet(Word(i).InList) && IsSet(View(i).Shown); }
 
 bool WordsPlayable() { return InGame && !(LevelCompletedPending && !IsSet(Puzzle.Dragging)); }
 
@@ -86,10 +86,10 @@ int PlaceInRing(const std::vector<FocusStop>& ring) {
 
 // A list word scrolled out of view comes into it, as the arrows would bring it.
 void ScrollIntoView(int index) {
-    while (!IsSet(Word(index).Shown)) {
+    while (!IsSet(View(index).Shown)) {
         int firstShown = 0;
         for (int i = 1; i <= Puzzle.WordCount && firstShown == 0; ++i)
-            if (IsListWord(i) && IsSet(Word(i).Shown)) firstShown = i;
+            if (IsListWord(i) && IsSet(View(i).Shown)) firstShown = i;
         const float value = ListScroll.Bar.Value;
         Scrollbar_StepBy(firstShown == 0 || index < firstShown ? -1 : 1);
         if (ListScroll.Bar.Value == value) return;

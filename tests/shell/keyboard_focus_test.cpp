@@ -13,6 +13,7 @@
 #include "dialogs/dialog_kinds.h"
 #include "dialogs/dialog_window.h"
 #include "platform/window.h"
+#include "play/play_state.h"
 #include "render/screen_button_ids.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
@@ -247,7 +248,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     ASSERT_TRUE(InGame);
     Key(SDLK_TAB);
     ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord) << "a new screen starts at its first stop";
-    EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Hovered));
+    EXPECT_TRUE(IsSet(View(KeyboardFocusCurrent().index).Hovered));
     std::vector<FocusStop> expected =
         Stops(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
     expected.push_back({FocusPart::ListWord, KeyboardFocusCurrent().index});
