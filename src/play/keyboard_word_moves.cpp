@@ -1,6 +1,7 @@
 #include "play/keyboard_word_moves.h"
 
 #include "engine/word_move_rules.h"
+#include "platform/key_codes.h"
 #include "play/board_geometry.h"
 #include "play/spoken_play.h"
 #include "play/word_moves.h"
@@ -85,3 +86,32 @@ void KeyTurnCarriedWord() {
 void KeyDropCarriedWord() { PutDownByKey(DropWhereShown(CarriedWord())); }
 
 void KeySendCarriedWordBack() { PutDownByKey(WordMove::SendBack()); }
+
+bool CarriedWordKeyDown(int keyCode, bool focusShown) {
+    switch (keyCode) {
+        case platform::kKeyLeft:
+            KeyMoveCarriedWord(-1, 0);
+            return true;
+        case platform::kKeyRight:
+            KeyMoveCarriedWord(1, 0);
+            return true;
+        case platform::kKeyUp:
+            KeyMoveCarriedWord(0, -1);
+            return true;
+        case platform::kKeyDown:
+            KeyMoveCarriedWord(0, 1);
+            return true;
+        case platform::kKeySpace:
+            if (!focusShown) return false;
+            KeyTurnCarriedWord();
+            return true;
+        case platform::kKeyReturn:
+            KeyDropCarriedWord();
+            return true;
+        case platform::kKeyEscape:
+            KeySendCarriedWordBack();
+            return true;
+        default:
+            return false;
+    }
+}
