@@ -55,7 +55,7 @@ void SetUpPlayScreen() {
 
 void CarryOneMove(benchmark::State& state) {
     SetUpPlayScreen();
-    WordEntry& word = Puzzle.Words[1];
+    const WordView& word = View(1);
     UpdateHighlight(static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
     PlayScreenMouseDown(1, 0, static_cast<float>(word.X + 3), static_cast<float>(word.Y + 3));
     if (!IsSet(Puzzle.Dragging)) state.SkipWithError("no word picked");

@@ -28,21 +28,19 @@ struct BoardLayers {
     CellGrid BonusMarks;  // running bonus words through the cell (0..2)
 };
 
+// A word lies in the list, is carried, or lies on the board with its first letter in (Column, Row).
+// A carried word keeps a cell while it is over one (a board word over the slot it left, a word moved by
+// keys) and has kNoCell otherwise.
+constexpr int32_t kNoCell = -1000;
 struct WordEntry {
     std::string Text;
     int16_t InList = 0;
-    int16_t Shown = 0;
     int16_t Carried = 0;
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    int32_t GrabX = 0;
-    int32_t GrabY = 0;
-    int16_t Spare = 0;
-    int16_t Hovered = 0;
     int16_t Vertical = 0;
+    int32_t Column = kNoCell;
+    int32_t Row = kNoCell;
 };
+inline bool HasCell(const WordEntry& word) { return word.Column != kNoCell && word.Row != kNoCell; }
 
 constexpr int kMaxWords = 225;  // Words(1..225); index 0 is never used
 
@@ -84,13 +82,3 @@ struct PuzzleModel {
     int16_t AnimateBoard = 0;
     int32_t LastPlacedWord = 0;
 };
-
-// Board geometry on the 800 x 600 screen: the grid is centred in the board area.
-constexpr int kCellSize = 23;
-constexpr int kBoardAreaX = 83;
-constexpr int kBoardAreaY = 81;
-constexpr int kBoardAreaSize = 358;
-int BoardOriginX(const PuzzleModel& model);
-int BoardOriginY(const PuzzleModel& model);
-int CellX(const PuzzleModel& model, int column);
-int CellY(const PuzzleModel& model, int row);

@@ -7,6 +7,7 @@
 #include "base/little_endian.h"
 #include "base/paths.h"
 #include "base/read_file.h"
+#include "engine/game_math.h"
 #include "engine/levels.h"
 
 namespace {
@@ -92,6 +93,22 @@ void VisitHeader(Model& m, Visit&& visit) {
     visit(m.LetterCells);
 }
 
+// A word entry as the record holds it: where the game drew the word on its 800 x 600 screen.
+struct StoredWord {
+    int16_t InList = 0;
+    int16_t Shown = 0;
+    int16_t Carried = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t GrabX = 0;
+    int32_t GrabY = 0;
+    int16_t Spare = 0;
+    int16_t Hovered = 0;
+    int16_t Vertical = 0;
+};
+
 template <typename Word, typename Visit16, typename Visit32>
 void VisitWordNumbers(Word& w, Visit16&& v16, Visit32&& v32) {
     v16(w.InList);
@@ -106,6 +123,43 @@ void VisitWordNumbers(Word& w, Visit16&& v16, Visit32&& v32) {
     v16(w.Spare);
     v16(w.Hovered);
     v16(w.Vertical);
+}
+
+// The record keeps a board word's corner in pixels of the board as the game draws it: 23-pixel cells,
+// the grid centred in its area with the half cell of an odd margin dropped.
+constexpr int kStoredCellPixels = 23;
+int StoredOriginX(const PuzzleModel& m) {
+    return ((kMaxGridSize - m.GridColumns) * kStoredCellPixels) / 2 + 89;
+}
+int StoredOriginY(const PuzzleModel& m) { return ((kMaxGridSize - m.GridRows) * kStoredCellPixels) / 2 + 87; }
+
+// A board word drawn in its cells; a list word is drawn by the list, which places it again when the game
+// is continued, so its picture's place is not kept.
+StoredWord Stored(const PuzzleModel& m, const WordEntry& w) {
+    StoredWord stored{w.InList, kFalse, w.Carried};
+    stored.Vertical = w.Vertical;
+    if (IsSet(w.InList) || !HasCell(w)) return stored;
+    const int length = static_cast<int>(std::min(w.Text.size(), kMaxWordText));
+    stored.Shown = kTrue;
+    stored.X = StoredOriginX(m) + kStoredCellPixels * w.Column;
+    stored.Y = StoredOriginY(m) + kStoredCellPixels * w.Row;
+    stored.Width = kStoredCellPixels * (IsSet(w.Vertical) ? 1 : length);
+    stored.Height = kStoredCellPixels * (IsSet(w.Vertical) ? length : 1);
+    return stored;
+}
+
+// The cell of a board word's corner, to the nearest; the rest of what the screen showed is dropped.
+WordEntry Restored(const PuzzleModel& m, std::string text, const StoredWord& stored) {
+    WordEntry w;
+    w.Text = std::move(text);
+    w.InList = stored.InList;
+    w.Carried = stored.Carried;
+    w.Vertical = stored.Vertical;
+    // A word never drawn on the board (an empty entry) has no cell.
+    if (IsSet(w.InList) || !IsSet(stored.Shown)) return w;
+    w.Column = RoundHalfEven((stored.X - StoredOriginX(m)) / static_cast<double>(kStoredCellPixels));
+    w.Row = RoundHalfEven((stored.Y - StoredOriginY(m)) / static_cast<double>(kStoredCellPixels));
+    return w;
 }
 
 const std::array<CellGrid*, 4> Grids(PuzzleModel& m) {
@@ -154,9 +208,9 @@ bool PlayableHeader(const PuzzleModel& m) {
            InRange(m.LetterCells, 0, kMaxGridSize * kMaxGridSize);
 }
 
-bool PlayableWord(const WordEntry& w) {
-    if (w.Text.size() > kMaxWordText) return false;
-    for (char c : w.Text) {
+bool PlayableWord(std::string_view text, const StoredWord& w) {
+    if (text.size() > kMaxWordText) return false;
+    for (char c : text) {
         if (!IsCellLetter(c)) return false;
     }
     return IsFlag(w.InList) && IsFlag(w.Shown) && IsFlag(w.Carried) && IsFlag(w.Hovered) &&
@@ -168,9 +222,6 @@ bool PlayableWord(const WordEntry& w) {
 // Every value must be one the game can produce, or continuing the game could overflow or crash.
 bool Playable(const PuzzleModel& m) {
     if (!PlayableHeader(m)) return false;
-    for (const WordEntry& w : m.Words) {
-        if (!PlayableWord(w)) return false;
-    }
     for (int row = 0; row < m.GridRows; ++row) {
         for (int column = 0; column < m.GridColumns; ++column) {
             for (int32_t code : {m.Solution(column, row), m.Board.Letters(column, row)}) {
@@ -209,8 +260,9 @@ std::string EncodeSavedGame(const PuzzleModel& model, Flag valid) {
         const std::size_t n = (dropStaleTexts && stale) ? 0 : std::min(w.Text.size(), kMaxWordText);
         out.Int16(static_cast<int16_t>(n));
         out.Text(std::string_view(w.Text).substr(0, n));
+        const StoredWord stored = Stored(model, w);
         VisitWordNumbers(
-            w, [&](int16_t v) { out.Int16(v); }, [&](int32_t v) { out.Int32(v); });
+            stored, [&](int16_t v) { out.Int16(v); }, [&](int32_t v) { out.Int32(v); });
     }
     for (const CellGrid* grid : Grids(header)) {
         for (int32_t cell : grid->Cells) out.Int32(cell);
@@ -226,17 +278,23 @@ bool DecodeSavedGame(std::string_view bytes, PuzzleModel& model, Flag& valid) {
     const int32_t flag = in.Int32();
     PuzzleModel read = model;
     VisitHeader(read, [&](int32_t& v) { v = in.Int32(); });
-    for (WordEntry& w : read.Words) {
+    // The header first: a board word's cell depends on the grid's size.
+    std::array<std::string, kMaxWords + 1> texts;
+    std::array<StoredWord, kMaxWords + 1> stored;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
         const auto n = static_cast<uint16_t>(in.Int16());
         if (n > kMaxWordText) return false;
-        w.Text = in.Text(n);
+        texts[i] = in.Text(n);
         VisitWordNumbers(
-            w, [&](int16_t& v) { v = in.Int16(); }, [&](int32_t& v) { v = in.Int32(); });
+            stored[i], [&](int16_t& v) { v = in.Int16(); }, [&](int32_t& v) { v = in.Int32(); });
+        if (in.Ok() && !PlayableWord(texts[i], stored[i])) return false;
     }
     for (CellGrid* grid : Grids(read)) {
         for (int32_t& cell : grid->Cells) cell = in.Int32();
     }
     if (!in.Ok() || (flag != kTrue && flag != kFalse) || !Playable(read)) return false;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        read.Words[i] = Restored(read, std::move(texts[i]), stored[i]);
     model = std::move(read);
     valid = static_cast<Flag>(flag);
     return true;

@@ -4,30 +4,11 @@
 
 #include "engine/fit_rules.h"
 #include "engine/flags.h"
-#include "engine/game_math.h"
 #include "engine/scoring.h"
 
 namespace {
 
 int Length(const WordEntry& word) { return static_cast<int>(word.Text.size()); }
-
-bool Near(int cell, int corner) { return cell - kSnapTolerance < corner && corner < cell + kSnapTolerance; }
-
-// The carried word is sized for its direction and held by its middle.
-void SetCarriedSize(WordEntry& word) {
-    const int length = Length(word);
-    if (IsSet(word.Vertical)) {
-        word.Width = kCellSize;
-        word.Height = kCellSize * length;
-        word.GrabX = 11;
-        word.GrabY = RoundHalfEven(word.Height / 2.0);
-    } else {
-        word.Width = kCellSize * length;
-        word.Height = kCellSize;
-        word.GrabX = RoundHalfEven(word.Width / 2.0);
-        word.GrabY = 11;
-    }
-}
 
 // Points a placement gains: from the list 10, 100 into a bonus slot; a board word gains 100 for a bonus
 // slot only.
@@ -36,11 +17,13 @@ int32_t PlacementGain(const WordEntry& word, const DropDecision& decision) {
     return decision.bonusSlot ? 100 : 0;
 }
 
-// Points a placement costs: a board word put down anywhere but where it was picked costs 10.
-int32_t PlacementCharge(const PuzzleModel& model, const WordEntry& word, const DropDecision& decision,
-                        const WordCarry& carry) {
+// Points a placement costs: a board word put down in any slot but the one it was picked from costs 10.
+// Turned at its own corner it lies in the crossing slot, which is another one.
+int32_t PlacementCharge(const WordEntry& word, const DropDecision& decision, const WordCarry& carry) {
     if (IsSet(word.InList)) return 0;
-    return CellX(model, decision.column) != carry.PickX || CellY(model, decision.row) != carry.PickY ? 10 : 0;
+    const bool sameSlot =
+        decision.column == carry.Column && decision.row == carry.Row && decision.vertical == carry.WasDown;
+    return sameSlot ? 0 : 10;
 }
 
 // A bonus slot's try: its cells lose one glow and the level one bonus word.
@@ -53,30 +36,35 @@ void SpendBonusTry(PuzzleModel& model, const WordEntry& word, int column, int ro
     model.BonusWords -= 1;
 }
 
+// The word lies in its slot from (column, row), no longer carried.
+void LayDown(PuzzleModel& model, WordEntry& word, int column, int row) {
+    PutWordIn(model, word, column, row);
+    word.Column = column;
+    word.Row = row;
+    word.Carried = kFalse;
+    model.Dragging = kFalse;
+}
+
 void Place(PuzzleModel& model, const WordCarry& carry, int index, const DropDecision& decision) {
     WordEntry& word = model.Words[static_cast<std::size_t>(index)];
-    PutWordIn(model, word, decision.column, decision.row);
     const int32_t gain = PlacementGain(word, decision);
-    const int32_t charge = PlacementCharge(model, word, decision, carry);
-    word.Shown = kTrue;
-    word.Carried = kFalse;
+    const int32_t charge = PlacementCharge(word, decision, carry);
+    LayDown(model, word, decision.column, decision.row);
     if (IsSet(word.InList)) {
         word.InList = kFalse;
         model.WordsLeft -= 1;
     }
     if (gain > 0) AddScore(model, gain);
     if (charge > 0) ChargeScore(model, charge);
-    word.X = CellX(model, decision.column);
-    word.Y = CellY(model, decision.row);
-    model.Dragging = kFalse;
     model.LastPlacedWord = index;
 }
 
-// Not carried, across; a board word returns to the list at a cost.
+// Not carried, across, in the list; a board word returns to the list at a cost.
 void Return(PuzzleModel& model, WordEntry& word, bool fromList) {
-    word.Hovered = kFalse;
     word.Vertical = kFalse;
     word.Carried = kFalse;
+    word.Column = kNoCell;
+    word.Row = kNoCell;
     model.Dragging = kFalse;
     if (fromList) return;
     word.InList = kTrue;
@@ -84,38 +72,31 @@ void Return(PuzzleModel& model, WordEntry& word, bool fromList) {
     ChargeScore(model, kReturnCharge);
 }
 
-void PickUp(PuzzleModel& model, WordCarry& carry, int index, bool turned, WordMoveResult& result) {
-    WordEntry& word = model.Words[static_cast<std::size_t>(index)];
+// A board word is lifted over the slot it leaves; a list word is over no cell yet.
+void PickUp(PuzzleModel& model, WordCarry& carry, WordEntry& word, bool turned, WordMoveResult& result) {
     word.Carried = kTrue;
     result.leftBoard = !IsSet(word.InList);
     result.wasDown = IsSet(word.Vertical);
     if (result.leftBoard) {
-        result.column = PlacedColumn(model, word);
-        result.row = PlacedRow(model, word);
+        result.column = word.Column;
+        result.row = word.Row;
         TakeWordOut(model, word, result.column, result.row);
+    } else {
+        word.Column = kNoCell;
+        word.Row = kNoCell;
     }
-    carry = {word.X, word.Y, result.leftBoard, result.wasDown, result.column, result.row};
+    carry = {result.leftBoard, result.wasDown, result.column, result.row};
     if (turned) word.Vertical = result.leftBoard ? ToFlag(!IsSet(word.Vertical)) : kTrue;
-    SetCarriedSize(word);
     model.Dragging = kTrue;
 }
 
 // The letter keeps its cell: the word pivots about it.
 void Turn(WordEntry& word, int letter) {
-    const int length = Length(word);
-    if (IsSet(word.Vertical)) {
-        word.Vertical = kFalse;
-        word.Width = kCellSize * length;
-        word.Height = kCellSize;
-        word.X -= kCellSize * letter;
-        word.Y += kCellSize * letter;
-    } else {
-        word.Vertical = kTrue;
-        word.Width = kCellSize;
-        word.Height = kCellSize * length;
-        word.X += kCellSize * letter;
-        word.Y -= kCellSize * letter;
-    }
+    const int toAcross = IsSet(word.Vertical) ? 1 : -1;
+    word.Vertical = ToFlag(!IsSet(word.Vertical));
+    if (!HasCell(word)) return;
+    word.Column -= toAcross * letter;
+    word.Row += toAcross * letter;
 }
 
 // A board word back into its slot in its own direction, as if never picked up; a list word to the list.
@@ -123,24 +104,25 @@ void PutBack(PuzzleModel& model, const WordCarry& carry, WordEntry& word, bool f
     if (!fromList) {
         word.Vertical = ToFlag(carry.WasDown);
         if (carry.FromBoard && WordFitsAt(model, word, carry.Column, carry.Row)) {
-            PutWordIn(model, word, carry.Column, carry.Row);
-            word.X = CellX(model, carry.Column);
-            word.Y = CellY(model, carry.Row);
-            SetCarriedSize(word);
-            word.Shown = kTrue;
-            word.Carried = kFalse;
-            model.Dragging = kFalse;
+            LayDown(model, word, carry.Column, carry.Row);
             return;
         }
     }
     Return(model, word, fromList);
 }
 
+// The whole word stays on the grid.
 void MoveToCell(const PuzzleModel& model, WordEntry& word, int column, int row) {
-    const int lastColumn = std::max(0, model.GridColumns - word.Width / kCellSize);
-    const int lastRow = std::max(0, model.GridRows - word.Height / kCellSize);
-    word.X = CellX(model, std::clamp(column, 0, lastColumn));
-    word.Y = CellY(model, std::clamp(row, 0, lastRow));
+    const int down = IsSet(word.Vertical) ? 1 : 0;
+    const int lastColumn = std::max(0, model.GridColumns - (down ? 1 : Length(word)));
+    const int lastRow = std::max(0, model.GridRows - (down ? Length(word) : 1));
+    word.Column = std::clamp(column, 0, lastColumn);
+    word.Row = std::clamp(row, 0, lastRow);
+}
+
+CellBlock OwnCell(const WordEntry& word) {
+    if (!HasCell(word)) return {};
+    return {word.Column, word.Row, 1, 1};
 }
 
 }  // namespace
@@ -152,12 +134,14 @@ int CarriedWord(const PuzzleModel& model) {
     return 0;
 }
 
-DropDecision DecideDrop(const PuzzleModel& model, const WordEntry& word) {
+DropDecision DecideDrop(const PuzzleModel& model, const WordEntry& word, const CellBlock& near) {
     bool overGrid = false;
-    for (int c = 0; c < model.GridColumns; ++c) {
-        if (!Near(CellX(model, c), word.X)) continue;
-        for (int r = 0; r < model.GridRows; ++r) {
-            if (!Near(CellY(model, r), word.Y)) continue;
+    const int firstColumn = std::max(near.column, 0);
+    const int endColumn = std::min(near.column + near.columns, model.GridColumns);
+    const int firstRow = std::max(near.row, 0);
+    const int endRow = std::min(near.row + near.rows, model.GridRows);
+    for (int c = firstColumn; c < endColumn; ++c) {
+        for (int r = firstRow; r < endRow; ++r) {
             overGrid = true;
             if (!WordFitsAt(model, word, c, r)) continue;
             const bool bonus = SlotIsBonus(model, word, c, r);
@@ -181,14 +165,6 @@ bool FirstFittingCell(const PuzzleModel& model, const WordEntry& word, int& colu
     return false;
 }
 
-int PlacedColumn(const PuzzleModel& model, const WordEntry& word) {
-    return RoundHalfEven((word.X - BoardOriginX(model)) / static_cast<double>(kCellSize));
-}
-
-int PlacedRow(const PuzzleModel& model, const WordEntry& word) {
-    return RoundHalfEven((word.Y - BoardOriginY(model)) / static_cast<double>(kCellSize));
-}
-
 WordMoveResult ApplyWordMove(PuzzleModel& model, WordCarry& carry, const WordMove& move) {
     WordMoveResult result;
     result.word = move.kind == WordMoveKind::PickUp ? move.word : CarriedWord(model);
@@ -199,7 +175,7 @@ WordMoveResult ApplyWordMove(PuzzleModel& model, WordCarry& carry, const WordMov
     result.fromList = IsSet(word.InList);
     switch (move.kind) {
         case WordMoveKind::PickUp:
-            PickUp(model, carry, result.word, move.turned, result);
+            PickUp(model, carry, word, move.turned, result);
             break;
         case WordMoveKind::Turn:
             Turn(word, move.letter);
@@ -208,7 +184,7 @@ WordMoveResult ApplyWordMove(PuzzleModel& model, WordCarry& carry, const WordMov
             MoveToCell(model, word, move.column, move.row);
             break;
         case WordMoveKind::Drop:
-            result.drop = DecideDrop(model, word);
+            result.drop = DecideDrop(model, word, move.atOwnCell ? OwnCell(word) : move.near);
             // The try of a bonus slot is spent whatever the word.
             if (result.drop.bonusSlot) SpendBonusTry(model, word, result.drop.column, result.drop.row);
             if (result.drop.outcome == DropOutcome::Placed) {

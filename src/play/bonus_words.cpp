@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/flags.h"
+#include "play/board_geometry.h"
 #include "play/play_state.h"
 #include "play/word_pictures.h"
 #include "play/word_slots.h"
@@ -77,9 +78,10 @@ int RedrawBonusWords(bool expire, std::array<Rect, kMaxWords>& rects) {
 void RedrawHoveredBoardWord() {
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
         const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(i)];
-        if (!IsSet(word.Hovered) || !IsSet(word.Shown) || IsSet(word.InList) || IsSet(word.Carried)) continue;
-        BuildWordPicture(word, true);
-        BackBuffer.hDC().Blit(word.X, word.Y, word.Width, word.Height, DragBitmap.hDC(), 0, 0);
+        const WordView& view = View(i);
+        if (!IsSet(view.Hovered) || !IsSet(view.Shown) || IsSet(word.InList) || IsSet(word.Carried)) continue;
+        BuildWordPicture(i, true);
+        BackBuffer.hDC().Blit(view.X, view.Y, view.Width, view.Height, DragBitmap.hDC(), 0, 0);
     }
 }
 

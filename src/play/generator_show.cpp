@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
 #include "engine/game_math.h"
+#include "play/board_geometry.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/game_session.h"

@@ -1,8 +1,11 @@
 #include "play/keyboard_word_moves.h"
 
 #include "engine/word_move_rules.h"
+#include "platform/key_codes.h"
+#include "play/board_geometry.h"
 #include "play/spoken_play.h"
 #include "play/word_moves.h"
+#include "play/word_views.h"
 #include "session/game_session.h"
 
 namespace {
@@ -13,10 +16,11 @@ constexpr int kFirstLetterGrab = 11;
 WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
 
 int Cells(int pixels) { return pixels / kCellSize; }
-int ColumnOf(const WordEntry& word) { return (word.X - CellX(0)) / kCellSize; }
-int RowOf(const WordEntry& word) { return (word.Y - CellY(0)) / kCellSize; }
+// The cell under the picture's corner: the pointer may have left it between cells.
+int ColumnOf(const WordView& word) { return (word.X - CellX(0)) / kCellSize; }
+int RowOf(const WordView& word) { return (word.Y - CellY(0)) / kCellSize; }
 
-bool OnGridCell(const WordEntry& word) {
+bool OnGridCell(const WordView& word) {
     return word.X >= CellX(0) && word.Y >= CellY(0) && (word.X - CellX(0)) % kCellSize == 0 &&
            (word.Y - CellY(0)) % kCellSize == 0;
 }
@@ -33,7 +37,7 @@ void PutDownByKey(const WordMove& move) {
     SayDropOutcome(result, scoreBefore);
 }
 
-void HoldByFirstLetter(WordEntry& word) {
+void HoldByFirstLetter(WordView& word) {
     word.GrabX = kFirstLetterGrab;
     word.GrabY = kFirstLetterGrab;
 }
@@ -41,18 +45,18 @@ void HoldByFirstLetter(WordEntry& word) {
 }  // namespace
 
 void KeyPickUpWord(int index, bool turned) {
-    const WordMoveResult picked = ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::PickUp(index, turned));
+    const WordMoveResult picked = ApplyGameWordMove(WordMove::PickUp(index, turned));
     if (!picked.applied) return;
     // The pointer picks a word turned with the right button, which is no counted click.
     if (!turned) CountClick();
-    WordEntry& word = Word(index);
-    HoldByFirstLetter(word);
+    WordView& view = View(index);
+    HoldByFirstLetter(view);
     // No release follows a key: the next click (or Enter) puts the word down.
     WordMoves.DropArmed = kTrue;
-    int column = (Puzzle.GridColumns - Cells(word.Width)) / 2;
-    int row = (Puzzle.GridRows - Cells(word.Height)) / 2;
-    FirstFittingCell(Puzzle, word, column, row);
-    ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::MoveToCell(column, row));
+    int column = (Puzzle.GridColumns - Cells(view.Width)) / 2;
+    int row = (Puzzle.GridRows - Cells(view.Height)) / 2;
+    FirstFittingCell(Puzzle, Word(index), column, row);
+    ApplyGameWordMove(WordMove::MoveToCell(column, row));
     ShowPickUp(picked, turned);
     SayPickUp(index);
 }
@@ -60,7 +64,7 @@ void KeyPickUpWord(int index, bool turned) {
 void KeyMoveCarriedWord(int columns, int rows) {
     const int index = CarriedWord();
     if (index == 0) return;
-    const WordEntry& word = Word(index);
+    const WordView& word = View(index);
     // A word the pointer left between cells comes back onto the grid first.
     if (!OnGridCell(word))
         MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
@@ -72,13 +76,42 @@ void KeyMoveCarriedWord(int columns, int rows) {
 void KeyTurnCarriedWord() {
     const int index = CarriedWord();
     if (index == 0) return;
-    WordEntry& word = Word(index);
+    WordView& word = View(index);
     MakeWordMove(WordMove::Turn(0));
     HoldByFirstLetter(word);
     MakeWordMove(WordMove::MoveToCell(ColumnOf(word), RowOf(word)));
     SayCarry(true);
 }
 
-void KeyDropCarriedWord() { PutDownByKey(WordMove::Drop()); }
+void KeyDropCarriedWord() { PutDownByKey(DropWhereShown(CarriedWord())); }
 
 void KeySendCarriedWordBack() { PutDownByKey(WordMove::SendBack()); }
+
+bool CarriedWordKeyDown(int keyCode, bool focusShown) {
+    switch (keyCode) {
+        case platform::kKeyLeft:
+            KeyMoveCarriedWord(-1, 0);
+            return true;
+        case platform::kKeyRight:
+            KeyMoveCarriedWord(1, 0);
+            return true;
+        case platform::kKeyUp:
+            KeyMoveCarriedWord(0, -1);
+            return true;
+        case platform::kKeyDown:
+            KeyMoveCarriedWord(0, 1);
+            return true;
+        case platform::kKeySpace:
+            if (!focusShown) return false;
+            KeyTurnCarriedWord();
+            return true;
+        case platform::kKeyReturn:
+            KeyDropCarriedWord();
+            return true;
+        case platform::kKeyEscape:
+            KeySendCarriedWordBack();
+            return true;
+        default:
+            return false;
+    }
+}

@@ -14,3 +14,8 @@ void KeyTurnCarriedWord();
 void KeyDropCarriedWord();
 // The carried word flies back where it came from, as a drop off the grid sends it.
 void KeySendCarriedWordBack();
+
+// A key while a word is carried, beside the pointer's press, move and release: the arrows move it by a
+// cell, Space turns it about its first letter (only while the keyboard focus is shown: else Space turns
+// it about the pointer's letter), Enter puts it down, Escape sends it back. False for other keys.
+bool CarriedWordKeyDown(int keyCode, bool focusShown);

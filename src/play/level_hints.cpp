@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "play/board_geometry.h"
 #include "render/fonts.h"
 #include "render/graphics.h"
 #include "session/form_timers.h"

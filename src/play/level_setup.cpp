@@ -12,12 +12,14 @@
 #include "engine/level_build.h"
 #include "engine/levels.h"
 #include "engine/random.h"
+#include "play/board_geometry.h"
 #include "play/game_clock.h"
 #include "play/generator_show.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/score_display.h"
 #include "play/word_slots.h"
+#include "play/word_views.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/form_timers.h"
@@ -178,6 +180,7 @@ int Start_New_Level() {
 }
 
 void Continue_on_Level() {
+    ShowBoardWords();
     StartLevelTally();
     DrawEmptyBoard();
     Puzzle.AnimateBoard = kTrue;

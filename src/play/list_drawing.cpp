@@ -26,8 +26,9 @@ bool DrawListOnce() {
         WordEntry& word = Puzzle.Words[static_cast<std::size_t>(i)];
         if (!IsSet(word.InList)) continue;
         ++k;
+        WordView& view = View(i);
         if (bar.Value > static_cast<float>(k)) {
-            word.Shown = kFalse;
+            view.Shown = kFalse;
             continue;
         }
         if (!IsSet(word.Carried)) {
@@ -36,17 +37,16 @@ bool DrawListOnce() {
                 SmallTileSheet.DirectBltSprite(BackBuffer.hDC(),
                                                kListX + kSmallTileSize * static_cast<int>(l), y,
                                                LetterTile(static_cast<unsigned char>(word.Text[l])));
-            word.X = kListX;
-            word.Y = y;
-            word.Width = kSmallTileSize * static_cast<int32_t>(word.Text.size());
-            word.Height = kSmallTileSize;
-            word.Shown = kTrue;
+            view.X = kListX;
+            view.Y = y;
+            view.Width = kSmallTileSize * static_cast<int32_t>(word.Text.size());
+            view.Height = kSmallTileSize;
+            view.Shown = kTrue;
         }
         ++j;
     }
     for (; i <= Puzzle.WordCount; ++i) {
-        WordEntry& word = Puzzle.Words[static_cast<std::size_t>(i)];
-        if (IsSet(word.InList)) word.Shown = kFalse;
+        if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList)) View(i).Shown = kFalse;
     }
     if (bar.Value > 1 && j < bar.Min) {
         bar.Value -= 1;
@@ -76,7 +76,7 @@ int DrawCounterGlyph(cSprite& sprite, int pen, int y, unsigned char code, int fo
     return pen + glyph;
 }
 
-bool DrawnAsListRow(const WordEntry& word) { return word.Height == kSmallTileSize; }
+bool DrawnAsListRow(const WordView& view) { return view.Height == kSmallTileSize; }
 
 void Draw_List() {
     // Each pass lowers Value by one; a list never needs more passes than it has words.

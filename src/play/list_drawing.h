@@ -15,9 +15,8 @@ void Draw_List();
 // The level headline and number, or the single-game headline.
 void Draw_Level();
 
-struct WordEntry;
 // The word is drawn as a row of the list (small tiles), not in its board or carried form.
-bool DrawnAsListRow(const WordEntry& word);
+bool DrawnAsListRow(const WordView& view);
 
 class cSprite;
 // Places a font sprite over the glyph of code, centred on the pen, stores its background and draws it;

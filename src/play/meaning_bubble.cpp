@@ -19,9 +19,9 @@ bool MayShow() { return InGame && !IsSet(Puzzle.Dragging) && !AnyWindowOpen(); }
 
 void Show(int index) {
     if (!MeaningHover.Meanings) MeaningHover.Meanings = std::make_unique<MeaningsReader>(MeaningsFilePath());
-    const WordEntry& word = Word(index);
-    const MeaningText text = MeaningBubbleText(MeaningHover.Meanings->Lookup(word.Text));
-    ShowMeaningBubble(text, word.X, word.Y, word.Width, word.Height);
+    const WordView& view = View(index);
+    const MeaningText text = MeaningBubbleText(MeaningHover.Meanings->Lookup(Word(index).Text));
+    ShowMeaningBubble(text, view.X, view.Y, view.Width, view.Height);
     MeaningHover.Word = index;
     Announce(MeaningSpoken(text));
 }
@@ -32,7 +32,7 @@ void Rested() {
     RestTimer().SetEnabled(false);
     if (!MayShow() || MeaningBubble.Shown) return;
     for (int i = 1; i <= Puzzle.WordCount; ++i) {
-        if (IsSet(Word(i).Hovered) && IsSet(Word(i).Shown)) {
+        if (IsSet(View(i).Hovered) && IsSet(View(i).Shown)) {
             Show(i);
             return;
         }
@@ -49,7 +49,7 @@ platform::Timer& RestTimer() {
 
 void MeaningBubblePointerMoved(int button, float x, float y) {
     const int word = MeaningHover.Word;
-    const bool onWord = word >= 1 && word <= Puzzle.WordCount && PointerInWord(Word(word), x, y);
+    const bool onWord = word >= 1 && word <= Puzzle.WordCount && PointerInWord(View(word), x, y);
     if (button != 0 || !onWord) HideMeaningBubble();
     platform::Timer& rest = RestTimer();
     rest.SetEnabled(false);
@@ -70,7 +70,7 @@ void MeaningBubbleReset() {
 void MeaningBubbleKeyDown(int& keyCode, int focusedWord) {
     MeaningBubblePress();
     if (keyCode != platform::kKeyM || !MayShow()) return;
-    if (focusedWord < 1 || focusedWord > Puzzle.WordCount || !IsSet(Word(focusedWord).Shown)) return;
+    if (focusedWord < 1 || focusedWord > Puzzle.WordCount || !IsSet(View(focusedWord).Shown)) return;
     Show(focusedWord);
     keyCode = 0;
 }

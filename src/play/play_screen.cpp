@@ -2,6 +2,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/window.h"
+#include "play/board_geometry.h"
 #include "play/list_scrollbar.h"
 #include "play/word_moves.h"
 #include "render/graphics.h"

@@ -16,8 +16,23 @@
 struct WordMoveState {
     Flag DropArmed = kFalse;  // the next left release drops the carried word
     WordCarry Carry;          // where the carried word was picked
-    int SaidColumn = -1;      // the carried word's cell last spoken, -1 when none or off the grid
+    int32_t PickX = 0;        // the carried word's corner when it was picked, where a list word flies back
+    int32_t PickY = 0;
+    int SaidColumn = -1;  // the carried word's cell last spoken, -1 when none or off the grid
     int SaidRow = -1;
+};
+
+// How the screen shows a word: its picture's corner and size, where the pointer holds it, and whether it
+// is on screen and highlighted. Kept beside the model's words, index for index, across levels.
+struct WordView {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t GrabX = 0;
+    int32_t GrabY = 0;
+    Flag Shown = kFalse;
+    Flag Hovered = kFalse;
 };
 
 // The list bar: the shared bar record (it moves along y) with its track at (693, 174), 16 x 241.
@@ -73,6 +88,7 @@ struct LevelTally {
 };
 
 struct PlayScreenState {
+    std::array<WordView, kMaxWords + 1> WordViews;
     WordMoveState WordMoves;
     int32_t PlayClicks = 0;  // clicks on the play screen since the game started
     LevelTally Tally;
@@ -89,6 +105,8 @@ struct PlayScreenState {
 };
 PlayScreenState& PlayScreen();
 
+inline std::array<WordView, kMaxWords + 1>& WordViews = PlayScreen().WordViews;
+inline WordView& View(int index) { return WordViews[static_cast<std::size_t>(index)]; }
 inline WordMoveState& WordMoves = PlayScreen().WordMoves;
 inline int32_t& PlayClicks = PlayScreen().PlayClicks;
 inline LevelTally& Tally = PlayScreen().Tally;

@@ -25,12 +25,12 @@ void Draw_Score() {
 bool Check_Level_Completed() {
     if (!LevelSolved(Puzzle)) return false;
     if (Puzzle.LastPlacedWord > 0 && Puzzle.LastPlacedWord <= Puzzle.WordCount) {
-        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(Puzzle.LastPlacedWord)];
-        BuildWordPicture(word, false);
+        const WordView& view = View(Puzzle.LastPlacedWord);
+        BuildWordPicture(Puzzle.LastPlacedWord, false);
         DragSprite.SetSpriteData(&DragBitmap);
         DragSprite.Create();
-        DragSprite.DirectBltSprite(BackBuffer.hDC(), word.X, word.Y);
-        CopyToWindow(word.X, word.Y, word.Width, word.Height);
+        DragSprite.DirectBltSprite(BackBuffer.hDC(), view.X, view.Y);
+        CopyToWindow(view.X, view.Y, view.Width, view.Height);
     }
     LevelCompletedPending = true;
     Timers().tmrWait.SetEnabled(true);

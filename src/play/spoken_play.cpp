@@ -7,6 +7,7 @@
 #include "audio/speech.h"
 #include "engine/flags.h"
 #include "engine/game_math.h"
+#include "play/board_geometry.h"
 #include "play/play_state.h"
 #include "session/game_session.h"
 
@@ -36,14 +37,15 @@ struct CarriedCell {
 
 // Where the carried word lies: the first cell near its corner where it fits, the one a drop tries, else
 // the nearest cell when it is over the grid at all.
-CarriedCell CellOf(const WordEntry& word) {
-    const DropDecision drop = DecideDrop(Puzzle, word);
+CarriedCell CellOf(int index) {
+    const WordView& view = View(index);
+    const DropDecision drop = DecideDrop(Puzzle, Word(index), CellsNear(Puzzle, view.X, view.Y));
     if (drop.outcome == DropOutcome::OffGrid) return {};
     if (drop.outcome != DropOutcome::NoFit) return {true, drop.column, drop.row, true};
     const auto nearest = [](int offset, int count) {
         return std::clamp(FloorDiv(offset + kCellSize / 2, kCellSize), 0, count - 1);
     };
-    return {true, nearest(word.X - CellX(0), Puzzle.GridColumns), nearest(word.Y - CellY(0), Puzzle.GridRows),
+    return {true, nearest(view.X - CellX(0), Puzzle.GridColumns), nearest(view.Y - CellY(0), Puzzle.GridRows),
             false};
 }
 
@@ -66,7 +68,7 @@ void SayWordFocus(int index) {
 void SayPickUp(int index) {
     const WordEntry& word = Word(index);
     if (!IsSet(word.Carried)) return;
-    const CarriedCell cell = CellOf(word);
+    const CarriedCell cell = CellOf(index);
     RememberSaid(cell);
     const std::string picked = PickUpText(word.Text, IsSet(word.Vertical));
     Announce(cell.overGrid ? picked + ", " + CarryText(cell.row + 1, cell.column + 1, cell.fits) : picked);
@@ -76,7 +78,7 @@ void SayCarry(bool turned) {
     const int index = CarriedWord(Puzzle);
     if (index == 0) return;
     const WordEntry& word = Word(index);
-    const CarriedCell cell = CellOf(word);
+    const CarriedCell cell = CellOf(index);
     RememberSaid(cell);
     if (!cell.overGrid) {
         // Away from the grid only a turn has news: the word's new direction.
@@ -94,7 +96,7 @@ void SayCarryOnNewCell() {
     if (!Speech().Enabled) return;
     const int index = CarriedWord(Puzzle);
     if (index == 0) return;
-    const CarriedCell cell = CellOf(Word(index));
+    const CarriedCell cell = CellOf(index);
     if (cell.column == WordMoves.SaidColumn && cell.row == WordMoves.SaidRow) return;
     SayCarry(false);
 }
@@ -122,8 +124,14 @@ void SayLineThrough(int index) {
     // A word carried from the list still counts as a list word; it is read where it is carried.
     if (IsSet(word.InList) && !IsSet(word.Carried)) return;
     const bool down = IsSet(word.Vertical);
-    const int column = PlacedColumn(Puzzle, word);
-    const int row = PlacedRow(Puzzle, word);
+    // A carried word is read on the line nearest its picture, kept within the grid.
+    const WordView& view = View(index);
+    const auto nearest = [](int offset, int count) {
+        return std::clamp(RoundHalfEven(offset / static_cast<double>(kCellSize)), 0, count - 1);
+    };
+    const bool carried = IsSet(word.Carried);
+    const int column = carried ? nearest(view.X - CellX(0), Puzzle.GridColumns) : word.Column;
+    const int row = carried ? nearest(view.Y - CellY(0), Puzzle.GridRows) : word.Row;
     std::vector<char> cells;
     const int length = down ? Puzzle.GridRows : Puzzle.GridColumns;
     for (int k = 0; k < length; ++k) {

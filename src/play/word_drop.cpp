@@ -4,6 +4,7 @@
 #include "audio/sound_effects.h"
 #include "engine/game_math.h"
 #include "platform/key_codes.h"
+#include "play/board_geometry.h"
 #include "play/list_drawing.h"
 #include "play/list_scrollbar.h"
 #include "play/score_display.h"
@@ -25,14 +26,14 @@ void SlotRect(const WordEntry& word, const DropDecision& slot, int& x, int& y, i
 
 // The word now lies in its slot (model already changed): the put-down sound, the list when it came from
 // there, the picture in its cell, the score, and a solved crossword noticed.
-void ShowPlaced(const WordEntry& word, bool fromList, bool bonus) {
+void ShowPlaced(const WordView& view, bool fromList, bool bonus) {
     PlayPutDownSample();
     if (fromList) {
         Scrollbar_Reinit();
         Draw_List();
         Draw_Scrollbar();
     }
-    MoveCarriedPicture(word.X, word.Y);
+    MoveCarriedPicture(view.X, view.Y);
     if (bonus) PlaySample(kSoundBonusFound);
     Draw_Score();
     Check_Level_Completed();
@@ -44,8 +45,8 @@ void FlyBack(bool fromList, bool refusedBonus, int sx, int sy, int sw, int sh) {
     DragSprite.RestoreBackground(BackBuffer.hDC());
     PresentSprite(DragSprite);
     if (refusedBonus) CopyToWindow(sx, sy, sw, sh);
-    const int targetX = fromList ? WordMoves.Carry.PickX : kReturnX;
-    const int targetY = fromList ? WordMoves.Carry.PickY : kReturnY;
+    const int targetX = fromList ? WordMoves.PickX : kReturnX;
+    const int targetY = fromList ? WordMoves.PickY : kReturnY;
     const int dx = RoundHalfEven((targetX - DragSprite.LastX()) / 10.0);
     const int dy = RoundHalfEven((targetY - DragSprite.LastY()) / 10.0);
     int x = DragSprite.LastX();
@@ -90,7 +91,7 @@ void ShowDrop(const WordMoveResult& dropped) {
     const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(dropped.word)];
     switch (dropped.drop.outcome) {
         case DropOutcome::Placed:
-            ShowPlaced(word, dropped.fromList, dropped.drop.bonusSlot);
+            ShowPlaced(View(dropped.word), dropped.fromList, dropped.drop.bonusSlot);
             return;
         case DropOutcome::NoFit:
             PlaySample(kSoundCannotDrop);

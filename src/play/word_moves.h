@@ -11,16 +11,18 @@
 // The carried word's index, 0 when none.
 int CarriedWord();
 // Inclusive on all four edges.
-bool PointerInWord(const WordEntry& word, float x, float y);
+bool PointerInWord(const WordView& word, float x, float y);
 
 // Pointer moved with nothing carried and no button held.
 void UpdateHighlight(float x, float y);
 // Only Words(index) highlighted (0: none), as the pointer's highlight draws it.
 void SetHighlightedWord(int index);
 
+// The drop of Words(index) where its picture lies: the cells near its corner.
+WordMove DropWhereShown(int index);
 // Applies a move to the game's model and shows it: sounds, list, board, the carried picture, the flight
 // back and the score. A pick-up shows the carried word where it lies; the pointer and the keys use
-// ApplyWordMove and ShowPickUp instead, placing the word between the two.
+// ApplyGameWordMove and ShowPickUp instead, placing the word between the two.
 WordMoveResult MakeWordMove(const WordMove& move);
 // The picture of a word just picked up, at its corner: the slot it left, the list, the sound.
 void ShowPickUp(const WordMoveResult& picked, bool turned);

@@ -1,9 +1,11 @@
 #include "play/word_pictures.h"
 
 #include "engine/flags.h"
+#include "play/board_geometry.h"
 #include "play/list_drawing.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
+#include "session/game_session.h"
 
 namespace {
 
@@ -13,10 +15,12 @@ int Code(const WordEntry& word, int k) {
 
 }  // namespace
 
-void BuildWordPicture(const WordEntry& word, bool highlighted) {
-    DragBitmap.CreateAtSize(word.Width, word.Height);
+void BuildWordPicture(int index, bool highlighted) {
+    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
+    const WordView& view = View(index);
+    DragBitmap.CreateAtSize(view.Width, view.Height);
     const bool listTiles =
-        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && DrawnAsListRow(word);
+        !IsSet(word.Vertical) && IsSet(word.InList) && !IsSet(word.Carried) && DrawnAsListRow(view);
     for (int k = 0; k < static_cast<int>(word.Text.size()); ++k) {
         const int code = Code(word, k);
         if (IsSet(word.Vertical)) {

@@ -1,6 +1,7 @@
 #include "play/word_slots.h"
 
 #include "engine/game_math.h"
+#include "play/board_geometry.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"
 #include "session/game_session.h"

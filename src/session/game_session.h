@@ -24,9 +24,3 @@ inline LevelTable& Levels = Game().Levels;
 inline LocalHallOfFameState& HallOfFame = Game().HallOfFame;
 // A number from the game's generator, 0 <= r < 1.
 inline double Rnd() { return Game().Dice.Next(); }
-
-// Board geometry of the game's model.
-inline int BoardOriginX() { return BoardOriginX(Puzzle); }
-inline int BoardOriginY() { return BoardOriginY(Puzzle); }
-inline int CellX(int column) { return CellX(Puzzle, column); }
-inline int CellY(int row) { return CellY(Puzzle, row); }

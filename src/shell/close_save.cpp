@@ -5,6 +5,7 @@
 #include "engine/saved_games.h"
 #include "engine/word_move_rules.h"
 #include "play/play_state.h"
+#include "play/word_views.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/windows/window_table.h"
@@ -25,7 +26,7 @@ bool WindowOverPlay() {
 
 // The carried word goes back exactly where it was picked up, as if it had never been, at no cost: a list
 // word to the list, a board word into its slot in the direction it had there.
-void PutCarriedWordBack() { ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::PutBack()); }
+void PutCarriedWordBack() { ApplyGameWordMove(WordMove::PutBack()); }
 
 }  // namespace
 

@@ -1,17 +1,16 @@
 #include "shell/keyboard_focus.h"
 
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "audio/announcement_texts.h"
 #include "audio/speech.h"
-#include "engine/puzzle.h"
 #include "platform/key_codes.h"
 #include "play/keyboard_word_moves.h"
-#include "play/list_scrollbar.h"
 #include "play/spoken_play.h"
-#include "play/word_moves.h"
+#include "play/word_focus.h"
 #include "render/screen_button_ids.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
@@ -26,71 +25,52 @@ KeyboardFocusState& Focus = Shell().Focus;
 // The screen the focus was last on: another screen starts at its first stop.
 int ScreenNow() { return InMenu ? 1 : InGame ? 2 : InHallOfFame ? 3 : 0; }
 
-WordEntry& Word(int index) { return Puzzle.Words[static_cast<std::size_t>(index)]; }
+bool IsWordPart(FocusPart part) { return part == FocusPart::ListWord || part == FocusPart::BoardWord; }
+WordPlace PlaceOf(FocusPart part) { return part == FocusPart::ListWord ? WordPlace::List : WordPlace::Board; }
+FocusPart PartOf(WordPlace place) {
+    return place == WordPlace::List ? FocusPart::ListWord : FocusPart::BoardWord;
+}
 
-bool IsListWord(int i) { return IsSet(Word(i).InList); }
-bool IsBoardWord(int i) { return !IsSet(Word(i).InList) && IsSet(Word(i).Shown); }
+int NextWord(FocusPart part, int index, int step) { return NextWordStop(PlaceOf(part), index, step); }
 
-bool WordsPlayable() { return InGame && !(LevelCompletedPending && !IsSet(Puzzle.Dragging)); }
-
-// The next word of the part from index in direction step (wrapping), or 0 when the part has none.
-int NextWord(FocusPart part, int index, int step) {
-    const int n = Puzzle.WordCount;
-    for (int k = 1; k <= n; ++k) {
-        const int i = ((index - 1 + step * k) % n + n) % n + 1;
-        if (part == FocusPart::ListWord ? IsListWord(i) : IsBoardWord(i)) return i;
-    }
-    return 0;
+// The screen buttons as they stand, top to bottom and left column first: the menu's Statistics stands
+// above its Hall of Fame.
+std::vector<int> ScreenButtonOrder() {
+    if (InMenu)
+        return {kMenuHowToPlay, kMenuOptions, kMenuStatistics, kMenuHallOfFame, kMenuCredits, kMenuExit};
+    std::vector<int> order(ScreenButtons.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
 }
 
 // The stops in Tab order: the list, the placed words, the game-mode buttons, the screen buttons.
 std::vector<FocusStop> Ring() {
     std::vector<FocusStop> ring;
-    if (WordsPlayable() && Puzzle.WordCount > 0) {
-        for (FocusPart part : {FocusPart::ListWord, FocusPart::BoardWord}) {
-            const int keep = Focus.At.part == part ? Focus.At.index : 0;
-            const int word = keep > 0 && keep <= Puzzle.WordCount &&
-                                     (part == FocusPart::ListWord ? IsListWord(keep) : IsBoardWord(keep))
-                                 ? keep
-                                 : NextWord(part, 0, 1);
-            if (word > 0) ring.push_back({part, word});
-        }
-    }
+    // The play screen's words first: its list, then its board.
+    const auto kept = [](FocusPart part) { return Focus.At.part == part ? Focus.At.index : 0; };
+    for (const WordStop& stop : WordStops(kept(FocusPart::ListWord), kept(FocusPart::BoardWord)))
+        ring.push_back({PartOf(stop.place), stop.word});
     // The games (only the menu has them) come before the other buttons, in the order they stand.
     for (int i = 0; i < static_cast<int>(ModeButtons.size()); ++i)
         if (ButtonReacts(ModeButtonTable(), i)) ring.push_back({FocusPart::ModeButton, i});
-    for (int i = 0; i < static_cast<int>(ScreenButtons.size()); ++i)
+    for (int i : ScreenButtonOrder())
         if (ButtonReacts(ScreenButtonTable(), i)) ring.push_back({FocusPart::ScreenButton, i});
     return ring;
 }
 
 int PlaceInRing(const std::vector<FocusStop>& ring) {
     for (std::size_t k = 0; k < ring.size(); ++k) {
-        const bool wordPart = ring[k].part == FocusPart::ListWord || ring[k].part == FocusPart::BoardWord;
-        if (ring[k].part == Focus.At.part && (wordPart || ring[k].index == Focus.At.index))
+        if (ring[k].part == Focus.At.part && (IsWordPart(ring[k].part) || ring[k].index == Focus.At.index))
             return static_cast<int>(k);
     }
     return -1;
-}
-
-// A list word scrolled out of view comes into it, as the arrows would bring it.
-void ScrollIntoView(int index) {
-    while (!IsSet(Word(index).Shown)) {
-        int firstShown = 0;
-        for (int i = 1; i <= Puzzle.WordCount && firstShown == 0; ++i)
-            if (IsListWord(i) && IsSet(Word(i).Shown)) firstShown = i;
-        const float value = ListScroll.Bar.Value;
-        Scrollbar_StepBy(firstShown == 0 || index < firstShown ? -1 : 1);
-        if (ListScroll.Bar.Value == value) return;
-    }
 }
 
 void Draw(const FocusStop& stop, bool focused) {
     switch (stop.part) {
         case FocusPart::ListWord:
         case FocusPart::BoardWord:
-            if (focused && stop.part == FocusPart::ListWord) ScrollIntoView(stop.index);
-            SetHighlightedWord(focused ? stop.index : 0);
+            ShowWordFocus({PlaceOf(stop.part), stop.index}, focused);
             break;
         case FocusPart::ScreenButton:
             ShowButtonFocus(ScreenButtonTable(), stop.index, focused);
@@ -119,7 +99,7 @@ std::string ButtonLabel(const FocusStop& stop) {
 }
 
 void Say(const FocusStop& stop) {
-    if (stop.part == FocusPart::ListWord || stop.part == FocusPart::BoardWord) {
+    if (IsWordPart(stop.part)) {
         SayWordFocus(stop.index);
     } else if (stop.part != FocusPart::None) {
         Announce(ButtonText(ButtonLabel(stop)));
@@ -144,35 +124,9 @@ bool ClickButton(FocusPart part, int index) {
     return true;
 }
 
-// Keys while a word is carried; false for keys they leave alone.
+// Keys while a word is carried; false for keys the play screen leaves alone.
 bool CarriedKey(int keyCode) {
-    switch (keyCode) {
-        case platform::kKeyLeft:
-            KeyMoveCarriedWord(-1, 0);
-            break;
-        case platform::kKeyRight:
-            KeyMoveCarriedWord(1, 0);
-            break;
-        case platform::kKeyUp:
-            KeyMoveCarriedWord(0, -1);
-            break;
-        case platform::kKeyDown:
-            KeyMoveCarriedWord(0, 1);
-            break;
-        case platform::kKeySpace:
-            // Without the focus Space turns about the pointer's letter, as it always has.
-            if (!Focus.Shown) return false;
-            KeyTurnCarriedWord();
-            break;
-        case platform::kKeyReturn:
-            KeyDropCarriedWord();
-            break;
-        case platform::kKeyEscape:
-            KeySendCarriedWordBack();
-            break;
-        default:
-            return false;
-    }
+    if (!CarriedWordKeyDown(keyCode, Focus.Shown)) return false;
     Focus.Shown = true;
     if (IsSet(Puzzle.Dragging)) {
         Focus.At = {FocusPart::None, 0};
@@ -250,7 +204,7 @@ bool KeyboardFocusKeyDown(int& keyCode, int shift) {
         return false;
     }
     const int count = static_cast<int>(ring.size());
-    const bool onWord = Focus.At.part == FocusPart::ListWord || Focus.At.part == FocusPart::BoardWord;
+    const bool onWord = IsWordPart(Focus.At.part);
     const bool back = (key == platform::kKeyTab && (shift & platform::kShiftKey) != 0) ||
                       key == platform::kKeyLeft || (!onWord && key == platform::kKeyUp);
     const bool forward = (key == platform::kKeyTab && (shift & platform::kShiftKey) == 0) ||

@@ -1,9 +1,10 @@
 #pragma once
 #include "shell/shell_state.h"
-// The keyboard focus of the main window's screens: Tab and the arrows move it between the word list, the
-// placed words and the buttons; Enter picks up or clicks what it is on; a carried word moves, turns, drops
-// and goes back by keys. The focus is drawn only after a focus key and is hidden by the next pointer move.
-// Only keys the game leaves unused otherwise are taken; the caller hands keys here only while no window
+// The keyboard focus of the main window's screens: Tab and the arrows move it between the play screen's
+// word stops (the list, the placed words) and the buttons; Enter picks up or clicks what it is on; while a
+// word is carried the keys go to the play screen. The focus is drawn only after a focus key and is hidden
+// by the next pointer move.
+// Only keys the game leaves unused otherwise are taken; the caller hands keys here only while no
 // window is open.
 
 // A key for the focus; a key used is set to 0. Returns true when a button was clicked and waits for the

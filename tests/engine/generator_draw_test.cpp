@@ -3,6 +3,7 @@
 
 #include "engine/engine_test_support.h"
 #include "engine/generator.h"
+#include "play/board_geometry.h"
 #include "play/generator_show.h"
 #include "render/graphics.h"
 #include "render/tile_cells.h"

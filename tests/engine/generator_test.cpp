@@ -272,18 +272,6 @@ TEST(Generator, OutOfRangeParametersDoNotLeaveTheGrid) {
     }
 }
 
-TEST(PuzzleModel, BoardIsCentredInTheBoardArea) {
-    TestCrossword().GridColumns = TestCrossword().GridRows = 15;
-    EXPECT_EQ(BoardOriginX(TestCrossword()), 89);
-    EXPECT_EQ(BoardOriginY(TestCrossword()), 87);
-    TestCrossword().GridColumns = TestCrossword().GridRows = 3;
-    EXPECT_EQ(BoardOriginX(TestCrossword()), 227);
-    EXPECT_EQ(BoardOriginY(TestCrossword()), 225);
-    TestCrossword().GridColumns = 8;  // Int(169.5)
-    EXPECT_EQ(BoardOriginX(TestCrossword()), 169);
-    EXPECT_EQ(CellX(TestCrossword(), 2), 169 + 46);
-}
-
 namespace {
 int Generations = 0;
 void CountGeneration() { ++Generations; }

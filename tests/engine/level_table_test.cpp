@@ -11,6 +11,7 @@
 #include "engine/levels.h"
 #include "engine/puzzle.h"
 #include "engine/random.h"
+#include "play/board_geometry.h"
 #include "play/generator_show.h"
 #include "render/fonts.h"
 #include "support/game_window.h"

@@ -56,15 +56,9 @@ PuzzleModel SampleLevel() {
         WordEntry& w = m.Words[static_cast<std::size_t>(i)];
         w.Text = texts[i];
         w.InList = (i >= 3) ? -1 : 0;
-        w.Shown = -1;
         w.Carried = (i == 4) ? -1 : 0;
-        w.X = 480 + i;
-        w.Y = 165 + 20 * i;
-        w.Width = 17 * static_cast<int32_t>(w.Text.size());
-        w.Height = 17;
-        w.GrabX = (i == 4) ? -6 : 0;
-        w.GrabY = (i == 4) ? 9 : 0;
-        w.Hovered = (i == 3) ? -1 : 0;
+        w.Column = (i <= 2) ? 2 * (i - 1) : kNoCell;
+        w.Row = (i <= 2) ? i - 1 : kNoCell;
         w.Vertical = (i == 2) ? -1 : 0;
     }
     for (int c = 0; c < 16; ++c) {
@@ -114,7 +108,7 @@ TEST_F(SavedGameTest, RecordLayoutIsHeaderWordsSolutionAndBoard) {
     // Word 0 is empty: 38 bytes of zeros, its length field included.
     const std::size_t word1 = 84 + 38;
     EXPECT_EQ(bytes.substr(word1, 7), std::string("\x05\x00", 2) + "crane");
-    EXPECT_EQ(Int32At(bytes, word1 + 7 + 6), 481) << "X after the three 16-bit flags";
+    EXPECT_EQ(Int32At(bytes, word1 + 7 + 6), 204) << "X after the three 16-bit flags: column 0 of 5";
     EXPECT_EQ(bytes.substr(word1 + 7 + 6 + 24 + 4, 2), std::string("\x00\x00", 2)) << "Vertical, across";
     // Texts total 5 + 3 + 3 + 5 letters, so the grids start at 84 + 226 * 38 + 16.
     const std::size_t solution = 84 + 226 * 38 + 16;
@@ -142,7 +136,8 @@ TEST_F(SavedGameTest, LoadRestoresTheWholeModelAndSavesTheSameBytes) {
     for (std::size_t i = 0; i < TestCrossword().Words.size(); ++i) {
         EXPECT_EQ(TestCrossword().Words[i].Text, expected.Words[i].Text);
         EXPECT_EQ(TestCrossword().Words[i].InList, expected.Words[i].InList);
-        EXPECT_EQ(TestCrossword().Words[i].GrabY, expected.Words[i].GrabY);
+        EXPECT_EQ(TestCrossword().Words[i].Column, expected.Words[i].Column);
+        EXPECT_EQ(TestCrossword().Words[i].Row, expected.Words[i].Row);
         EXPECT_EQ(TestCrossword().Words[i].Vertical, expected.Words[i].Vertical);
     }
     EXPECT_EQ(TestCrossword().Score, 12345);
@@ -224,9 +219,6 @@ TEST_F(SavedGameTest, ValuesTheGameCannotProduceRefuseTheWholeRecord) {
         {"seconds", [](PuzzleModel& m) { m.TimeSeconds = 60; }},
         {"word lengths crossed", [](PuzzleModel& m) { m.MaxWordLength = 2; }},
         {"bonus words beyond the words", [](PuzzleModel& m) { m.BonusWords = 9; }},
-        {"word width", [](PuzzleModel& m) { m.Words[2].Width = 2147483600; }},
-        {"word position", [](PuzzleModel& m) { m.Words[3].X = -2147483600; }},
-        {"grab offset", [](PuzzleModel& m) { m.Words[4].GrabY = 100000; }},
         {"flag other than -1 or 0", [](PuzzleModel& m) { m.Words[1].Carried = 1; }},
         {"stale word flag", [](PuzzleModel& m) { m.Words[200].Vertical = 5; }},
         {"holds", [](PuzzleModel& m) { m.Board.Holds(4, 3) = 7; }},
@@ -251,8 +243,12 @@ TEST_F(SavedGameTest, ValuesTheGameCannotProduceRefuseTheWholeRecord) {
         std::size_t offset;
         int32_t value;
     };
-    for (const Patch& p : {Patch{"negative minutes", 8, -1}, Patch{"score", 20, 100'000'001},
-                           Patch{"level score", 16, -1'000'001}, Patch{"bonus pool", 68, -10'000'001}}) {
+    // Words 2, 3 and 4 start at 165, 206 and 247; their numbers follow length, text and three flags.
+    for (const Patch& p :
+         {Patch{"negative minutes", 8, -1}, Patch{"score", 20, 100'000'001},
+          Patch{"level score", 16, -1'000'001}, Patch{"bonus pool", 68, -10'000'001},
+          Patch{"word width", 165 + 5 + 6 + 8, 2147483600}, Patch{"word position", 206 + 5 + 6, -2147483600},
+          Patch{"grab offset", 247 + 7 + 6 + 20, 100000}}) {
         std::string bytes = EncodeSavedGame(SampleLevel(), kTrue);
         for (std::size_t i = 0; i < 4; ++i)
             bytes[p.offset + i] = static_cast<char>(static_cast<uint32_t>(p.value) >> (8 * i));
@@ -283,7 +279,8 @@ TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
     // A 4-word level after a level of many long words: the stale texts would not fit.
     for (std::size_t i = 5; i < TestCrossword().Words.size(); ++i)
         TestCrossword().Words[i].Text = "abcdefghijklmno";
-    TestCrossword().Words[5].X = 999;
+    TestCrossword().Words[5].Column = 7;
+    TestCrossword().Words[5].Row = 0;
     ASSERT_TRUE(SaveGame(TestCrossword(), kTrue));
     ASSERT_EQ(ReadBytes(Slot("timed.dat")).size(), 13220u);
     const PuzzleModel expected = TestCrossword();
@@ -293,7 +290,7 @@ TEST_F(SavedGameTest, WordsLeftFromEarlierLevelsNeverOverflowTheRecord) {
     ASSERT_EQ(SavedGameValid, kTrue);
     for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(TestCrossword().Words[i].Text, expected.Words[i].Text);
     EXPECT_EQ(TestCrossword().Words[5].Text, "");
-    EXPECT_EQ(TestCrossword().Words[5].X, 999);
+    EXPECT_EQ(TestCrossword().Words[5].Column, 7);
     EXPECT_EQ(TestCrossword().Board.Letters.Cells, expected.Board.Letters.Cells);
 }
 
@@ -304,6 +301,76 @@ TEST_F(SavedGameTest, FailedWriteKeepsWhatWasThere) {
     EXPECT_FALSE(SaveGame(TestCrossword(), kTrue));
     EXPECT_EQ(ReadBytes(Slot("timed.dat") / "keep"), "x");
     EXPECT_EQ(FolderEntries(Slot("timed.dat").parent_path()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One word entry as earlier versions of the game wrote it, pixels and all.
+struct OldEntry {
+    std::string text;
+    int16_t inList, shown, carried;
+    int32_t x, y, width, height, grabX, grabY;
+    int16_t hovered, vertical;
+};
+
+// SampleLevel's header and grids with the given entries (the rest empty), byte for byte.
+std::string OldRecord(const std::vector<OldEntry>& entries) {
+    const PuzzleModel m = SampleLevel();
+    RecordWriter out;
+    out.Text(std::string_view(EncodeSavedGame(m, kTrue)).substr(0, 84));
+    for (std::size_t i = 0; i <= kMaxWords; ++i) {
+        const OldEntry e = i < entries.size() ? entries[i] : OldEntry{};
+        out.Int16(static_cast<int16_t>(e.text.size()));
+        out.Text(e.text);
+        for (int16_t v : {e.inList, e.shown, e.carried}) out.Int16(v);
+        for (int32_t v : {e.x, e.y, e.width, e.height, e.grabX, e.grabY}) out.Int32(v);
+        for (int16_t v : {int16_t{0}, e.hovered, e.vertical}) out.Int16(v);
+    }
+    for (const CellGrid* grid : {&m.Solution, &m.Board.Letters, &m.Board.Holds, &m.Board.BonusMarks})
+        for (int32_t cell : grid->Cells) out.Int32(cell);
+    out.Bytes.resize(kSavedGameRecordLength, '\0');
+    return out.Bytes;
+}
+
+// Grid 5 x 4: column 0 at x 204, row 0 at y 213.
+TEST(OldSavedGames, AnEarlierRecordReadsAsCellsAndWritesBackTheSameBytes) {
+    // As the game leaves them once a level is continued: placed words over their cells, the list's words
+    // placed again by the list.
+    const std::vector<OldEntry> entries = {
+        {},
+        {"crane", 0, -1, 0, 204, 213, 115, 23, 0, 0, 0, 0},
+        {"ant", 0, -1, 0, 204 + 46, 213 + 23, 23, 69, 0, 0, 0, -1},
+        {"ear", -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"zebra", -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    const std::string old = OldRecord(entries);
+    PuzzleModel m;
+    Flag valid = kFalse;
+    ASSERT_TRUE(DecodeSavedGame(old, m, valid));
+    EXPECT_EQ(std::tuple(m.Words[1].Column, m.Words[1].Row, m.Words[1].Vertical), std::tuple(0, 0, kFalse));
+    EXPECT_EQ(std::tuple(m.Words[2].Column, m.Words[2].Row, m.Words[2].Vertical), std::tuple(2, 1, kTrue));
+    EXPECT_FALSE(HasCell(m.Words[3]));
+    EXPECT_EQ(EncodeSavedGame(m, valid), old);
+}
+
+TEST(OldSavedGames, WhatOnlyTheScreenUsedIsToleratedAndDropped) {
+    // Grabs, highlights, the list's rows and a corner off by a few pixels, as a game in play leaves them.
+    const std::vector<OldEntry> entries = {
+        {},
+        {"crane", 0, -1, 0, 204 + 3, 213 - 2, 115, 23, 57, 11, -1, 0},
+        {"ant", 0, -1, 0, 204 + 46, 213 + 23, 23, 69, 11, 35, 0, -1},
+        {"ear", -1, -1, 0, 480, 165, 51, 17, 0, 0, -1, 0},
+        {"zebra", -1, 0, 0, 480, 187, 85, 17, -6, 9, 0, 0},
+    };
+    PuzzleModel m;
+    Flag valid = kFalse;
+    ASSERT_TRUE(DecodeSavedGame(OldRecord(entries), m, valid));
+    EXPECT_EQ(std::tuple(m.Words[1].Column, m.Words[1].Row), std::tuple(0, 0)) << "the nearest cell";
+    EXPECT_EQ(std::tuple(m.Words[2].Column, m.Words[2].Row), std::tuple(2, 1));
+    EXPECT_TRUE(IsSet(m.Words[3].InList));
+    EXPECT_FALSE(HasCell(m.Words[4]));
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(BonusWords, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
     ASSERT_EQ(Puzzle.Score, 10);
     Start(1);
     Step(200);
-    ASSERT_EQ(W("tow").Hovered, kTrue);
+    ASSERT_EQ(V("tow").Hovered, kTrue);
     EXPECT_TRUE(Shows(2, 0, HighlightedLetterTile('t'))) << "the word under the pointer keeps its highlight";
     window->Move(700, 560);
     Step(100 * 200 - 100);  // cat, found first, runs out at 20.15 s (tick 101)
@@ -150,7 +150,7 @@ TEST_F(BonusWords, GlowGoesOnUnderTheCarriedWord) {
     MarkSlot(4, 0, 3, true);
     Start(1);
     PickFromList("row");
-    const WordEntry& row = W("row");
+    const WordView& row = V("row");
     // Across the top glowing cell.
     window->Move(CellX(3) + 5 + row.GrabX, CellY(0) + row.GrabY);
     Step();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/game_type.h"
 #include "engine/saved_games.h"
@@ -40,6 +41,35 @@ TEST_F(PlayScreen, AGameContinuedFromTheReadersEdgeSavesAndLoadsAgain) {
     EXPECT_TRUE(IsSet(SavedGameValid)) << "the game's own save reads back";
     EXPECT_EQ(Puzzle.Score, 100'000'000);
     EXPECT_EQ(Puzzle.BonusState[1], -10'000'000);
+
+    Timers().tmrForm_Buttons.SetEnabled(false);
+    Timers().tmrForm_Scrollbars.SetEnabled(false);
+    unsetenv("XDG_DATA_HOME");
+}
+
+// The record keeps cells: a continued game shows its placed words over them, and the pointer finds them.
+TEST_F(PlayScreen, AContinuedGamesPlacedWordsAreWhereThePointerLooks) {
+    testing_support::TempDir home;
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    BindTimers();
+    UsePuzzle({"crane", "o###a", "ruled"});
+    Puzzle.GameType = kClassicGame;
+    Place("crane", 0, 0);
+    Place("ruled", 0, 2);
+    ASSERT_TRUE(SaveGame(Puzzle, kTrue));
+    WordViews.fill(WordView{});  // as in a new session: no view of the words left
+    LoadGame(Puzzle);
+    ASSERT_TRUE(IsSet(SavedGameValid));
+
+    Continue_on_Level();
+    EXPECT_EQ(std::tuple(V("ruled").X, V("ruled").Y, V("ruled").Width),
+              std::tuple(CellX(0), CellY(2), 5 * 23));
+    const int score = Puzzle.Score;
+    PickFromBoard("ruled");
+    ASSERT_TRUE(IsSet(W("ruled").Carried)) << "picked where it lies";
+    DropInCell(0, 2);
+    EXPECT_FALSE(IsSet(Puzzle.Dragging));
+    EXPECT_EQ(Puzzle.Score, score) << "back into its own slot, free";
 
     Timers().tmrForm_Buttons.SetEnabled(false);
     Timers().tmrForm_Scrollbars.SetEnabled(false);

@@ -38,11 +38,11 @@ class KeyboardPlay : public PlayScreen {
         for (int guard = 0; guard < 20 && KeyboardFocusCurrent().index != Find(text); ++guard) Key(SDLK_DOWN);
         ASSERT_EQ(KeyboardFocusCurrent().part, part);
         ASSERT_EQ(KeyboardFocusCurrent().index, Find(text));
-        ASSERT_TRUE(IsSet(W(text).Hovered)) << "the focused word is drawn highlighted";
+        ASSERT_TRUE(IsSet(V(text).Hovered)) << "the focused word is drawn highlighted";
     }
     // The carried word steps to the cell by the arrow keys.
     void CarryTo(int column, int row) {
-        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+        const WordView& word = View(CarriedWord());
         for (int guard = 0; guard < 20 && word.X != CellX(column); ++guard)
             Key(word.X < CellX(column) ? SDLK_RIGHT : SDLK_LEFT);
         for (int guard = 0; guard < 20 && word.Y != CellY(row); ++guard)
@@ -126,8 +126,8 @@ TEST_F(KeyboardPlay, AKeyDropThatDoesNotFitKeepsTheWordAndEscapeSendsItBack) {
 
     FocusWord(FocusPart::ListWord, "row");
     Key(SDLK_RETURN);
-    EXPECT_EQ(W("row").X, CellX(0)) << "it enters the grid where it first fits";
-    EXPECT_EQ(W("row").Y, CellY(2));
+    EXPECT_EQ(V("row").X, CellX(0)) << "it enters the grid where it first fits";
+    EXPECT_EQ(V("row").Y, CellY(2));
     CarryTo(0, 0);
     Key(SDLK_RETURN);
     EXPECT_EQ(CarriedWord(), Find("row")) << "r over c: still carried";
@@ -135,7 +135,7 @@ TEST_F(KeyboardPlay, AKeyDropThatDoesNotFitKeepsTheWordAndEscapeSendsItBack) {
     Key(SDLK_RIGHT, 0);
     Key(SDLK_RIGHT, 0);
     Key(SDLK_RIGHT, 0);
-    EXPECT_EQ(W("row").X, CellX(2)) << "the whole word stays on the grid";
+    EXPECT_EQ(V("row").X, CellX(2)) << "the whole word stays on the grid";
 
     Key(SDLK_ESCAPE);
     EXPECT_EQ(CarriedWord(), 0);
@@ -161,8 +161,8 @@ TEST_F(KeyboardPlay, SpaceTurnsAKeyCarriedWordAboutItsFirstLetter) {
     CarryTo(2, 2);
     Key(SDLK_SPACE);
     EXPECT_TRUE(IsSet(W("sun").Vertical));
-    EXPECT_EQ(W("sun").X, CellX(2));
-    EXPECT_EQ(W("sun").Y, CellY(0)) << "down from row 2 would leave the grid: it moves up onto it";
+    EXPECT_EQ(V("sun").X, CellX(2));
+    EXPECT_EQ(V("sun").Y, CellY(0)) << "down from row 2 would leave the grid: it moves up onto it";
     Key(SDLK_SPACE);
     EXPECT_FALSE(IsSet(W("sun").Vertical));
 }
@@ -181,7 +181,7 @@ TEST_F(KeyboardPlay, TheListFocusKeepsItsWordInView) {
         Key(SDLK_DOWN);
         const int last = KeyboardFocusCurrent().index;
         EXPECT_EQ(last, k + 2);
-        EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(last)].Shown)) << k;
+        EXPECT_TRUE(IsSet(View(last).Shown)) << k;
     }
     EXPECT_GT(ListScroll.Bar.Value, 1) << "the list scrolled down";
     Key(SDLK_DOWN);

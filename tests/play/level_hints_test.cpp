@@ -146,7 +146,7 @@ TEST_F(LevelHints, AbortStopsAfterTheCurrentCharacterAndTheWipeStillFollows) {
 TEST_F(LevelHints, CarriedWordStaysOnTopOfTheTextAndTheWipe) {
     Puzzle.LevelHint1 = "Words under a carried word";
     PickFromList("cat");
-    const WordEntry& cat = W("cat");
+    const WordView& cat = V("cat");
     ASSERT_EQ(CarriedWord(), Find("cat"));
     // The word's top-left at (150, 372): across the line at y 380.
     window->Move(150 + cat.GrabX, 372 + cat.GrabY);

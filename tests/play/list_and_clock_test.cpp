@@ -42,8 +42,8 @@ class ListScreen : public PlayScreen {
     std::string ShownRows() {
         std::string rows;
         for (int i = 1; i <= Puzzle.WordCount; ++i) {
-            const WordEntry& w = Puzzle.Words[static_cast<std::size_t>(i)];
-            if (IsSet(w.Shown) && IsSet(w.InList))
+            const WordView& w = View(i);
+            if (IsSet(w.Shown) && IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList))
                 rows += std::to_string(i) + "@" + std::to_string((w.Y - kListY) / 22) + " ";
         }
         return rows;

@@ -41,7 +41,7 @@ class MeaningBubbleTest : public PlayScreen {
     }
 
     void RestOn(const std::string& text) {
-        const WordEntry& word = W(text);
+        const WordView& word = V(text);
         window->Move(word.X + word.Width / 2, word.Y + word.Height / 2);
         Step(kMeaningRestMs + 100);
     }
@@ -49,7 +49,7 @@ class MeaningBubbleTest : public PlayScreen {
 
 TEST_F(MeaningBubbleTest, RestingOnAPlacedWordShowsItAndMovingAwayLeavesNoTrace) {
     const std::vector<platform::Pixel> before = Screen();
-    const WordEntry& cat = W("cat");
+    const WordView& cat = V("cat");
     window->Move(cat.X + cat.Width / 2, cat.Y + cat.Height / 2);
     Step(kMeaningRestMs / 2);
     EXPECT_FALSE(MeaningBubble.Shown) << "not before the pointer has rested";
@@ -99,7 +99,7 @@ TEST_F(MeaningBubbleTest, TheSettingTurnsRestingOffAndAPressTakesTheBubbleAway) 
     RestOn("row");  // a word of the list
     ASSERT_TRUE(MeaningBubble.Shown);
     EXPECT_EQ(MeaningHover.Word, Find("row"));
-    const WordEntry& row = W("row");
+    const WordView& row = V("row");
     window->Press(row.X + 2, row.Y + 2);
     Step(50);
     EXPECT_FALSE(MeaningBubble.Shown) << "picking the word up";

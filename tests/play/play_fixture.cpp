@@ -111,7 +111,7 @@ int PlayScreen::Find(const std::string& text) const {
 }
 
 void PlayScreen::PickFromList(const std::string& text, int button) {
-    const WordEntry& word = W(text);
+    const WordView& word = V(text);
     const int x = word.X + 5;
     const int y = word.Y + 5;
     window->Move(x, y);
@@ -123,9 +123,10 @@ void PlayScreen::PickFromList(const std::string& text, int button) {
 
 void PlayScreen::PickFromBoard(const std::string& text, int button) {
     // By the second letter, away from a crossing at the first.
-    const WordEntry& word = W(text);
-    const int x = word.X + (IsSet(word.Vertical) ? 5 : 28);
-    const int y = word.Y + (IsSet(word.Vertical) ? 28 : 5);
+    const WordView& word = V(text);
+    const bool down = IsSet(W(text).Vertical);
+    const int x = word.X + (down ? 5 : 28);
+    const int y = word.Y + (down ? 28 : 5);
     window->Move(x, y);
     Step();
     window->Press(x, y, SdlButton(button));
@@ -134,7 +135,7 @@ void PlayScreen::PickFromBoard(const std::string& text, int button) {
 }
 
 void PlayScreen::DropAt(int x, int y) {
-    const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+    const WordView& word = View(CarriedWord());
     const int px = x + word.GrabX;
     const int py = y + word.GrabY;
     window->Move(px, py);

@@ -10,6 +10,8 @@
 
 #include "platform/canvas.h"
 #include "platform/key_codes.h"
+#include "play/board_geometry.h"
+#include "play/play_state.h"
 #include "session/game_session.h"
 #include "support/game_window.h"
 
@@ -35,6 +37,8 @@ class PlayScreen : public ::testing::Test {
     void UsePuzzle(const std::vector<std::string>& rows);
     int Find(const std::string& text) const;
     WordEntry& W(const std::string& text) { return Puzzle.Words[static_cast<std::size_t>(Find(text))]; }
+    // How the screen shows the word.
+    WordView& V(const std::string& text) { return View(Find(text)); }
 
     // Pointer over the word's list row (highlights it), then a left click picks it up.
     void PickFromList(const std::string& text, int button = platform::kMouseLeft);

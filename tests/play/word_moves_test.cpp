@@ -65,9 +65,7 @@ TEST_F(PlayScreen, DecidingADropLeavesTheModelAlone) {
     for (const Case& c : cases) {
         WordEntry word;
         word.Text = c.text;
-        word.X = c.x;
-        word.Y = c.y;
-        const DropDecision d = DecideDrop(Puzzle, word);
+        const DropDecision d = DecideDrop(Puzzle, word, CellsNear(Puzzle, c.x, c.y));
         EXPECT_EQ(d.outcome, c.outcome) << c.text << " at " << c.x << "," << c.y;
         if (d.outcome == DropOutcome::OffGrid || d.outcome == DropOutcome::NoFit) continue;
         EXPECT_EQ(d.column, c.column) << c.text;
@@ -117,18 +115,18 @@ TEST_F(PlayScreen, FitRulesAtEdgesAndCrossings) {
 TEST_F(PlayScreen, PickCarryAndDropIntoTheGrid) {
     UsePuzzle(kSmall);
     ASSERT_EQ(Puzzle.WordCount, 5);
-    const int listY = W("cat").Y;
+    const int listY = V("cat").Y;
     PickFromList("cat");
     EXPECT_EQ(Puzzle.Dragging, kTrue);
     EXPECT_EQ(WordMoves.DropArmed, kTrue);  // the pick's own release armed the drop
-    EXPECT_EQ(W("cat").Width, 69);
-    EXPECT_EQ(W("car").Y, kListY);  // 'car' sorts first and keeps its row
+    EXPECT_EQ(V("cat").Width, 69);
+    EXPECT_EQ(V("car").Y, kListY);  // 'car' sorts first and keeps its row
     EXPECT_EQ(W("cat").InList, kTrue);
     (void)listY;
     DropInCell(0, 0);
     EXPECT_EQ(Puzzle.Dragging, kFalse);
     EXPECT_EQ(W("cat").InList, kFalse);
-    EXPECT_EQ(W("cat").X, CellX(0));
+    EXPECT_EQ(V("cat").X, CellX(0));
     EXPECT_EQ(Puzzle.WordsLeft, 4);
     EXPECT_EQ(Puzzle.Score, 10);
     EXPECT_EQ(Puzzle.Board.Letters(1, 0), 'a');
@@ -148,7 +146,7 @@ TEST_F(PlayScreen, SnapToleranceIsStrictAndColumnsComeFirst) {
     EXPECT_EQ(W("cat").InList, kTrue);
     DropAt(CellX(0) + 19, CellY(0) - 19);
     EXPECT_EQ(Puzzle.Dragging, kFalse);
-    EXPECT_EQ(W("cat").X, CellX(0));
+    EXPECT_EQ(V("cat").X, CellX(0));
 
     // (0,1) and (1,0) both fit "ab"; the column-first search takes (0,1).
     Puzzle = PuzzleModel{};
@@ -233,14 +231,14 @@ TEST_F(PlayScreen, BonusTries) {
 TEST_F(PlayScreen, TurningKeepsTheGrabbedLetterUnderThePointer) {
     UsePuzzle(kSmall);
     PickFromList("cat");
-    const WordEntry& cat = W("cat");
+    const WordView& cat = V("cat");
     window->Move(300, 300);
     Step();
-    ASSERT_EQ(cat.Vertical, kFalse);
+    ASSERT_EQ(W("cat").Vertical, kFalse);
     EXPECT_EQ((300 - cat.X) / 23, 1);  // the middle letter is under the pointer
     window->Key(SDLK_SPACE);
     Step();
-    EXPECT_EQ(cat.Vertical, kTrue);
+    EXPECT_EQ(W("cat").Vertical, kTrue);
     EXPECT_EQ(cat.Height, 69);
     EXPECT_EQ((300 - cat.Y) / 23, 1);
     EXPECT_GE(300 - cat.X, 0);
@@ -250,7 +248,7 @@ TEST_F(PlayScreen, TurningKeepsTheGrabbedLetterUnderThePointer) {
     window->Press(310, 290, 3);  // the right button turns it back
     window->Release(310, 290, 3);
     Step();
-    EXPECT_EQ(cat.Vertical, kFalse);
+    EXPECT_EQ(W("cat").Vertical, kFalse);
     EXPECT_EQ((310 - cat.X) / 23, 1);
     EXPECT_EQ((290 - cat.Y) / 23, 0);
 }

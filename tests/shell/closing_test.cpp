@@ -9,6 +9,7 @@
 
 #include "engine/game_type.h"
 #include "engine/saved_games.h"
+#include "play/play_state.h"
 #include "play/score_display.h"
 #include "play/word_moves.h"
 #include "session/form_timers.h"
@@ -39,8 +40,8 @@ class Closing : public ShellTest {
     // Picks up the first word of the list with the pointer; it stays carried.
     void PickUpAWord() {
         for (int i = 1; i <= Puzzle.WordCount; ++i) {
-            const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(i)];
-            if (!IsSet(word.InList) || !IsSet(word.Shown)) continue;
+            const WordView& word = View(i);
+            if (!IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList) || !IsSet(word.Shown)) continue;
             window_->Move(word.X + 5, word.Y + 5);
             window_->Advance(30);
             window_->Click(word.X + 5, word.Y + 5);

@@ -15,6 +15,8 @@
 #include "engine/saved_games.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "play/board_geometry.h"
+#include "play/play_state.h"
 #include "play/score_display.h"
 #include "play/word_moves.h"
 #include "render/fonts.h"
@@ -73,16 +75,15 @@ class GameFlow : public ShellTest {
     }
     int FirstListWord() {
         for (int i = 1; i <= Puzzle.WordCount; ++i)
-            if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList) &&
-                IsSet(Puzzle.Words[static_cast<std::size_t>(i)].Shown))
-                return i;
+            if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList) && IsSet(View(i).Shown)) return i;
         return 0;
     }
     // Picks the first list word and drops it into its own slot.
     void PlaceFirstWord() {
-        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(FirstListWord())];
-        const Slot slot = SolutionSlot(word.Text);
-        ASSERT_GE(slot.column, 0) << word.Text;
+        const WordView& word = View(FirstListWord());
+        const std::string& text = Puzzle.Words[static_cast<std::size_t>(FirstListWord())].Text;
+        const Slot slot = SolutionSlot(text);
+        ASSERT_GE(slot.column, 0) << text;
         window_->Move(word.X + 5, word.Y + 5);
         window_->Advance(30);
         const int button = slot.down ? 3 : 1;
@@ -90,7 +91,7 @@ class GameFlow : public ShellTest {
         window_->Release(word.X + 5, word.Y + 5, button);
         window_->Advance(300);
         ASSERT_TRUE(IsSet(Puzzle.Dragging));
-        const WordEntry& carried = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+        const WordView& carried = View(CarriedWord());
         const int x = CellX(slot.column) + carried.GrabX, y = CellY(slot.row) + carried.GrabY;
         window_->Move(x, y);
         window_->Advance(30);
@@ -109,7 +110,7 @@ class GameFlow : public ShellTest {
         window_->Key(SDLK_RETURN, slot.down ? KMOD_LSHIFT : 0);
         window_->Advance(300);
         ASSERT_TRUE(IsSet(Puzzle.Dragging));
-        const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(CarriedWord())];
+        const WordView& word = View(CarriedWord());
         for (int guard = 0; guard < 20 && word.X != CellX(slot.column); ++guard)
             Key(word.X < CellX(slot.column) ? SDLK_RIGHT : SDLK_LEFT);
         for (int guard = 0; guard < 20 && word.Y != CellY(slot.row); ++guard)

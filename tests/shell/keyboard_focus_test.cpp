@@ -11,6 +11,7 @@
 
 #include "audio/audio.h"
 #include "platform/window.h"
+#include "play/play_state.h"
 #include "render/screen_button_ids.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
@@ -77,10 +78,13 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheGameModesThenTheScreenButtonsAndWraps) {
     EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ModeButton);
     EXPECT_EQ(KeyboardFocusCurrent().index, 0) << "the first game first";
     std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2});
-    for (const FocusStop& s : Stops(FocusPart::ScreenButton, {0, 1, 2, 3, 4, 5})) expected.push_back(s);
+    // The buttons as they stand: the left column, then the right one from Statistics down, then Exit.
+    for (const FocusStop& s : Stops(FocusPart::ScreenButton, {kMenuHowToPlay, kMenuOptions, kMenuStatistics,
+                                                              kMenuHallOfFame, kMenuCredits, kMenuExit}))
+        expected.push_back(s);
     expected.push_back({FocusPart::ModeButton, 0});
     EXPECT_TRUE(Same(Walk(9), expected)) << "the games in their order, wrapping after the last button";
-    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ScreenButton, {kMenuStatistics, kMenuExit})))
+    EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ScreenButton, {kMenuExit, kMenuCredits})))
         << "Shift+Tab goes back";
     Key(SDLK_RIGHT);
     Key(SDLK_DOWN);
@@ -244,7 +248,7 @@ TEST_F(KeyboardFocus, ThePlayScreenOrderAndItsDesktopKeys) {
     ASSERT_TRUE(InGame);
     Key(SDLK_TAB);
     ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ListWord) << "a new screen starts at its first stop";
-    EXPECT_TRUE(IsSet(Puzzle.Words[static_cast<std::size_t>(KeyboardFocusCurrent().index)].Hovered));
+    EXPECT_TRUE(IsSet(View(KeyboardFocusCurrent().index).Hovered));
     std::vector<FocusStop> expected =
         Stops(FocusPart::ScreenButton, {kPlayLeaveGame, kPlayHowToPlay, kPlayOptions, kPlayPause});
     expected.push_back({FocusPart::ListWord, KeyboardFocusCurrent().index});

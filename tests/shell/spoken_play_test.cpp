@@ -14,6 +14,8 @@
 #include "engine/flags.h"
 #include "platform/audio_device.h"
 #include "platform/audio_mixer.h"
+#include "play/board_geometry.h"
+#include "play/play_state.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "shell/keyboard_focus.h"
@@ -89,12 +91,11 @@ class SpokenPlay : public ShellTest {
     // The first word of the list that the pointer can reach.
     static int ShownListWord() {
         for (int i = 1; i <= Puzzle.WordCount; ++i) {
-            const WordEntry& w = Puzzle.Words[static_cast<std::size_t>(i)];
-            if (IsSet(w.InList) && IsSet(w.Shown)) return i;
+            if (IsSet(Puzzle.Words[static_cast<std::size_t>(i)].InList) && IsSet(View(i).Shown)) return i;
         }
         return 0;
     }
-    void PickUpByPointer(const WordEntry& word) {
+    void PickUpByPointer(const WordView& word) {
         const int x = word.X + word.Width / 2;
         const int y = word.Y + word.Height / 2;
         window_->Move(x, y);
@@ -103,7 +104,7 @@ class SpokenPlay : public ShellTest {
         pointer_ = {x, y};
     }
     // Small steps, across then down, until the carried word's corner is at (x, y); returns the events sent.
-    int DragCornerTo(const WordEntry& word, int x, int y) {
+    int DragCornerTo(const WordView& word, int x, int y) {
         int events = 0;
         for (int* axis : {&pointer_.first, &pointer_.second}) {
             const int target = axis == &pointer_.first ? x + word.GrabX : y + word.GrabY;
@@ -148,7 +149,8 @@ TEST_F(SpokenPlay, LevelOneByKeysIsSaidStepByStep) {
                 std::string("carrying ") + word.Text + (slot.down ? ", down, row " : ", across, row"), 0),
             0u)
             << Last();
-        auto at = [&] { return std::pair((word.X - CellX(0)) / kCellSize, (word.Y - CellY(0)) / kCellSize); };
+        const WordView& view = View(index);
+        auto at = [&] { return std::pair((view.X - CellX(0)) / kCellSize, (view.Y - CellY(0)) / kCellSize); };
         while (at() != std::pair(slot.column, slot.row)) {
             const auto [c, r] = at();
             Key(c < slot.column   ? SDLK_RIGHT
@@ -195,12 +197,12 @@ TEST_F(SpokenPlay, PointerMovesAreSaidOncePerCell) {
     ASSERT_GT(index, 0);
     const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
 
-    PickUpByPointer(word);
+    PickUpByPointer(View(index));
     EXPECT_EQ(Last(), "carrying " + word.Text + ", across");
     ClickAt(pointer_.first, pointer_.second, 1000);
     EXPECT_EQ(Last(), word.Text + " back in the list");
 
-    PickUpByPointer(word);
+    PickUpByPointer(View(index));
     const Slot slot = SolutionSlot(word.Text);
     ASSERT_GE(slot.column, 0) << word.Text;
     if (slot.down) {
@@ -210,7 +212,7 @@ TEST_F(SpokenPlay, PointerMovesAreSaidOncePerCell) {
         EXPECT_EQ(Last(), "carrying " + word.Text + ", down") << "turned away from the grid";
     }
     const std::size_t before = Log().size();
-    const int events = DragCornerTo(word, CellX(slot.column), CellY(slot.row));
+    const int events = DragCornerTo(View(index), CellX(slot.column), CellY(slot.row));
     const std::vector<std::string> log = Log();
     const std::vector<std::string> moves(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
     ASSERT_FALSE(moves.empty());
@@ -248,9 +250,9 @@ TEST_F(SpokenPlay, PointerMovesAreSilentWithSpeakOff) {
     const int index = ShownListWord();
     ASSERT_GT(index, 0);
     const WordEntry& word = Puzzle.Words[static_cast<std::size_t>(index)];
-    PickUpByPointer(word);
+    PickUpByPointer(View(index));
     ASSERT_TRUE(IsSet(word.Carried));
-    DragCornerTo(word, CellX(0), CellY(0));
+    DragCornerTo(View(index), CellX(0), CellY(0));
     window_->Press(pointer_.first, pointer_.second, 3);
     window_->Release(pointer_.first, pointer_.second, 3);
     ClickAt(pointer_.first, pointer_.second, 1000);

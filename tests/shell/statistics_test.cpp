@@ -96,13 +96,16 @@ TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     ClickWindowButton(kButtonClose);
     EXPECT_FALSE(AnyWindowOpen());
 
-    // By keys: Shift+Tab from the first stop (the first game) wraps to Statistics, the last button.
+    // By keys: Shift+Tab from the first stop (the first game) wraps to Exit, then climbs the right column
+    // past Credits and Hall of Fame to Statistics at its top.
     testing_support::WriteBytes(
         History(), std::string(kHistoryHeader) + "\n2026-01-10T10:00:00Z,classic,1,120,120,14,95,3,1,\n");
     window_->Key(SDLK_TAB, 0);
     window_->Advance(300);
-    window_->Key(SDLK_TAB, KMOD_LSHIFT);
-    window_->Advance(300);
+    for (int k = 0; k < 4; ++k) {
+        window_->Key(SDLK_TAB, KMOD_LSHIFT);
+        window_->Advance(300);
+    }
     ASSERT_EQ(KeyboardFocusCurrent().part, FocusPart::ScreenButton);
     ASSERT_EQ(KeyboardFocusCurrent().index, kMenuStatistics);
     window_->Key(SDLK_RETURN, 0);
