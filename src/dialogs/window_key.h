@@ -22,4 +22,5 @@ enum class WindowKey {
     InternetError,
     Statistics,  // the player's history
     Notice,  // a message the game would otherwise give in a system box
+    DailyCompleted,
 };

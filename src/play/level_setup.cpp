@@ -12,6 +12,7 @@
 #include "dialogs/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
+#include "engine/puzzle_code.h"
 #include "engine/random.h"
 #include "play/game_clock.h"
 #include "play/generator_show.h"
@@ -146,8 +147,12 @@ void DrawHelpLetters() {
 void StartLevelTally() { Tally = {platform::CurrentClock().NowMs(), PlayClicks}; }
 
 int Start_New_Level() {
-    Game().Dice = Random(ClockSeed());
-    if (PlaysLevels(Puzzle.GameType)) {
+    if (PlaysPuzzleCode(Puzzle.GameType)) {
+        // The code's crossword and no other: its parameters, and every draw from its seed.
+        UseLevelParameters(Puzzle, PuzzleLevel(Game().Identity.Parameters));
+        Game().Dice = Random(Game().Identity.Parameters.Seed);
+    } else {
+        Game().Dice = Random(ClockSeed());
         UseLevelParameters(Puzzle,
                            Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
     }

@@ -2,13 +2,27 @@
 // The game being played: its crossword model and the generator its levels, sounds and default tables draw
 // from, and the word list loaded once at start-up. The engine keeps none of this itself; the game hands
 // it in. The names the game's code reads are references into it.
+#include <cstdint>
+#include <string>
+
 #include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
+
+// The crossword of a single or daily game: its code and what it holds, and for a daily its UTC date and
+// whether this attempt is practice (never the day's result).
+struct PuzzleIdentity {
+    std::string Code;
+    PuzzleParameters Parameters;
+    int64_t Day = 0;
+    bool Practice = false;
+};
 
 struct GameSession {
     PuzzleModel Puzzle;
     Random Dice;
+    PuzzleIdentity Identity;
 };
 GameSession& Game();
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "dialogs/dialog_window.h"
-#include "engine/saved_games.h"
 #include "engine/word_move_rules.h"
 #include "play/play_state.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "shell/puzzle_games.h"
 
 namespace {
 
@@ -31,5 +31,5 @@ void PutCarriedWordBack() { ApplyWordMove(Puzzle, WordMoves.Carry, WordMove::Put
 bool SaveGameOnClose() {
     if (!InGame || LevelCompletedPending || Puzzle.WordsLeft <= 0 || !WindowOverPlay()) return true;
     if (IsSet(Puzzle.Dragging)) PutCarriedWordBack();
-    return SaveGame(Puzzle, kTrue);
+    return SaveCurrentGame(kTrue);
 }

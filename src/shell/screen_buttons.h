@@ -3,10 +3,11 @@
 #include <array>
 
 #include "render/buttons.h"
+#include "render/screen_button_ids.h"
 #include "render/sprite_bitmaps.h"
 
 inline std::array<ButtonEntry, 7> ScreenButtons;
-inline std::array<ButtonEntry, 3> ModeButtons;
+inline std::array<ButtonEntry, kModeButtonCount> ModeButtons;
 // Loaded per screen.
 inline cSpriteBitmaps ScreenButtonSheet;
 inline cSpriteBitmaps ModeButtonSheet;

@@ -23,7 +23,9 @@
 #include "shell/internet_exchange.h"
 #include "shell/screen_buttons.h"
 #include "shell/screens.h"
+#include "shell/shell_state.h"
 #include "shell/shutdown.h"
+#include "shell/windows/daily_windows.h"
 #include "shell/windows/game_start.h"
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/help_windows.h"
@@ -79,10 +81,15 @@ void HandleLevelCompleted() {
     SleepMs(300);
     const LevelEnd end = SolvedLevelEnd(Puzzle);
     const LevelSummary summary = CloseSolvedLevel(Puzzle);
-    PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    PlayCompletionMusic(!PlaysLevels(Puzzle.GameType), Puzzle.Level);
+    // A full disk must not stop the game: the level ends as always, without its line.
+    Shell().LastFinish = RecordFinishedLevel(summary.TimeBonus);
     switch (end) {
         case LevelEnd::SingleGameCompleted:
             OpenSingleGameCompletedWindow(summary);
+            break;
+        case LevelEnd::DailyCompleted:
+            OpenDailyCompletedWindow();
             break;
         case LevelEnd::GameCompleted:
             OpenFinalWindow(summary);
@@ -92,8 +99,6 @@ void HandleLevelCompleted() {
             EnableMusicFade(Puzzle.Level);
             break;
     }
-    // A full disk must not stop the game: the level ends as always, without its line.
-    RecordFinishedLevel(summary.TimeBonus);
 }
 
 void HandlePlayScreenButton(int index) {

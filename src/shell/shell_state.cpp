@@ -17,4 +17,5 @@ void ShellState::Reset() {
     NoticesTaken = false;
     NoticesShown = false;
     HowToPlayPage = 1;
+    LastFinish = {};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/history_file.h"
 #include "halloffame/internet_hof.h"
 #include "render/bitmap.h"
 
@@ -112,6 +113,8 @@ struct ShellState {
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
     cBitmap DialogPicture;
+    // The history line of the crossword just solved, for its summary.
+    HistoryLine LastFinish;
 
     void Reset();
 };

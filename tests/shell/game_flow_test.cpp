@@ -34,7 +34,7 @@ using testing_support::ShellTest;
 namespace {
 
 constexpr int kLeaveX = 222, kLeaveY = 497;
-constexpr int kSingleGameX = 398, kSingleGameY = 449;
+constexpr int kSingleGameX = 398, kSingleGameY = 400;
 constexpr double kOpening = 1500;
 
 struct Slot {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "base/utc_time.h"
+#include "base/clock.h"
 #include "dialogs/dialog_kinds.h"
 #include "dialogs/dialog_window.h"
 #include "engine/game_type.h"
@@ -41,7 +41,7 @@ class Statistics : public ShellTest {
     }
     std::vector<HistoryLine> Lines() {
         std::vector<HistoryLine> lines;
-        ReadHistory(History(), platform::UtcNow(),
+        ReadHistory(History(), platform::CurrentClock().UtcSeconds(),
                     [&](const HistoryLine& line, std::string_view) { lines.push_back(line); });
         return lines;
     }

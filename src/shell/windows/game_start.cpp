@@ -2,13 +2,20 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
+
+#include "audio/speech.h"
+#include "base/utc_time.h"
+#include "dialogs/dialog_stack.h"
+#include "dialogs/window_frame.h"
+#include "engine/puzzle_code.h"
+#include "shell/puzzle_games.h"
 
 #include "dialogs/dialog_window.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
-#include "engine/random.h"
 #include "engine/saved_games.h"
 #include "play/level_setup.h"
 #include "render/fonts.h"
@@ -24,34 +31,62 @@
 
 namespace {
 
-int32_t FieldNumber(int field) {
+// Every letter and digit: a mistyped 0, 1, I, L or O reaches the decoder, which says what to type instead.
+constexpr const char* kCodeCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kCodeField = 6;
+constexpr int kFormWidth = 470;
+constexpr int kCodeMessageY = 418;
+
+std::string FieldText(int field) {
     std::string text = TextFields[0][static_cast<std::size_t>(field)].Text;
     if (!text.empty() && text.back() == '|') text.pop_back();
+    return text;
+}
+
+int32_t FieldNumber(int field) {
+    const std::string text = FieldText(field);
     return text.empty() ? 0 : static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// The custom crossword confirmed: the six fields, limited, become the level's parameters and the new
-// defaults. The field labelled rows gives the rows and the one labelled columns the columns.
+// Why a typed code was refused, in the form, in place of the last reason.
+void ShowCodeMessage(const std::string& message) {
+    ClearWindowInterior(WindowBitmaps[0].hDC(), kFormWidth, kCodeMessageY, 20);
+    Centred(message, kCodeMessageY);
+    RedrawDialogWindow(0, -1, -1);
+    Announce(message);
+}
+
+// The custom crossword confirmed. A typed code starts that very crossword, a bad one is refused with the
+// reason and nothing starts. Otherwise the six fields, limited, become the crossword's sizes and the new
+// defaults, with a fresh seed; the field labelled rows gives the rows and the one labelled columns the
+// columns.
 void StartCustomCrossword() {
-    SingleGameDefaults d{FieldNumber(0), FieldNumber(1), FieldNumber(2),
-                         FieldNumber(3), FieldNumber(4), FieldNumber(5)};
-    LimitSingleGame(d);
-    Settings.SingleDefaults = d;
+    PuzzleParameters parameters;
+    if (const std::string code = FieldText(kCodeField); !code.empty()) {
+        if (const std::string refusal = DecodePuzzleCode(code, parameters); !refusal.empty()) {
+            ShowCodeMessage(refusal);
+            return;
+        }
+    } else {
+        SingleGameDefaults d{FieldNumber(0), FieldNumber(1), FieldNumber(2),
+                             FieldNumber(3), FieldNumber(4), FieldNumber(5)};
+        LimitSingleGame(d);
+        Settings.SingleDefaults = d;
+        parameters = FreshPuzzle(d.Rows, d.Columns, d.Minimum, d.Maximum, d.Bonus, d.Help);
+    }
     CloseDialogWindow(0);
-    LevelRecord level;
-    level.GridColumns = d.Columns;
-    level.GridRows = d.Rows;
-    level.MinWordLength = d.Minimum;
-    level.MaxWordLength = d.Maximum;
-    level.BonusWords = d.Bonus;
-    level.HelpLetters = d.Help;
-    level.MaxAcrossWords = -1;
-    level.MaxDownWords = -1;
-    level.FirstAcrossRow = static_cast<int32_t>(Rnd() * 2);
-    level.FirstDownColumn = static_cast<int32_t>(Rnd() * 2);
-    UseLevelParameters(Puzzle, level);
-    Puzzle.Score = 0;
-    Start_New_Level();
+    StartSingleGame(parameters);
+}
+
+// The saved crossword's code, and for a daily its date, on the continue question.
+void PuzzleLines(const std::function<void(const std::string&, int)>& line, int y) {
+    const PuzzleIdentity& identity = Game().Identity;
+    if (Puzzle.GameType == kDailyGame) {
+        const std::string date = identity.Day > 0 ? platform::FormatUtcDate(identity.Day) : "date unknown";
+        line("Daily Crossword  " + date + (identity.Practice ? "  (practice)" : ""), y);
+    }
+    if (!identity.Code.empty()) line(PuzzleCodeLine(identity.Code), y + 25);
 }
 
 }  // namespace
@@ -80,6 +115,10 @@ void Start_Game() {
 }
 
 void Start_New_Game() {
+    if (Puzzle.GameType == kDailyGame) {
+        StartTodaysDaily();
+        return;
+    }
     if (Puzzle.GameType == kSingleGame) {
         SleepMs(300);
         OpenSingleGameWindow();
@@ -111,8 +150,10 @@ void StartNewGameCommand(int32_t command) {
 
 void OpenContinueGameWindow() {
     const bool single = Puzzle.GameType == kSingleGame;
+    const bool daily = Puzzle.GameType == kDailyGame;
     const int width = 480;
-    BuildWindow(0, width, single ? 380 : 356, TitlePicture::StartNewGame, kCommandContinue | kCommandNewGame);
+    BuildWindow(0, width, single || daily ? 405 : 356, TitlePicture::StartNewGame,
+                kCommandContinue | kCommandNewGame);
     Text("Would you like to start a new game or", 80, 100);
     Text("continue your last game?", 80, 120);
     Centred("Game data for saved game:", 165);
@@ -123,6 +164,10 @@ void OpenContinueGameWindow() {
         line("Single Game", 195);
         // Rows first, as the custom-crossword form asks them.
         line("Size  " + std::to_string(Puzzle.GridRows) + " x " + std::to_string(Puzzle.GridColumns), 220);
+        line("Score  " + std::to_string(Puzzle.Score), 245);
+        PuzzleLines(line, 245);
+    } else if (daily) {
+        PuzzleLines(line, 195);
         line("Score  " + std::to_string(Puzzle.Score), 245);
     } else {
         line("Level  " + std::to_string(Puzzle.Level), 195);
@@ -144,7 +189,7 @@ void ContinueGameCommand(int32_t command) {
 }
 
 void OpenSingleGameWindow() {
-    BuildWindow(0, 470, 466, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
+    BuildWindow(0, kFormWidth, 530, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
     Centred("Customize your own crossword.", 90);
     Lines(65, {{"Rows in crossword  (3 - 15)", 134},
                {"Columns in crossword  (3 - 15)", 174},
@@ -161,6 +206,11 @@ void OpenSingleGameWindow() {
         std::string text = std::to_string(values[i]);
         SetTextFieldText(0, field, text, false);
     }
+    // Instead of the sizes, the code of a crossword someone shared.
+    Text("or a puzzle code", 65, 378);
+    AddTextField(0, 1, 290, 374, kCodeCharacters, static_cast<int>(kPuzzleCodeLength));
+    std::string none;
+    SetTextFieldText(0, kCodeField, none, false);
     ShowKeyed(0, WindowKey::SingleGame);
 }
 

@@ -17,6 +17,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "shell/puzzle_games.h"
 #include "shell/screen_returns.h"
 #include "shell/shell_state.h"
 #include "shell/windows/game_start.h"
@@ -51,10 +52,11 @@ void LevelCompletedCommand(int32_t) {
 }
 
 void OpenSingleGameCompletedWindow(const LevelSummary& summary) {
-    BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
+    BuildWindow(0, 480, 330, TitlePicture::CrosswordSolved, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
     Centred(std::to_string(summary.TotalScore) + " / " + std::to_string(summary.MaxWordScore), 170);
+    if (!Game().Identity.Code.empty()) Centred(PuzzleCodeLine(Game().Identity.Code), 205);
     ShowKeyed(0, WindowKey::SingleGameCompleted);
 }
 
@@ -111,7 +113,7 @@ void LeaveGameCommand(int32_t command) {
     const Flag valid = command == kCommandAfterFinal ? kFalse : kTrue;
     DialogCommand = 0;
     // The leaving player is told in the game's window when the game could not be saved, never silently.
-    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
+    if (!SaveCurrentGame(valid) && valid == kTrue) {
         OpenSaveFailedWindow();
         return;
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/utc_time.h"
+#include "base/clock.h"
 #include "dialogs/dialog_window.h"
 #include "engine/history_figures.h"
 #include "engine/history_text.h"
@@ -84,7 +84,7 @@ void DrawPlots(const HistoryFigures& figures) {
 }  // namespace
 
 void OpenStatisticsWindow() {
-    const HistorySummary summary = SummariseHistory(HistoryPath(), platform::UtcNow());
+    const HistorySummary summary = SummariseHistory(HistoryPath(), platform::CurrentClock().UtcSeconds());
     const std::string none = NoFiguresText(summary);
     const std::string skipped = SkippedText(summary.Reading);
     if (!none.empty()) {

@@ -14,6 +14,7 @@
 #include "session/screen_state.h"
 #include "shell/keyboard_focus.h"
 #include "shell/shell_state.h"
+#include "shell/windows/daily_windows.h"
 
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
                  int titleY) {
@@ -36,7 +37,8 @@ std::string OpeningText(WindowKey key) {
         case WindowKey::SingleGameCompleted:
             return "crossword solved, score " + std::to_string(Puzzle.Score) + ".";
         case WindowKey::SingleGame:
-            return "Single game: choose rows, columns, word lengths, bonus words and help letters.";
+            return "Single game: choose rows, columns, word lengths, bonus words and help letters, or type a "
+                   "puzzle code.";
         case WindowKey::ContinueGame:
             return "Continue the saved game, or start a new game?";
         case WindowKey::StartNewGame:
@@ -68,6 +70,8 @@ std::string OpeningText(WindowKey key) {
             return "Statistics.";
         case WindowKey::Notice:
             return "Message: " + (Shell().Notices.empty() ? std::string() : Shell().Notices.front());
+        case WindowKey::DailyCompleted:
+            return DailyCompletedText();
         case WindowKey::None:
             break;
     }

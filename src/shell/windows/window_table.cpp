@@ -5,6 +5,7 @@
 #include "dialogs/dialog_stack.h"
 #include "engine/level_end.h"
 #include "session/game_session.h"
+#include "shell/windows/daily_windows.h"
 #include "shell/windows/game_start.h"
 #include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/help_windows.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr std::array<WindowEntry, 19> kWindows{{
+constexpr std::array<WindowEntry, 20> kWindows{{
     // A summary shows the level the rules close as it opens.
     {WindowKey::LevelCompleted, [] { OpenLevelCompletedWindow(CloseSolvedLevel(Puzzle)); },
      LevelCompletedCommand},
@@ -38,6 +39,7 @@ constexpr std::array<WindowEntry, 19> kWindows{{
     {WindowKey::Credits, OpenCreditsWindow, CreditsCommand},
     {WindowKey::Statistics, OpenStatisticsWindow, StatisticsCommand},
     {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
+    {WindowKey::DailyCompleted, OpenDailyCompletedWindow, DailyCompletedCommand},
 }};
 
 }  // namespace
