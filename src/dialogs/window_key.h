@@ -21,6 +21,6 @@ enum class WindowKey {
     Credits,
     InternetError,
     Statistics,  // the player's history
-    Notice,  // a message the game would otherwise give in a system box
+    Notice,      // a message the game would otherwise give in a system box
     DailyCompleted,
 };

@@ -28,7 +28,8 @@ std::filesystem::path SavedPuzzleTagPath(int32_t gameType) {
 
 std::string EncodeSavedPuzzleTag(const SavedPuzzleTag& tag) {
     std::string text = tag.Code + '\n';
-    if (tag.Day) text += platform::FormatUtcDate(*tag.Day) + '\n' + (tag.Practice ? "practice\n" : "result\n");
+    if (tag.Day)
+        text += platform::FormatUtcDate(*tag.Day) + '\n' + (tag.Practice ? "practice\n" : "result\n");
     return text;
 }
 
@@ -53,7 +54,8 @@ bool WriteSavedPuzzleTag(int32_t gameType, const SavedPuzzleTag& tag) {
 }
 
 std::optional<SavedPuzzleTag> ReadSavedPuzzleTag(int32_t gameType) {
-    const std::optional<std::string> text = platform::ReadWholeFile(SavedPuzzleTagPath(gameType), kMaxTagBytes);
+    const std::optional<std::string> text =
+        platform::ReadWholeFile(SavedPuzzleTagPath(gameType), kMaxTagBytes);
     if (!text || text->size() > kMaxTagBytes) return std::nullopt;
     return DecodeSavedPuzzleTag(*text);
 }

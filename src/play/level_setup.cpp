@@ -7,8 +7,8 @@
 #include "audio/announcement_texts.h"
 #include "audio/audio.h"
 #include "audio/sound_effects.h"
-#include "base/clock.h"
 #include "audio/speech.h"
+#include "base/clock.h"
 #include "dialogs/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
@@ -147,12 +147,14 @@ void DrawHelpLetters() {
 void StartLevelTally() { Tally = {platform::CurrentClock().NowMs(), PlayClicks}; }
 
 int Start_New_Level() {
-    if (PlaysPuzzleCode(Puzzle.GameType)) {
-        // The code's crossword and no other: its parameters, and every draw from its seed.
+    Game().Dice = Random(ClockSeed());
+    // A code's crossword and no other: its parameters, and every draw of the build from its own generator
+    // seeded by the code (the sounds played while it builds draw from the game's).
+    const bool coded = PlaysPuzzleCode(Puzzle.GameType);
+    Random codeDraws(Game().Identity.Parameters.Seed);
+    if (coded) {
         UseLevelParameters(Puzzle, PuzzleLevel(Game().Identity.Parameters));
-        Game().Dice = Random(Game().Identity.Parameters.Seed);
     } else {
-        Game().Dice = Random(ClockSeed());
         UseLevelParameters(Puzzle,
                            Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
     }
@@ -166,7 +168,7 @@ int Start_New_Level() {
     Scrollbar_Reinit();
     Draw_Scrollbar();
     DrawEmptyBoard();
-    if (BuildLevelCrossword(Puzzle, GameWordList(), Game().Dice, GeneratorOnBoard()) > 0)
+    if (BuildLevelCrossword(Puzzle, GameWordList(), coded ? codeDraws : Game().Dice, GeneratorOnBoard()) > 0)
         PlaySample(kSoundBonusMarked);
     if (Puzzle.HelpLetters > 0) DrawHelpLetters();
     Scrollbar_Reinit();

@@ -6,8 +6,8 @@
 #include "base/clock.h"
 #include "engine/game_type.h"
 #include "engine/puzzle.h"
-#include "session/game_session.h"
 #include "play/play_state.h"
+#include "session/game_session.h"
 
 namespace {
 

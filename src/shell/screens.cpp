@@ -70,7 +70,7 @@ void Start_Menu() {
     LayOutScreenButtons(
         std::array<ButtonPlace, 6>{{{58, 400}, {58, 465}, {567, 400}, {567, 465}, {312, 503}, {567, 335}}},
         173, 43);
-    const std::array<ButtonPlace, kModeButtonCount> modes{{{279, 253}, {279, 313}, {279, 373}, {279, 433}}};
+    const std::array<ButtonPlace, kModeButtonCount> modes{{{279, 218}, {279, 284}, {279, 350}, {279, 416}}};
     for (std::size_t i = 0; i < modes.size(); ++i) {
         ButtonEntry& b = ModeButtons[i];
         b = ButtonEntry{modes[i].x, modes[i].y, 238, 55};

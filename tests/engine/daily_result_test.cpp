@@ -25,9 +25,11 @@ TEST(DailyResult, ShareLineTellsTheResultAndNothingOfTheCrossword) {
         const char* line;
     };
     const Case cases[] = {
-        {{kDay, 480, 17, 192, 5, false}, "Korvane daily 2027-01-14 \xE2\x80\x94 480 points, 17 moves, 3:12, streak 5"},
+        {{kDay, 480, 17, 192, 5, false},
+         "Korvane daily 2027-01-14 \xE2\x80\x94 480 points, 17 moves, 3:12, streak 5"},
         {{kDay, 1, 1, 59, 1, false}, "Korvane daily 2027-01-14 \xE2\x80\x94 1 point, 1 move, 0:59, streak 1"},
-        {{kDay, 0, 0, 0, 0, false}, "Korvane daily 2027-01-14 \xE2\x80\x94 0 points, 0 moves, 0:00, streak 0"},
+        {{kDay, 0, 0, 0, 0, false},
+         "Korvane daily 2027-01-14 \xE2\x80\x94 0 points, 0 moves, 0:00, streak 0"},
         {{kDay, 730, 40, 3725, 12, false},
          "Korvane daily 2027-01-14 \xE2\x80\x94 730 points, 40 moves, 1:02:05, streak 12"},
         {{kDay + 1, 300, 9, 600, 7, true},
@@ -64,13 +66,14 @@ TEST(SavedPuzzleTag, RoundTripsAndRefusesWhatIsDamaged) {
     const std::string code = DailyCode(kDay, 7);
     const SavedPuzzleTag single{code, std::nullopt, false};
     const SavedPuzzleTag daily{code, kDay, true};
-    for (const SavedPuzzleTag& tag : {single, daily}) EXPECT_EQ(DecodeSavedPuzzleTag(EncodeSavedPuzzleTag(tag)), tag);
+    for (const SavedPuzzleTag& tag : {single, daily})
+        EXPECT_EQ(DecodeSavedPuzzleTag(EncodeSavedPuzzleTag(tag)), tag);
     EXPECT_EQ(EncodeSavedPuzzleTag(daily), code + "\n2027-01-14\npractice\n");
     std::string typo = code;
     typo[3] = typo[3] == 'A' ? 'B' : 'A';
-    for (const std::string& bad : {std::string(), code, typo + "\n", code + "\n2027-02-30\nresult\n",
-                                   code + "\n2027-01-14\n", code + "\n2027-01-14\nmaybe\n",
-                                   code + "\n2027-01-14\nresult\nmore\n"}) {
+    for (const std::string& bad :
+         {std::string(), code, typo + "\n", code + "\n2027-02-30\nresult\n", code + "\n2027-01-14\n",
+          code + "\n2027-01-14\nmaybe\n", code + "\n2027-01-14\nresult\nmore\n"}) {
         EXPECT_FALSE(DecodeSavedPuzzleTag(bad).has_value()) << bad;
     }
 }

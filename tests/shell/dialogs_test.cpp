@@ -229,7 +229,7 @@ TEST_F(Dialogs, ARightClickNeverArmsAButton) {
     window_->Press(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Release(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Advance(300);
-    ClickAt(400, 230, kOpening);  // a left click on nothing
+    ClickAt(150, 300, kOpening);  // a left click on nothing
     EXPECT_FALSE(AnyDialogOpen());
     EXPECT_TRUE(InMenu);
 }

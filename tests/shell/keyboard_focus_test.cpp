@@ -76,10 +76,10 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheGameModesThenTheScreenButtonsAndWraps) {
     EXPECT_TRUE(KeyboardFocusShown());
     EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ModeButton);
     EXPECT_EQ(KeyboardFocusCurrent().index, 0) << "the first game first";
-    std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2});
+    std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2, 3});
     for (const FocusStop& s : Stops(FocusPart::ScreenButton, {0, 1, 2, 3, 4, 5})) expected.push_back(s);
     expected.push_back({FocusPart::ModeButton, 0});
-    EXPECT_TRUE(Same(Walk(9), expected)) << "the games in their order, wrapping after the last button";
+    EXPECT_TRUE(Same(Walk(10), expected)) << "the games in their order, wrapping after the last button";
     EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ScreenButton, {kMenuStatistics, kMenuExit})))
         << "Shift+Tab goes back";
     Key(SDLK_RIGHT);

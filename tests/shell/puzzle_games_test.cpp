@@ -2,10 +2,11 @@
 // code builds, a typed code starts that crossword and a bad one only its reason, the code survives leaving
 // and continuing; the daily is the date's crossword, counts once a date, continues as practice after
 // midnight, and its streak runs across UTC midnight on the virtual clock.
+#include "shell/puzzle_games.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "dialogs/dialog_window.h"
 #include "engine/daily_puzzle.h"
 #include "engine/daily_result.h"
+#include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/history_file.h"
 #include "engine/saved_games.h"
@@ -27,7 +29,6 @@
 #include "session/form_timers.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
-#include "shell/puzzle_games.h"
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
@@ -65,8 +66,9 @@ class PuzzleGames : public ShellTest {
         ClickDialogButton(kButtonLeaveGame, 5000);
         ASSERT_TRUE(InMenu);
     }
-    bool ShowsCentred(const std::string& text, int width, int y) const {
-        return WindowShowsText(text, static_cast<int>(std::lround((width - MeasureText(text, 0)) / 2.0)), y);
+    // The window's text is centred across its width, then moved by shift.
+    bool ShowsCentred(const std::string& text, int width, int y, int shift = 0) const {
+        return WindowShowsText(text, RoundHalfEven((width - MeasureText(text, 0)) / 2.0) + shift, y);
     }
     // Moves the virtual clock's UTC reading to day and second of day, its milliseconds running on.
     static void SetUtc(int64_t day, int64_t secondOfDay) {
@@ -92,12 +94,17 @@ void ExpectTheCrosswordOf(const PuzzleParameters& parameters, int32_t gameType) 
         for (int c = 0; c < expected.GridColumns; ++c) {
             EXPECT_EQ(Puzzle.Solution(c, r), expected.Solution(c, r)) << c << "," << r;
             EXPECT_EQ(Puzzle.Board.Letters(c, r), expected.Board.Letters(c, r)) << c << "," << r;
-            EXPECT_EQ(Puzzle.Board.BonusMarks(c, r), expected.Board.BonusMarks(c, r)) << c << "," << r;
+            // A bonus word's glow may have run out since the start.
+            if (Puzzle.Board.BonusMarks(c, r) != 0) {
+                EXPECT_EQ(Puzzle.Board.BonusMarks(c, r), expected.Board.BonusMarks(c, r)) << c << "," << r;
+            }
         }
     }
+    EXPECT_EQ(Puzzle.BonusState[0], expected.BonusState[0]);
     ASSERT_EQ(Puzzle.WordCount, expected.WordCount);
     for (int i = 1; i <= expected.WordCount; ++i)
-        EXPECT_EQ(Puzzle.Words[static_cast<std::size_t>(i)].Text, expected.Words[static_cast<std::size_t>(i)].Text);
+        EXPECT_EQ(Puzzle.Words[static_cast<std::size_t>(i)].Text,
+                  expected.Words[static_cast<std::size_t>(i)].Text);
 }
 
 TEST_F(PuzzleGames, ASingleGameIsTheCrosswordOfItsFreshCode) {
@@ -132,7 +139,10 @@ TEST_F(PuzzleGames, ATypedCodeStartsThatCrosswordAndABadOneOnlyItsReason) {
     PuzzleParameters ignored;
     const std::string reason = DecodePuzzleCode(typo, ignored);
     ASSERT_FALSE(reason.empty());
-    EXPECT_TRUE(ShowsCentred(reason, 470, 418));
+    const std::size_t colon = reason.find(": ");
+    EXPECT_TRUE(ShowsCentred(reason, 470, 412) || (ShowsCentred(reason.substr(0, colon + 1), 470, 412) &&
+                                                   ShowsCentred(reason.substr(colon + 2), 470, 434)));
+    EXPECT_TRUE(IsSet(field.Focused)) << "the code stays to be put right";
     EXPECT_EQ(Puzzle.WordCount, 0);
 
     // By keys: the Tab ring reaches the field from the first one, the good code replaces the bad.
@@ -159,9 +169,7 @@ TEST_F(PuzzleGames, TheCodeSurvivesLeavingAndContinuing) {
     ClickMode(kModeSingle);
     ASSERT_EQ(CurrentDialog, WindowKey::ContinueGame);
     EXPECT_EQ(Game().Identity.Code, code);
-    EXPECT_TRUE(WindowShowsText(PuzzleCodeLine(code),
-                                static_cast<int>(std::lround((480 - MeasureText(PuzzleCodeLine(code), 0)) / 2.0)) - 5,
-                                270));
+    EXPECT_TRUE(ShowsCentred(PuzzleCodeLine(code), 480, 270, -5)) << "the continue question shows it";
     ClickDialogButton(kButtonContinue, 8000);
     SolveLevel();
     ASSERT_EQ(CurrentDialog, WindowKey::SingleGameCompleted);
@@ -241,7 +249,7 @@ TEST_F(PuzzleGames, ADailyLeftBeforeMidnightContinuesAsPractice) {
 TEST_F(PuzzleGames, TheStreakRunsAcrossUtcMidnight) {
     StartGame();
     const int64_t day = 20832;
-    HistoryLine before{(day - 1) * kSecondsPerDay + 600, HistoryGame::Daily, 1, 300, 300, 9, 200, 2, 1,
+    HistoryLine before{(day - 1) * kSecondsPerDay + 600,       HistoryGame::Daily, 1, 300, 300, 9, 200, 2, 1,
                        DailyCode(day - 1, GameWordList().Hash)};
     ASSERT_TRUE(AppendHistoryLine(DataDir() / "history.csv", before));
     SetUtc(day, kSecondsPerDay - 60);

@@ -14,8 +14,8 @@
 #include "audio/audio.h"
 #include "engine/flags.h"
 #include "platform/message_box.h"
-#include "shell/ini_store.h"
 #include "play/play_state.h"
+#include "shell/ini_store.h"
 #include "support/game_window.h"
 
 namespace {

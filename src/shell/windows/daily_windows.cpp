@@ -41,7 +41,8 @@ std::string DayTitle() {
 
 DailyShare ShareOfLastFinish(const Streak& streak) {
     const HistoryLine& line = Shell().LastFinish;
-    return {Game().Identity.Day, line.Score, line.Moves, line.Seconds, streak.Current, Game().Identity.Practice};
+    return {Game().Identity.Day, line.Score,     line.Moves,
+            line.Seconds,        streak.Current, Game().Identity.Practice};
 }
 
 void ShowStatus(const std::string& text) {
@@ -58,12 +59,6 @@ void CopyShareLine() {
 
 }  // namespace
 
-std::string DailyCompletedText() {
-    const HistoryLine& line = Shell().LastFinish;
-    return DayTitle() + " solved, score " + std::to_string(line.Score) + ", " + std::to_string(line.Moves) +
-           " moves, time " + FormatPlayTime(line.Seconds) + ".";
-}
-
 void OpenDailyCompletedWindow() {
     const HistoryLine& line = Shell().LastFinish;
     const Streak streak = ReadStreak();
@@ -73,7 +68,8 @@ void OpenDailyCompletedWindow() {
     SummaryLine("Moves", std::to_string(line.Moves), 155);
     SummaryLine("Time", FormatPlayTime(line.Seconds), 180);
     SummaryLine("Hints used", std::to_string(line.Hints), 205);
-    SummaryLine("Streak", std::to_string(streak.Current) + " (best " + std::to_string(streak.Best) + ")", 230);
+    SummaryLine("Streak", std::to_string(streak.Current) + " (best " + std::to_string(streak.Best) + ")",
+                230);
     Centred(PuzzleCodeLine(Game().Identity.Code), 270);
     if (Game().Identity.Practice) Centred("Practice: this game is not your result of the day.", 295);
     ShowKeyed(0, WindowKey::DailyCompleted, kButtonOk);

@@ -8,14 +8,12 @@
 #include "audio/speech.h"
 #include "base/utc_time.h"
 #include "dialogs/dialog_stack.h"
-#include "dialogs/window_frame.h"
-#include "engine/puzzle_code.h"
-#include "shell/puzzle_games.h"
-
 #include "dialogs/dialog_window.h"
+#include "dialogs/window_frame.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
+#include "engine/puzzle_code.h"
 #include "engine/saved_games.h"
 #include "play/level_setup.h"
 #include "render/fonts.h"
@@ -24,6 +22,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "shell/puzzle_games.h"
 #include "shell/screen_returns.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
@@ -32,11 +31,10 @@
 namespace {
 
 // Every letter and digit: a mistyped 0, 1, I, L or O reaches the decoder, which says what to type instead.
-constexpr const char* kCodeCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char* kCodeCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kCodeField = 6;
 constexpr int kFormWidth = 470;
-constexpr int kCodeMessageY = 418;
+constexpr int kCodeMessageY = 412;
 
 std::string FieldText(int field) {
     std::string text = TextFields[0][static_cast<std::size_t>(field)].Text;
@@ -49,10 +47,21 @@ int32_t FieldNumber(int field) {
     return text.empty() ? 0 : static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// Why a typed code was refused, in the form, in place of the last reason.
+// Why a typed code was refused, in the form, in place of the last reason; a long one on two lines, broken
+// after its colon.
 void ShowCodeMessage(const std::string& message) {
-    ClearWindowInterior(WindowBitmaps[0].hDC(), kFormWidth, kCodeMessageY, 20);
-    Centred(message, kCodeMessageY);
+    ClearWindowInterior(WindowBitmaps[0].hDC(), kFormWidth, kCodeMessageY, 44);
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos || MeasureText(message, 0) <= kFormWidth - 60) {
+        Centred(message, kCodeMessageY);
+    } else {
+        Centred(message.substr(0, colon + 1), kCodeMessageY);
+        Centred(message.substr(colon + 2), kCodeMessageY + 22);
+    }
+    // The code stays in its field, focused, to be put right.
+    TextFields[0][kCodeField].Focused = kTrue;
+    std::string code = FieldText(kCodeField);
+    SetTextFieldText(0, kCodeField, code, false);
     RedrawDialogWindow(0, -1, -1);
     Announce(message);
 }
@@ -189,7 +198,7 @@ void ContinueGameCommand(int32_t command) {
 }
 
 void OpenSingleGameWindow() {
-    BuildWindow(0, kFormWidth, 530, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
+    BuildWindow(0, kFormWidth, 550, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
     Centred("Customize your own crossword.", 90);
     Lines(65, {{"Rows in crossword  (3 - 15)", 134},
                {"Columns in crossword  (3 - 15)", 174},
@@ -208,7 +217,7 @@ void OpenSingleGameWindow() {
     }
     // Instead of the sizes, the code of a crossword someone shared.
     Text("or a puzzle code", 65, 378);
-    AddTextField(0, 1, 290, 374, kCodeCharacters, static_cast<int>(kPuzzleCodeLength));
+    AddTextField(0, 1, 272, 374, kCodeCharacters, static_cast<int>(kPuzzleCodeLength));
     std::string none;
     SetTextFieldText(0, kCodeField, none, false);
     ShowKeyed(0, WindowKey::SingleGame);

@@ -14,7 +14,6 @@
 #include "session/screen_state.h"
 #include "shell/keyboard_focus.h"
 #include "shell/shell_state.h"
-#include "shell/windows/daily_windows.h"
 
 void BuildWindow(int slot, int width, int height, TitlePicture title, int32_t buttons, int buttonsY,
                  int titleY) {
@@ -71,7 +70,8 @@ std::string OpeningText(WindowKey key) {
         case WindowKey::Notice:
             return "Message: " + (Shell().Notices.empty() ? std::string() : Shell().Notices.front());
         case WindowKey::DailyCompleted:
-            return DailyCompletedText();
+            return std::string(Game().Identity.Practice ? "practice " : "") +
+                   "daily crossword solved, score " + std::to_string(Puzzle.Score) + ".";
         case WindowKey::None:
             break;
     }
