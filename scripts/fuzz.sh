@@ -15,7 +15,7 @@ runs="${FUZZ_RUNS:--1}"
 seed="${FUZZ_SEED:-0}"  # 0: a new seed each run
 timeout="${FUZZ_TIMEOUT:-5}"
 build="${KORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
-all_readers=(saved_game hall_of_fame level_file pattern_cache word_list meanings history settings font_widths bitmap wav internet_hof
+all_readers=(saved_game hall_of_fame level_file pattern_cache word_list meanings history settings font_widths bitmap wav internet_hof daily_table
     continued_game http_request)
 read -r -a readers <<<"${FUZZ_READERS:-${all_readers[*]}}"
 for reader in "${readers[@]}"; do

@@ -20,6 +20,8 @@ int ToWin1252(char32_t cp) {
     return -1;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -32,8 +34,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-}  // namespace
 
 std::string Utf8ToWin1252(std::string_view utf8, char replacement) {
     std::string out;

@@ -39,4 +39,34 @@ inline constexpr int kLinesPerEntry = 6;
 inline constexpr std::size_t kNameLength = 20;
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// The daily crossword's table: one result per name and UTC date, posted as a form of these fields and
+// read back as JSON from kDailyTablePrefix + "YYYY-MM-DD" + kDailyTableSuffix, optionally with
+// "?" kDailyNameQuery "=" + the form-encoded name to learn that name's place too.
+inline constexpr std::string_view kDailyUploadPath = "/korvane/daily";
+inline constexpr std::string_view kDailyTablePrefix = "/korvane/daily/";
+inline constexpr std::string_view kDailyTableSuffix = ".json";
+inline constexpr std::string_view kDailyNameQuery = "name";
+enum DailyFormField {
+    kDailyDateField,
+    kDailyNameField,
+    kDailyScoreField,
+    kDailyMovesField,
+    kDailySecondsField,
+    kDailyCodeField,
+    kDailyFormFieldCount
+};
+inline constexpr std::array<std::string_view, kDailyFormFieldCount> kDailyFormFieldNames = {
+    "date", "name", "score", "moves", "seconds", "code"};
+// The date as YYYY-MM-DD.
+inline constexpr std::size_t kDailyDateLength = 10;
+// The table's JSON holds the best kPlaces entries and "own" (null, or the asked name's entry), keys in
+// this order: {"date": "...", "players": N, "entries": [ENTRY, ...], "own": ENTRY or null}, where an ENTRY
+// is {"place": N, "name": "...", "score": N, "moves": N, "seconds": N}. Names are UTF-8.
+enum DailyTableKey { kDailyDateKey, kDailyPlayersKey, kDailyEntriesKey, kDailyOwnKey, kDailyTableKeyCount };
+inline constexpr std::array<std::string_view, kDailyTableKeyCount> kDailyTableKeys = {"date", "players",
+                                                                                      "entries", "own"};
+enum DailyEntryKey { kPlaceKey, kEntryNameKey, kEntryScoreKey, kMovesKey, kSecondsKey, kDailyEntryKeyCount };
+inline constexpr std::array<std::string_view, kDailyEntryKeyCount> kDailyEntryKeys = {
+    "place", "name", "score", "moves", "seconds"};
+
 }  // namespace hof_protocol

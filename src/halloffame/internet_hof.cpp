@@ -42,11 +42,6 @@ std::string Encode(std::string_view text, bool keepSeparators) {
     return out;
 }
 
-std::string Url(std::string_view host, std::string_view path) {
-    while (!host.empty() && host.back() == '/') host.remove_suffix(1);
-    return std::string(host) + std::string(path);
-}
-
 // The text up to the next CR LF (or the end), moving pos past it; empty once the text is used up.
 std::string_view NextLine(std::string_view text, std::size_t& pos) {
     if (pos >= text.size()) return {};
@@ -68,20 +63,31 @@ void ReadNumber(std::string_view line, int32_t& field) {
 
 std::string UrlEncode(std::string_view text) { return Encode(Trim(text), true); }
 
+std::string FormEncode(std::string_view value) { return Encode(value, false); }
+
+std::string ServerUrl(std::string_view host, std::string_view path) {
+    while (!host.empty() && host.back() == '/') host.remove_suffix(1);
+    return std::string(host) + std::string(path);
+}
+
 std::string HofUploadBody(std::string_view name, int32_t score, int32_t gameType, int32_t level) {
     using namespace hof_protocol;
     std::array<std::string, kFormFieldCount> values;
-    values[kNameField] = Encode(name, false);
+    values[kNameField] = FormEncode(name);
     values[kScoreField] = std::to_string(score);
-    values[kCodeField] = Encode(HofCheckValue(score) + std::string(kCodeSuffix), false);
+    values[kCodeField] = FormEncode(HofCheckValue(score) + std::string(kCodeSuffix));
     values[kGameTypeField] = std::to_string(gameType);
     values[kLevelField] = std::to_string(level);
+    return JoinForm(kFormFieldNames, values);
+}
+
+std::string JoinForm(std::span<const std::string_view> names, std::span<const std::string> encodedValues) {
     std::string body;
-    for (std::size_t field = 0; field < kFormFieldCount; ++field) {
+    for (std::size_t field = 0; field < names.size() && field < encodedValues.size(); ++field) {
         if (field > 0) body += '&';
-        body += kFormFieldNames[field];
+        body += names[field];
         body += '=';
-        body += values[field];
+        body += encodedValues[field];
     }
     return body;
 }
@@ -107,7 +113,7 @@ bool ParseHallOfFameText(std::string_view text, HallOfFameTables& tables) {
 bool PostForm(std::string_view host, std::string_view path, const std::string& body,
               const platform::HttpLimits& limits) {
     platform::HttpRequest request;
-    request.Url = Url(host, path);
+    request.Url = ServerUrl(host, path);
     request.Method = "POST";
     request.Body = body;
     request.ContentType = "application/x-www-form-urlencoded";
@@ -118,7 +124,7 @@ bool PostForm(std::string_view host, std::string_view path, const std::string& b
 
 bool FetchHallOfFame(std::string_view host, std::string_view path, const platform::HttpLimits& limits) {
     platform::HttpRequest request;
-    request.Url = Url(host, path);
+    request.Url = ServerUrl(host, path);
     // A different body every time keeps caches from answering in the server's place.
     request.Body = UrlEncode(hof_protocol::kCacheBreaker +
                              std::to_string(static_cast<int64_t>(std::floor(Rnd() * 999999999.0))));

@@ -2,6 +2,7 @@
 // The Internet hall of fame: a result is posted to the server after a game, and the server's two tables
 // are fetched for the hall-of-fame screen. Both exchanges report only true or false.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,15 @@ inline HallOfFameTables InternetHallOfFame{};
 // Trims leading and trailing spaces, then: a space becomes "+", letters, digits, "&", "/" and "=" stay,
 // every other byte becomes "%" and two upper-case hexadecimal digits.
 std::string UrlEncode(std::string_view text);
+
+// One form value: as UrlEncode, but "&", "/" and "=" are escaped too and nothing is trimmed.
+std::string FormEncode(std::string_view value);
+
+// name=value pairs joined by "&", in the order given; the values are encoded already.
+std::string JoinForm(std::span<const std::string_view> names, std::span<const std::string> encodedValues);
+
+// host (a base URL, trailing slashes ignored) followed by path.
+std::string ServerUrl(std::string_view host, std::string_view path);
 
 // The upload form: name=...&score=...&code=<check value>1&gametype=...&level=..., each value encoded on
 // its own so that "&" or "=" in a name stays inside the name.

@@ -183,6 +183,7 @@ bool Exchange(const HttpRequest& request, HttpResponse& response, const HttpLimi
         response.Error = errorText[0] != '\0' ? errorText : Curl()->easy_strerror(result);
     } else if (response.Status < 200 || response.Status > 299) {
         response.Error = "HTTP status " + std::to_string(response.Status);
+        if (response.Status >= 400 && response.Status <= 499) response.Refusal = std::move(response.Body);
     }
     if (!response.Error.empty()) {
         response.Body.clear();

@@ -29,6 +29,8 @@ struct HttpResponse {
     std::string Body;
     // Why the exchange failed; empty on success.
     std::string Error;
+    // The body of a whole 4xx answer (Body stays empty then): the server's reason, for the player.
+    std::string Refusal;
 };
 
 // True when a whole answer with a 2xx status arrived within the limits. Redirects are not followed and

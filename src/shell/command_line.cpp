@@ -7,12 +7,14 @@
 #include "korvane_version.h"
 #include "shell/define_word.h"
 #include "shell/history_commands.h"
+#include "shell/puzzle_commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: korvane [--fullscreen | --windowed] [--scale N] [--define WORD] [--stats]\n"
-    "               [--export-history FILE] [--help] [--version]\n";
+    "               [--export-history FILE] [--print-daily YYYY-MM-DD] [--print-puzzle CODE]\n"
+    "               [--help] [--version]\n";
 
 constexpr const char* kHelp =
     "Korvane, a crossword game.\n"
@@ -24,6 +26,10 @@ constexpr const char* kHelp =
     "  --stats        print the statistics of your finished levels and exit\n"
     "  --export-history FILE\n"
     "                 write a copy of your history (its valid lines) to FILE and exit\n"
+    "  --print-daily YYYY-MM-DD\n"
+    "                 print the daily crossword of that UTC date as it starts, and exit\n"
+    "  --print-puzzle CODE\n"
+    "                 print the crossword of a puzzle code as it starts, and exit\n"
     "  --version      print the version and exit\n"
     "  --help         print this help and exit\n"
     "\n"
@@ -35,6 +41,22 @@ bool ParseScale(std::string_view text, int32_t& scale) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, scale);
     return ec == std::errc() && ptr == end && scale >= 0 && scale <= kMaxScale;
+}
+
+// "--name VALUE" or "--name=VALUE" at args[i] (i moves past VALUE): true and value set when it is one
+// of them, whether or not a value came (an empty value then).
+bool OptionValue(std::span<const std::string_view> args, std::size_t& i, std::string_view name,
+                 std::string& value) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        value = i + 1 < args.size() ? std::string(args[++i]) : std::string();
+        return true;
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    return false;
 }
 
 CommandLine Bad(std::string problem) {
@@ -51,6 +73,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     bool help = false;
     bool version = false;
     bool stats = false;
+    CommandLineAction printAction = CommandLineAction::Start;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -71,17 +94,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (!ParseScale(value, scale))
                 return Bad("--scale takes 0 to 4, not '" + std::string(value) + "'");
             result.Display.WindowScale = scale;
-        } else if (arg == "--define" || arg.starts_with("--define=")) {
-            if (arg == "--define" && i + 1 == args.size()) return Bad("--define needs a word");
-            result.Word = arg == "--define" ? args[++i] : arg.substr(9);
+        } else if (OptionValue(args, i, "--define", result.Word)) {
             if (result.Word.empty()) return Bad("--define needs a word");
         } else if (arg == "--stats") {
             stats = true;
-        } else if (arg == "--export-history" || arg.starts_with("--export-history=")) {
-            if (arg == "--export-history" && i + 1 == args.size())
-                return Bad("--export-history needs a file");
-            result.File = arg == "--export-history" ? args[++i] : arg.substr(17);
+        } else if (OptionValue(args, i, "--export-history", result.File)) {
             if (result.File.empty()) return Bad("--export-history needs a file");
+        } else if (OptionValue(args, i, "--print-daily", result.Puzzle)) {
+            if (result.Puzzle.empty()) return Bad("--print-daily needs a date");
+            printAction = CommandLineAction::PrintDaily;
+        } else if (OptionValue(args, i, "--print-puzzle", result.Puzzle)) {
+            if (result.Puzzle.empty()) return Bad("--print-puzzle needs a code");
+            printAction = CommandLineAction::PrintPuzzle;
         } else {
             return Bad("unknown option '" + std::string(arg) + "'");
         }
@@ -92,6 +116,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         result.Action = CommandLineAction::ShowVersion;
     } else if (!result.Word.empty()) {
         result.Action = CommandLineAction::Define;
+    } else if (printAction != CommandLineAction::Start) {
+        result.Action = printAction;
     } else if (!result.File.empty()) {
         result.Action = CommandLineAction::ExportHistory;
     } else if (stats) {
@@ -121,6 +147,10 @@ int ReportCommandLine(const CommandLine& commandLine, std::ostream& out, std::os
             return PrintHistoryStats(out);
         case CommandLineAction::ExportHistory:
             return ExportHistory(commandLine.File, err);
+        case CommandLineAction::PrintDaily:
+            return PrintDailyPuzzle(commandLine.Puzzle, out, err);
+        case CommandLineAction::PrintPuzzle:
+            return PrintPuzzle(commandLine.Puzzle, out, err);
         case CommandLineAction::BadUsage:
             err << "korvane: " << commandLine.Problem << '\n' << kUsage << "Try 'korvane --help' for more.\n";
             return 2;

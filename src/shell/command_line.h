@@ -1,7 +1,7 @@
 #pragma once
 // The program's options: start the game (with display choices that hold for this run only, leaving the
 // stored settings alone), or only print the help, the version, a word's meaning or the player's statistics,
-// or export the player's history.
+// print a crossword by its date or code, or export the player's history.
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -9,7 +9,17 @@
 
 #include "shell/display.h"
 
-enum class CommandLineAction { Start, ShowHelp, ShowVersion, Define, Stats, ExportHistory, BadUsage };
+enum class CommandLineAction {
+    Start,
+    ShowHelp,
+    ShowVersion,
+    Define,
+    Stats,
+    ExportHistory,
+    PrintDaily,
+    PrintPuzzle,
+    BadUsage
+};
 
 struct CommandLine {
     CommandLineAction Action = CommandLineAction::Start;
@@ -17,6 +27,7 @@ struct CommandLine {
     std::string Problem;  // what was wrong, for BadUsage
     std::string Word;     // for Define
     std::string File;     // for ExportHistory
+    std::string Puzzle;   // the date for PrintDaily, the code for PrintPuzzle
 };
 
 // The arguments after the program's name.

@@ -8,7 +8,9 @@
 
 #include "base/utc_time.h"
 #include "engine/daily_puzzle.h"
+#include "engine/word_list_hash.h"
 #include "engine_test_support.h"
+#include "puzzle_digests.h"
 
 namespace {
 
@@ -149,6 +151,20 @@ TEST_F(PuzzleCrosswordTest, TheDailyCodeComesFromTheDateAndTheWordListAlone) {
     const PuzzleModel daily = PuzzleCrossword(List(), p);
     EXPECT_GT(daily.WordCount, 8);
     EXPECT_EQ(daily.BonusWords, 2);
+}
+
+TEST_F(PuzzleCrosswordTest, EveryBuildPrintsTheSameBytesForADateOrACode) {
+    for (const engine_test::PuzzleDigest& expected : engine_test::kPuzzleDigests) {
+        SCOPED_TRACE(expected.Input);
+        PuzzleParameters p;
+        if (expected.Daily) {
+            p = DailyParameters(*platform::ParseUtcDate(expected.Input), List().Hash);
+        } else {
+            ASSERT_EQ(DecodePuzzleCode(expected.Input, p), "");
+        }
+        ASSERT_EQ(EncodePuzzleCode(p), expected.Code);
+        EXPECT_EQ(Fnv1a64(PuzzleText(PuzzleCrossword(List(), p), expected.Code)), expected.Digest);
+    }
 }
 
 TEST(CalendarDate, OnlyRealDatesInTheirOneForm) {

@@ -59,6 +59,10 @@ TEST(CommandLine, OptionsTable) {
         {{"--export-history"}, A::BadUsage, std::nullopt, std::nullopt},
         {{"--export-history="}, A::BadUsage, std::nullopt, std::nullopt},
         {{"--stats=yes"}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--print-daily", "2027-01-14"}, A::PrintDaily, std::nullopt, std::nullopt},
+        {{"--print-puzzle=94DZNQKH2ZWZ", "--stats"}, A::PrintPuzzle, std::nullopt, std::nullopt},
+        {{"--print-puzzle"}, A::BadUsage, std::nullopt, std::nullopt},
+        {{"--print-daily="}, A::BadUsage, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string shown;

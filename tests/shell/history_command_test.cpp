@@ -1,19 +1,18 @@
 // `korvane --stats` and `korvane --export-history FILE` end to end: the real binary on a history with
 // good and bad lines, and the exports that must fail.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "halloffame/test_files.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ProgramRun;
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
@@ -27,25 +26,12 @@ const std::string kBad =
     "2999-01-01T00:00:00Z,classic,3,300,50,9,9,0,0,\n"
     "garbage\n";
 
-struct ProgramRun {
-    int Status = -1;
-    std::string Output;  // standard output and standard error together
-};
-
 class HistoryCommand : public ::testing::Test {
   protected:
     ProgramRun Korvane(const std::string& options) {
         const std::string command = "XDG_DATA_HOME='" + (home_.Path() / "data").string() +
                                     "' '" KORVANE_BINARY "' " + options + " 2>&1";
-        ProgramRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        std::array<char, 4096> buffer;
-        for (std::size_t got; (got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            run.Output.append(buffer.data(), got);
-        const int status = pclose(pipe);
-        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return testing_support::RunProgram(command);
     }
     fs::path History() const { return home_.Path() / "data" / "korvane" / "history.csv"; }
 
