@@ -23,4 +23,7 @@ enum class WindowKey {
     Statistics,  // the player's history
     Notice,      // a message the game would otherwise give in a system box
     DailyCompleted,
+    DailyUpload,   // the name for the day's Internet table
+    DailyTable,    // the day's Internet table
+    DailyRefused,  // the day's table did not answer or refused a result
 };

@@ -11,7 +11,36 @@ std::string Counted(int64_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
+// Digits in groups of three, "1,204"; the counts shown are never negative.
+std::string Thousands(int64_t value) {
+    const std::string digits = std::to_string(value < 0 ? 0 : value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+const char* OrdinalSuffix(int32_t n) {
+    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+    switch (n % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
+    }
+}
+
 }  // namespace
+
+std::string PlaceText(int32_t place, int64_t players) {
+    return Thousands(place) + OrdinalSuffix(place) + " of " + Thousands(players);
+}
 
 std::string FormatPlayTime(int32_t seconds) {
     if (seconds < 0) seconds = 0;

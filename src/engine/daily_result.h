@@ -21,6 +21,9 @@ struct DailyShare {
 // has no streak.
 std::string DailyShareLine(const DailyShare& share);
 
+// A place among the day's players, "1st of 3", "12th of 1,204".
+std::string PlaceText(int32_t place, int64_t players);
+
 // Only the first finished attempt of a date, played on that date, is the player's result; every other one
 // (a second attempt, a daily continued on a later date) is practice.
 constexpr bool DailyAttemptCounts(int64_t crosswordDay, int64_t today, bool alreadyFinished) {

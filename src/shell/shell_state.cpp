@@ -18,4 +18,7 @@ void ShellState::Reset() {
     NoticesShown = false;
     HowToPlayPage = 1;
     LastFinish = {};
+    DailySent = false;
+    DayTable = {};
+    DailyRefusal.clear();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/history_file.h"
+#include "halloffame/daily_table.h"
 #include "halloffame/internet_hof.h"
 #include "render/bitmap.h"
 
@@ -113,8 +114,12 @@ struct ShellState {
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
     cBitmap DialogPicture;
-    // The history line of the crossword just solved, for its summary.
+    // The history line of the crossword just solved, for its summary; whether the day's table took it, the
+    // table last fetched, and what the table's server last refused.
     HistoryLine LastFinish;
+    bool DailySent = false;
+    DailyTable DayTable;
+    std::string DailyRefusal;
 
     void Reset();
 };

@@ -38,6 +38,20 @@ TEST(DailyResult, ShareLineTellsTheResultAndNothingOfTheCrossword) {
     for (const Case& c : cases) EXPECT_EQ(DailyShareLine(c.share), c.line);
 }
 
+TEST(DailyResult, APlaceReadsAsOrdinalOfPlayers) {
+    struct Case {
+        int32_t place;
+        int64_t players;
+        const char* text;
+    };
+    const Case cases[] = {{1, 1, "1st of 1"},         {2, 3, "2nd of 3"},
+                          {3, 40, "3rd of 40"},       {4, 40, "4th of 40"},
+                          {11, 50, "11th of 50"},     {12, 1204, "12th of 1,204"},
+                          {13, 999, "13th of 999"},   {21, 1000, "21st of 1,000"},
+                          {112, 200, "112th of 200"}, {1001, 1234567, "1,001st of 1,234,567"}};
+    for (const Case& c : cases) EXPECT_EQ(PlaceText(c.place, c.players), c.text);
+}
+
 TEST(DailyResult, OnlyTheFirstFinishOnTheDateCounts) {
     EXPECT_TRUE(DailyAttemptCounts(kDay, kDay, false));
     EXPECT_FALSE(DailyAttemptCounts(kDay, kDay, true)) << "played again the same day";

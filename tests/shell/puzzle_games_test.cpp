@@ -32,6 +32,7 @@
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
+#include "support/test_http_server.h"
 
 using testing_support::ShellTest;
 
@@ -217,7 +218,9 @@ TEST_F(PuzzleGames, TheDailyIsTheDatesCrosswordAndCountsOnce) {
     SDL_free(copied);
     EXPECT_EQ(CurrentDialog, WindowKey::DailyCompleted) << "copying leaves the summary open";
 
-    ClickDialogButton(kButtonOk, 8000);
+    ClickDialogButton(kButtonOk, 3000);
+    ASSERT_EQ(CurrentDialog, WindowKey::DailyUpload) << "a result is offered for the day's table";
+    ClickDialogButton(kButtonCancel, 5000);
     ASSERT_TRUE(InMenu);
     ClickMode(kModeDaily, 20000);
     ASSERT_TRUE(InGame) << "a solved daily is not offered to continue";
@@ -256,8 +259,9 @@ TEST_F(PuzzleGames, TheStreakRunsAcrossUtcMidnight) {
     ClickMode(kModeDaily, 20000);
     SolveLevel();
     EXPECT_TRUE(WindowShowsText("2 (best 2)", 270, 230));
-    ClickDialogButton(kButtonOk, 8000);
-    window_->Advance(90000);  // past midnight on the virtual clock
+    ClickDialogButton(kButtonOk, 3000);
+    ClickDialogButton(kButtonCancel, 5000);  // no upload
+    window_->Advance(90000);                 // past midnight on the virtual clock
     ASSERT_EQ(platform::UtcDay(platform::CurrentClock().UtcSeconds()), day + 1);
     ClickMode(kModeDaily, 20000);
     EXPECT_EQ(Game().Identity.Day, day + 1);
@@ -265,6 +269,61 @@ TEST_F(PuzzleGames, TheStreakRunsAcrossUtcMidnight) {
     SolveLevel();
     EXPECT_TRUE(WindowShowsText("3 (best 3)", 270, 230));
     EXPECT_EQ(DailyLines().size(), 3u);
+}
+
+// The day's Internet table: the summary fetches it and shows the player's place; a result the server
+// refuses shows the server's own reason in the game's window.
+TEST_F(PuzzleGames, TheDaysTableShowsThePlaceAndARefusalItsReason) {
+    using testing_support::HttpAnswer;
+    using testing_support::TestHttpServer;
+    StartGame();
+    const std::string date = platform::FormatUtcDate(platform::UtcDay(platform::CurrentClock().UtcSeconds()));
+    const TestHttpServer table(
+        TestHttpServer::Behaviour::Answer,
+        HttpAnswer(200, "{\"date\": \"" + date +
+                            "\", \"players\": 1204, \"entries\": [{\"place\": 1, "
+                            "\"name\": \"Ann\", \"score\": 900, \"moves\": 12, "
+                            "\"seconds\": 250}], \"own\": {\"place\": 12, \"name\": "
+                            "\"Cy\", \"score\": 20, \"moves\": 40, \"seconds\": 900}}\n"));
+    Settings.HallOfFameServer = table.Url();
+    ApplySettings();
+    Settings.DefaultHofName = "Cy";
+    ClickMode(kModeDaily, 20000);
+    SolveLevel();
+    ASSERT_EQ(CurrentDialog, WindowKey::DailyCompleted);
+    ClickDialogButton(kButtonDayTable, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::DailyTable);
+    EXPECT_NE(table.LastRequest().find("GET /korvane/daily/" + date + ".json?name=Cy "), std::string::npos);
+    EXPECT_TRUE(ShowsCentred("Your place: 12th of 1,204", 520, 445));
+    EXPECT_TRUE(WindowShowsText("Ann", 90, 140));
+    ClickDialogButton(kButtonClose, 5000);
+    EXPECT_TRUE(InMenu);
+
+    const TestHttpServer refusing(TestHttpServer::Behaviour::Answer,
+                                  HttpAnswer(409, "Your clock is a day ahead of the server's."));
+    Settings.HallOfFameServer = refusing.Url();
+    ApplySettings();
+    ClickMode(kModeDaily, 20000);
+    ASSERT_TRUE(Game().Identity.Practice);
+    SolveLevel();
+    ClickDialogButton(kButtonOk, 5000);
+    EXPECT_TRUE(InMenu) << "practice is never offered for the table";
+    EXPECT_EQ(refusing.Connections(), 0);
+
+    // A result of its own: a fresh history, as if the first attempt had not been finished.
+    fs::remove(DataDir() / "history.csv");
+    ClickMode(kModeDaily, 20000);
+    ASSERT_FALSE(Game().Identity.Practice);
+    SolveLevel();
+    ClickDialogButton(kButtonOk, 3000);
+    ASSERT_EQ(CurrentDialog, WindowKey::DailyUpload);
+    EXPECT_EQ(TextFields[0][0].Text, "Cy|");
+    Key(SDLK_RETURN, 8000);
+    ASSERT_EQ(CurrentDialog, WindowKey::DailyRefused);
+    EXPECT_NE(refusing.LastRequest().find("POST /korvane/daily "), std::string::npos);
+    EXPECT_TRUE(ShowsCentred("Your clock is a day ahead of the server's.", 560, 125));
+    ClickDialogButton(kButtonOk, 5000);
+    EXPECT_TRUE(InMenu);
 }
 
 }  // namespace

@@ -8,19 +8,26 @@
 #include "dialogs/window_frame.h"
 #include "engine/daily_result.h"
 #include "engine/history_figures.h"
+#include "engine/local_hof.h"
 #include "engine/saved_games.h"
+#include "engine/text_trim.h"
 #include "platform/clipboard.h"
+#include "render/fonts.h"
 #include "session/game_session.h"
 #include "session/timing.h"
+#include "shell/internet_exchange.h"
 #include "shell/puzzle_games.h"
 #include "shell/screen_returns.h"
+#include "shell/settings.h"
 #include "shell/shell_state.h"
+#include "shell/windows/hall_of_fame_windows.h"
 #include "shell/windows/window_building.h"
 
 namespace {
 
 constexpr int kWidth = 480;
 constexpr int kStatusY = 318;
+constexpr std::size_t kTableRows = 15;
 
 struct Streak {
     int64_t Current = 0;
@@ -57,12 +64,25 @@ void CopyShareLine() {
     ShowStatus(copied ? "Your result is on the clipboard." : "The clipboard could not be used.");
 }
 
+// The date's table with the player's place, fetched behind the connecting window; its refusal else.
+void ShowDayTable() {
+    const DailyTableAnswer answer =
+        FetchDailyTableBehindConnectingWindow(platform::FormatUtcDate(Game().Identity.Day));
+    if (!answer.Table) {
+        Shell().DailyRefusal = answer.Reason;
+        OpenDailyRefusedWindow();
+        return;
+    }
+    Shell().DayTable = *answer.Table;
+    OpenDailyTableWindow();
+}
+
 }  // namespace
 
 void OpenDailyCompletedWindow() {
     const HistoryLine& line = Shell().LastFinish;
     const Streak streak = ReadStreak();
-    BuildWindow(0, kWidth, 430, TitlePicture::CrosswordSolved, kCommandOk | kCommandCopy);
+    BuildWindow(0, kWidth, 430, TitlePicture::CrosswordSolved, kCommandOk | kCommandCopy | kCommandDayTable);
     Centred(DayTitle(), 95);
     SummaryLine("Score", std::to_string(line.Score), 130);
     SummaryLine("Moves", std::to_string(line.Moves), 155);
@@ -85,5 +105,100 @@ void DailyCompletedCommand(int32_t command) {
     SleepMs(300);
     // A solved daily is never continued.
     SaveGame(Puzzle, kFalse);
+    if (command == kCommandDayTable) {
+        ShowDayTable();
+    } else if (command == kCommandOk && !Game().Identity.Practice && !Shell().DailySent) {
+        OpenDailyUploadWindow();
+    } else {
+        BackToMenu(false);
+    }
+}
+
+void OpenDailyUploadWindow() {
+    BuildWindow(0, kWidth, 330, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
+    Centred("Send your result to the day's Internet table?", 100);
+    Text("Your name:", 100, 150);
+    const int field = AddTextField(0, 1, 205, 150, kHofNameCharacters, static_cast<int>(kHofNameMaxLength));
+    TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
+    std::string name = Settings.DefaultHofName;
+    SetTextFieldText(0, field, name, false);
+    Centred("(This requires an active Internet connection.)", 200);
+    ShowKeyed(0, WindowKey::DailyUpload);
+}
+
+void DailyUploadCommand(int32_t command) {
+    DialogCommand = 0;
+    if (command != kCommandOk) {
+        CloseDialogWindow(0);
+        BackToMenu(false);
+        return;
+    }
+    std::string text = TextFields[0][0].Text;
+    if (!text.empty() && text.back() == '|') text.pop_back();
+    const std::string name = Trim(text);
+    if (name.empty()) {
+        // An empty name keeps the form open with the focus in the field.
+        TextFields[0][0].Focused = kTrue;
+        std::string empty;
+        SetTextFieldText(0, 0, empty, true);
+        return;
+    }
+    HallOfFame.HallOfFameName = name;
+    Settings.DefaultHofName = name;
+    CloseDialogWindow(0);
+    SleepMs(300);
+    const DailyUploadAnswer answer =
+        UploadDailyBehindConnectingWindow(platform::FormatUtcDate(Game().Identity.Day), Shell().LastFinish);
+    if (!answer.Stored) {
+        Shell().DailyRefusal = answer.Reason;
+        OpenDailyRefusedWindow();
+        return;
+    }
+    Shell().DailySent = true;
+    ShowDayTable();
+}
+
+void OpenDailyTableWindow() {
+    const DailyTable& table = Shell().DayTable;
+    BuildWindow(0, 520, 560, TitlePicture::HallOfFameTitle, kCommandClose, 480, 45);
+    Centred("Daily Crossword " + table.Date, 92);
+    RightAligned("Score", 330, 118);
+    RightAligned("Moves", 400, 118);
+    RightAligned("Time", 470, 118);
+    int y = 140;
+    for (std::size_t i = 0; i < table.Entries.size() && i < kTableRows; ++i, y += 20) {
+        const DailyEntry& entry = table.Entries[i];
+        RightAligned(std::to_string(entry.Place) + ".", 80, y);
+        Text(entry.Name, 90, y);
+        RightAligned(std::to_string(entry.Score), 330, y);
+        RightAligned(std::to_string(entry.Moves), 400, y);
+        RightAligned(FormatPlayTime(entry.Seconds), 470, y);
+    }
+    if (table.Entries.empty()) Centred("No results for this day yet.", 160);
+    if (table.Own) {
+        Centred("Your place: " + PlaceText(table.Own->Place, table.Players), 445);
+    } else {
+        Centred(std::to_string(table.Players) + (table.Players == 1 ? " player" : " players"), 445);
+    }
+    ShowKeyed(0, WindowKey::DailyTable, kButtonClose);
+}
+
+void DailyTableCommand(int32_t) {
+    DialogCommand = 0;
+    CloseDialogWindow(0);
+    BackToMenu(false);
+}
+
+void OpenDailyRefusedWindow() {
+    BuildWindow(0, 560, 270, TitlePicture::Oops, kCommandOk);
+    Centred("The day's Internet table did not take the exchange:", 95);
+    const std::string& reason = Shell().DailyRefusal;
+    Centred(reason.empty() ? "the server could not be reached." : reason, 125);
+    ShowKeyed(0, WindowKey::DailyRefused);
+}
+
+void DailyRefusedCommand(int32_t) {
+    DialogCommand = 0;
+    CloseDialogWindow(0);
     BackToMenu(false);
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Characters a hall-of-fame name may hold (Windows-1252).
-constexpr const char* kNameCharacters =
-    "qwertyuiop\xE5"
-    "asdfghjkl\xF6\xE4zxcvbnmQWERTYUIOP\xC5"
-    "ASDFGHJKL\xD6\xC4ZXCVBNM0123456789-. \xE9\xE8\xFC&";
-
 void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
 
 }  // namespace
@@ -30,7 +24,7 @@ void OpenHallOfFameNameWindow() {
     BuildWindow(0, 480, 350, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
-    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, static_cast<int>(kHofNameMaxLength));
+    const int field = AddTextField(0, 1, 205, 150, kHofNameCharacters, static_cast<int>(kHofNameMaxLength));
     TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
     std::string name = Settings.DefaultHofName;
     SetTextFieldText(0, field, name, false);

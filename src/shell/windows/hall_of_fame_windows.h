@@ -3,6 +3,12 @@
 // could not be fetched.
 #include <cstdint>
 
+// Characters a hall-of-fame name may hold (Windows-1252).
+inline constexpr const char* kHofNameCharacters =
+    "qwertyuiop\xE5"
+    "asdfghjkl\xF6\xE4zxcvbnmQWERTYUIOP\xC5"
+    "ASDFGHJKL\xD6\xC4ZXCVBNM0123456789-. \xE9\xE8\xFC&";
+
 void OpenHallOfFameNameWindow();
 void HallOfFameNameCommand(int32_t command);
 void OpenHofSuccessWindow();

@@ -72,6 +72,12 @@ std::string OpeningText(WindowKey key) {
         case WindowKey::DailyCompleted:
             return std::string(Game().Identity.Practice ? "practice " : "") +
                    "daily crossword solved, score " + std::to_string(Puzzle.Score) + ".";
+        case WindowKey::DailyUpload:
+            return "Daily table: type your name to send your result.";
+        case WindowKey::DailyTable:
+            return "The day's Internet table.";
+        case WindowKey::DailyRefused:
+            return "Error: the day's Internet table: " + Shell().DailyRefusal;
         case WindowKey::None:
             break;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::array<WindowEntry, 20> kWindows{{
+constexpr std::array<WindowEntry, 23> kWindows{{
     // A summary shows the level the rules close as it opens.
     {WindowKey::LevelCompleted, [] { OpenLevelCompletedWindow(CloseSolvedLevel(Puzzle)); },
      LevelCompletedCommand},
@@ -40,6 +40,9 @@ constexpr std::array<WindowEntry, 20> kWindows{{
     {WindowKey::Statistics, OpenStatisticsWindow, StatisticsCommand},
     {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
     {WindowKey::DailyCompleted, OpenDailyCompletedWindow, DailyCompletedCommand},
+    {WindowKey::DailyUpload, OpenDailyUploadWindow, DailyUploadCommand},
+    {WindowKey::DailyTable, OpenDailyTableWindow, DailyTableCommand},
+    {WindowKey::DailyRefused, OpenDailyRefusedWindow, DailyRefusedCommand},
 }};
 
 }  // namespace
