@@ -191,7 +191,7 @@ void DailyTableCommand(int32_t) {
 
 void OpenDailyRefusedWindow() {
     BuildWindow(0, 560, 270, TitlePicture::Oops, kCommandOk);
-    Centred("The day's Internet table did not take the exchange:", 95);
+    Centred("The day's Internet table could not be used:", 95);
     const std::string& reason = Shell().DailyRefusal;
     Centred(reason.empty() ? "the server could not be reached." : reason, 125);
     ShowKeyed(0, WindowKey::DailyRefused);
