@@ -10,6 +10,7 @@
 #include "engine/daily_result.h"
 #include "engine/game_type.h"
 #include "engine/history_file.h"
+#include "engine/random.h"
 #include "engine/saved_games.h"
 #include "engine/saved_puzzle_tag.h"
 #include "play/level_setup.h"
@@ -17,18 +18,12 @@
 
 namespace {
 
-// splitmix64's finaliser spreads the clock's low bits over the whole value.
-uint64_t Mix(uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 uint64_t FreshBits() {
     std::random_device device;
     const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return Mix(entropy ^ Mix(static_cast<uint64_t>(ticks)));
+    // Mixed so that the clock's low bits reach the whole value.
+    return MixBits(entropy ^ MixBits(static_cast<uint64_t>(ticks)));
 }
 
 bool TodaysResultIn(const std::string& code) {
