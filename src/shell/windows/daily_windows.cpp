@@ -8,9 +8,7 @@
 #include "dialogs/window_frame.h"
 #include "engine/daily_result.h"
 #include "engine/history_figures.h"
-#include "engine/local_hof.h"
 #include "engine/saved_games.h"
-#include "engine/text_trim.h"
 #include "platform/clipboard.h"
 #include "render/fonts.h"
 #include "session/game_session.h"
@@ -133,18 +131,7 @@ void DailyUploadCommand(int32_t command) {
         BackToMenu(false);
         return;
     }
-    std::string text = TextFields[0][0].Text;
-    if (!text.empty() && text.back() == '|') text.pop_back();
-    const std::string name = Trim(text);
-    if (name.empty()) {
-        // An empty name keeps the form open with the focus in the field.
-        TextFields[0][0].Focused = kTrue;
-        std::string empty;
-        SetTextFieldText(0, 0, empty, true);
-        return;
-    }
-    HallOfFame.HallOfFameName = name;
-    Settings.DefaultHofName = name;
+    if (!TakeTypedHofName()) return;
     CloseDialogWindow(0);
     SleepMs(300);
     const DailyUploadAnswer answer =

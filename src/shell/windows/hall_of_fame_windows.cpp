@@ -20,6 +20,21 @@ void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
 
 }  // namespace
 
+bool TakeTypedHofName() {
+    std::string text = TextFields[0][0].Text;
+    if (!text.empty() && text.back() == '|') text.pop_back();
+    const std::string name = Trim(text);
+    if (name.empty()) {
+        TextFields[0][0].Focused = kTrue;
+        std::string empty;
+        SetTextFieldText(0, 0, empty, true);
+        return false;
+    }
+    HallOfFame.HallOfFameName = name;
+    Settings.DefaultHofName = name;
+    return true;
+}
+
 void OpenHallOfFameNameWindow() {
     BuildWindow(0, 480, 350, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
@@ -41,19 +56,10 @@ void HallOfFameNameCommand(int32_t command) {
         if (cancel) {
             CloseDialogWindow(0);
         } else {
-            std::string text = TextFields[0][0].Text;
-            if (!text.empty() && text.back() == '|') text.pop_back();
-            const std::string name = Trim(text);
-            if (name.empty()) {
-                // An empty name keeps the form open with the focus in the field.
-                TextFields[0][0].Focused = kTrue;
-                std::string empty;
-                SetTextFieldText(0, 0, empty, true);
+            if (!TakeTypedHofName()) {
                 DialogCommand = 0;
                 return;
             }
-            HallOfFame.HallOfFameName = name;
-            Settings.DefaultHofName = name;
             CloseDialogWindow(0);
             InsertIntoHallOfFame(Puzzle.GameType, Puzzle.Level, Puzzle.Score);
             SaveHallOfFame();

@@ -9,6 +9,9 @@ inline constexpr const char* kHofNameCharacters =
     "asdfghjkl\xF6\xE4zxcvbnmQWERTYUIOP\xC5"
     "ASDFGHJKL\xD6\xC4ZXCVBNM0123456789-. \xE9\xE8\xFC&";
 
+// The name typed into the first field of the window in slot 0, trimmed, becomes the hall-of-fame name and
+// the default. An empty one keeps the form open with the focus in the field: false.
+bool TakeTypedHofName();
 void OpenHallOfFameNameWindow();
 void HallOfFameNameCommand(int32_t command);
 void OpenHofSuccessWindow();
