@@ -48,7 +48,7 @@ exec xvfb-run -a -s "-screen 0 $((800 * scale + 224))x$((600 * scale + 168))x24 
             local window
             window=$(xdotool search --name "^Korvane$" | head -n 1)
             [ -n "$window" ] || { echo "idle_cpu: no game window" >&2; exit 1; }
-            xdotool mousemove --window "$window" $((398 * scale)) $((307 * scale)) click 1  # classic game
+            xdotool mousemove --window "$window" $((398 * scale)) $((245 * scale)) click 1  # classic game
             sleep 6  # the play screen opens with the "start a new game" window over it
             xdotool key --window "$window" Return  # start
             xdotool mousemove 0 0  # the pointer rests off the window

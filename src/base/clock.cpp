@@ -6,6 +6,8 @@
 #include <memory>
 #include <thread>
 
+#include "base/utc_time.h"
+
 namespace base {
 namespace {
 
@@ -27,6 +29,7 @@ class RealClock final : public Clock {
         localtime_r(&now, &local);
         return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     }
+    int64_t UtcSeconds() override { return UtcNow(); }
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -34,7 +37,7 @@ class RealClock final : public Clock {
 
 class VirtualClock final : public Clock {
   public:
-    explicit VirtualClock(double startMs) : now_(startMs) {}
+    VirtualClock(double startMs, int64_t utcAtZero) : now_(startMs), utcAtZero_(utcAtZero) {}
     double NowMs() override { return now_; }
     void SleepMs(double ms) override {
         if (ms > 0) now_ += ms;
@@ -43,9 +46,11 @@ class VirtualClock final : public Clock {
     int SecondsOfDay() override {
         return static_cast<int>(std::fmod(std::floor(now_ / 1000.0), kSecondsPerDay));
     }
+    int64_t UtcSeconds() override { return utcAtZero_ + static_cast<int64_t>(std::floor(now_ / 1000.0)); }
 
   private:
     double now_;
+    int64_t utcAtZero_;
 };
 
 std::unique_ptr<Clock>& Current() {
@@ -59,6 +64,8 @@ Clock& CurrentClock() { return *Current(); }
 
 void UseRealClock() { Current() = std::make_unique<RealClock>(); }
 
-void UseVirtualClock(double startMs) { Current() = std::make_unique<VirtualClock>(startMs); }
+void UseVirtualClock(double startMs, int64_t utcAtZero) {
+    Current() = std::make_unique<VirtualClock>(startMs, utcAtZero);
+}
 
 }  // namespace base

@@ -20,6 +20,7 @@ bool LevelSolved(const PuzzleModel& model) {
 
 LevelEnd SolvedLevelEnd(const PuzzleModel& model) {
     if (model.GameType == kSingleGame) return LevelEnd::SingleGameCompleted;
+    if (model.GameType == kDailyGame) return LevelEnd::DailyCompleted;
     return model.Level == kLevelCount ? LevelEnd::GameCompleted : LevelEnd::LevelCompleted;
 }
 

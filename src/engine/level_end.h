@@ -13,6 +13,7 @@ enum class LevelEnd {
     LevelCompleted,       // a classic or timed level: on to the next one
     GameCompleted,        // the last level of the table
     SingleGameCompleted,  // the single game's one crossword
+    DailyCompleted,       // the daily crossword
 };
 LevelEnd SolvedLevelEnd(const PuzzleModel& model);
 

@@ -116,7 +116,7 @@ std::string DecodePuzzleCode(std::string_view typed, PuzzleParameters& out) {
     return {};
 }
 
-void BuildPuzzleCrossword(PuzzleModel& model, const WordListState& list, const PuzzleParameters& p) {
+LevelRecord PuzzleLevel(const PuzzleParameters& p) {
     LevelRecord level;
     level.GridColumns = p.Columns;
     level.GridRows = p.Rows;
@@ -128,7 +128,11 @@ void BuildPuzzleCrossword(PuzzleModel& model, const WordListState& list, const P
     level.FirstDownColumn = p.FirstDownColumn;
     level.HelpLetters = p.HelpLetters;
     level.BonusWords = p.BonusWords;
-    UseLevelParameters(model, level);
+    return level;
+}
+
+void BuildPuzzleCrossword(PuzzleModel& model, const WordListState& list, const PuzzleParameters& p) {
+    UseLevelParameters(model, PuzzleLevel(p));
     StartLevel(model);
     Random random(p.Seed);
     BuildLevelCrossword(model, list, random);

@@ -10,6 +10,7 @@
 #include "engine/puzzle.h"
 
 struct WordListState;
+struct LevelRecord;
 
 // What a code holds: the custom form's fields, the first across row and down column the game draws, and
 // the seed of the generator every draw of the set-up comes from.
@@ -44,6 +45,9 @@ std::string EncodePuzzleCode(const PuzzleParameters& parameters);
 // Reads a typed code: letters in either case, spaces and hyphens ignored. Empty text and out set when
 // the code is good; else the reason it is refused (out untouched).
 std::string DecodePuzzleCode(std::string_view typed, PuzzleParameters& out);
+
+// The level parameters a code gives; the generator is then seeded with its Seed.
+LevelRecord PuzzleLevel(const PuzzleParameters& parameters);
 
 // The crossword a code stands for, as the player first sees it: generated, bonus words marked, help letters
 // shown, the list sorted, nothing placed yet. gameType is stored in the model as given.

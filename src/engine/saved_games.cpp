@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/read_file.h"
 #include "engine/game_math.h"
+#include "engine/game_type.h"
 #include "engine/levels.h"
 
 namespace {
@@ -62,7 +63,7 @@ std::string RecordReader::Text(std::size_t length) {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSlotNames{"classic.dat", "timed.dat", "single.dat"};
+constexpr std::array<const char*, 4> kSlotNames{"classic.dat", "timed.dat", "single.dat", "daily.dat"};
 // No crossword of up to 15 x 15 cells holds a longer word.
 constexpr std::size_t kMaxWordText = kMaxGridSize;
 // Header, word entries without their texts and the four grids.
@@ -238,7 +239,7 @@ bool Playable(const PuzzleModel& m) {
 }  // namespace
 
 std::filesystem::path SavedGamePath(int32_t gameType) {
-    const auto slot = static_cast<std::size_t>(gameType >= 0 && gameType <= 2 ? gameType : 0);
+    const auto slot = static_cast<std::size_t>(gameType >= 0 && gameType <= kDailyGame ? gameType : 0);
     return base::UserDataDir() / "saved" / kSlotNames[slot];
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Saved games: one slot per game type (saved/classic.dat, saved/timed.dat, saved/single.dat in the
+// Saved games: one slot per game type (saved/classic.dat, timed.dat, single.dat, daily.dat in the
 // player's data folder), each one record of 13,220 bytes holding the whole puzzle model, so that a
 // restored level looks exactly as it was left. Integers are little-endian.
 #include <cstdint>

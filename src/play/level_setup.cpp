@@ -9,8 +9,10 @@
 #include "audio/sound_effects.h"
 #include "audio/speech.h"
 #include "base/clock.h"
+#include "window_kit/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
+#include "engine/puzzle_code.h"
 #include "engine/random.h"
 #include "play/board_geometry.h"
 #include "play/game_clock.h"
@@ -149,7 +151,13 @@ void StartLevelTally() { Tally = {base::CurrentClock().NowMs(), PlayClicks}; }
 
 int Start_New_Level() {
     Game().Dice = Random(ClockSeed());
-    if (PlaysLevels(Puzzle.GameType)) {
+    // A code's crossword and no other: its parameters, and every draw of the build from its own generator
+    // seeded by the code (the sounds played while it builds draw from the game's).
+    const bool coded = PlaysPuzzleCode(Puzzle.GameType);
+    Random codeDraws(Game().Identity.Parameters.Seed);
+    if (coded) {
+        UseLevelParameters(Puzzle, PuzzleLevel(Game().Identity.Parameters));
+    } else {
         UseLevelParameters(Puzzle,
                            Levels[static_cast<std::size_t>(std::clamp(Puzzle.Level, 1, kLevelCount))]);
     }
@@ -163,7 +171,7 @@ int Start_New_Level() {
     Scrollbar_Reinit();
     Draw_Scrollbar();
     DrawEmptyBoard();
-    if (BuildLevelCrossword(Puzzle, GameWordList(), Game().Dice, GeneratorOnBoard()) > 0)
+    if (BuildLevelCrossword(Puzzle, GameWordList(), coded ? codeDraws : Game().Dice, GeneratorOnBoard()) > 0)
         PlaySample(kSoundBonusMarked);
     if (Puzzle.HelpLetters > 0) DrawHelpLetters();
     Scrollbar_Reinit();

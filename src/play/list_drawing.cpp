@@ -88,11 +88,13 @@ void Draw_List() {
 void Draw_Level() {
     for (int i = 2; i >= 0; --i) EraseSprite(LevelDigitSprites[static_cast<std::size_t>(i)]);
     for (int i = 1; i >= 0; --i) EraseSprite(HeadlineSprites[static_cast<std::size_t>(i)]);
-    if (Puzzle.GameType == kSingleGame) {
+    if (!PlaysLevels(Puzzle.GameType)) {
         cSprite& headline = HeadlineSprites[1];
         const int x = 532 + FloorDiv(114 - GameHeaderSheet.CellWidth(), 2);
+        // A daily played again says so all the time it is on the board.
+        const int cell = Puzzle.GameType == kSingleGame ? 2 : (Game().Identity.Practice ? 4 : 3);
         headline.StoreBackground(BackBuffer.hDC(), x, 73);
-        headline.TransparentDraw(BackBuffer.hDC(), x, 73, 2, true);
+        headline.TransparentDraw(BackBuffer.hDC(), x, 73, cell, true);
         ShowCounterSprite(headline);
         return;
     }

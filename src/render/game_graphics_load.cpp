@@ -38,7 +38,7 @@ void LoadGameGraphics() {
     LoadSheet(SmallTileSheet, "images/game/chrboxss.bmp", 29, 2, platform::kWhite);
     DragSprite.SetSpriteData(nullptr);
     HoverSprite.SetSpriteData(nullptr);
-    LoadSheet(GameHeaderSheet, "images/game/headers.bmp", 1, 2, platform::kMagenta);
+    LoadSheet(GameHeaderSheet, "images/game/headers.bmp", 1, 4, platform::kMagenta);
     for (cSprite& sprite : HeadlineSprites) MakeSprite(sprite, GameHeaderSheet);
     if (Fonts[1].CellWidth() == 0 || Fonts[2].CellWidth() == 0) LoadGameFonts();
     for (cSprite& sprite : TimeSprites) MakeSprite(sprite, Fonts[1]);

@@ -14,7 +14,8 @@ constexpr int kMenuButtonCount = 6;
 constexpr int kModeClassic = 0;
 constexpr int kModeTimed = 1;
 constexpr int kModeSingle = 2;
-constexpr int kModeButtonCount = 3;
+constexpr int kModeDaily = 3;
+constexpr int kModeButtonCount = 4;
 
 // Play screen.
 constexpr int kPlayLeaveGame = 0;

@@ -4,15 +4,29 @@
 // it in. The names the game's code reads are references into it.
 #include "engine/levels.h"
 #include "engine/local_hof.h"
+#include <cstdint>
+#include <string>
+
 #include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
 #include "engine/random.h"
 #include "engine/wordlist.h"
+
+// The crossword of a single or daily game: its code and what it holds, and for a daily its UTC date and
+// whether this attempt is practice (never the day's result).
+struct PuzzleIdentity {
+    std::string Code;
+    PuzzleParameters Parameters;
+    int64_t Day = 0;
+    bool Practice = false;
+};
 
 struct GameSession {
     PuzzleModel Puzzle;
     Random Dice;
     LevelTable Levels;  // the classic and timed games' levels, read at start-up
     LocalHallOfFameState HallOfFame;
+    PuzzleIdentity Identity;
 };
 GameSession& Game();
 

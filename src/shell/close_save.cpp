@@ -10,6 +10,7 @@
 #include "session/screen_state.h"
 #include "shell/windows/window_table.h"
 #include "window_kit/window_slots.h"
+#include "shell/puzzle_games.h"
 
 namespace {
 
@@ -33,5 +34,5 @@ void PutCarriedWordBack() { ApplyGameWordMove(WordMove::PutBack()); }
 bool SaveGameOnClose() {
     if (!InGame || LevelCompletedPending || Puzzle.WordsLeft <= 0 || !WindowOverPlay()) return true;
     if (IsSet(Puzzle.Dragging)) PutCarriedWordBack();
-    return SaveGame(Puzzle, kTrue);
+    return SaveCurrentGame(kTrue);
 }

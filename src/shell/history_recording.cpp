@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/clock.h"
-#include "base/utc_time.h"
 #include "engine/game_type.h"
 #include "engine/puzzle.h"
 #include "play/play_state.h"
@@ -15,6 +14,7 @@ namespace {
 HistoryGame HistoryGameOf(int32_t gameType) {
     if (gameType == kTimedGame) return HistoryGame::Timed;
     if (gameType == kSingleGame) return HistoryGame::Single;
+    if (gameType == kDailyGame) return HistoryGame::Daily;
     return HistoryGame::Classic;
 }
 
@@ -32,9 +32,12 @@ HistoryLine FinishedLevelLine(int32_t timeBonus, int64_t now) {
         static_cast<int32_t>(std::lround(std::max(base::CurrentClock().NowMs() - Tally.StartMs, 0.0) / 1000));
     line.Hints = Puzzle.HelpLetters;
     line.BonusWords = Puzzle.BonusState[0];
+    if (PlaysPuzzleCode(Puzzle.GameType)) line.Code = Game().Identity.Code;
     return line;
 }
 
-bool RecordFinishedLevel(int32_t timeBonus) {
-    return AppendHistoryLine(HistoryPath(), FinishedLevelLine(timeBonus, base::UtcNow()));
+HistoryLine RecordFinishedLevel(int32_t timeBonus) {
+    const HistoryLine line = FinishedLevelLine(timeBonus, base::CurrentClock().UtcSeconds());
+    if (!(Puzzle.GameType == kDailyGame && Game().Identity.Practice)) AppendHistoryLine(HistoryPath(), line);
+    return line;
 }

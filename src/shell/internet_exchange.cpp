@@ -55,3 +55,22 @@ bool UploadResultBehindConnectingWindow() {
 bool FetchTablesBehindConnectingWindow() {
     return BehindConnectingWindow([] { return FetchHallOfFame(HofServerUrl, kHofDownloadPath); });
 }
+
+DailyUploadAnswer UploadDailyBehindConnectingWindow(const std::string& date, const HistoryLine& result) {
+    DailyUploadAnswer answer;
+    BehindConnectingWindow([&] {
+        answer = PostDailyResult(HofServerUrl, DailyUploadForm(date, HallOfFame.HallOfFameName, result.Score,
+                                                               result.Moves, result.Seconds));
+        return answer.Stored;
+    });
+    return answer;
+}
+
+DailyTableAnswer FetchDailyTableBehindConnectingWindow(const std::string& date) {
+    DailyTableAnswer answer;
+    BehindConnectingWindow([&] {
+        answer = FetchDailyTable(HofServerUrl, date, Settings.DefaultHofName);
+        return answer.Table.has_value();
+    });
+    return answer;
+}

@@ -85,7 +85,8 @@ void Draw(const FocusStop& stop, bool focused) {
 
 // A focused screen button's label, as its picture says.
 std::string ButtonLabel(const FocusStop& stop) {
-    static constexpr const char* kModes[kModeButtonCount] = {"Classic Game", "Timed Game", "Single Game"};
+    static constexpr const char* kModes[kModeButtonCount] = {"Classic Game", "Timed Game", "Single Game",
+                                                             "Daily Crossword"};
     static constexpr const char* kMenu[kMenuButtonCount] = {"How to Play", "Options", "Hall of Fame",
                                                             "Credits",     "Exit",    "Statistics"};
     static constexpr const char* kPlay[kPlayButtonCount] = {"Leave Game", "How to Play", "Options", "Pause"};

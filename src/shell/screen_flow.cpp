@@ -22,6 +22,7 @@
 #include "shell/internet_exchange.h"
 #include "shell/screen_buttons.h"
 #include "shell/screens.h"
+#include "shell/shell_state.h"
 #include "shell/shutdown.h"
 #include "shell/windows/game_start.h"
 #include "shell/windows/window_table.h"
@@ -74,11 +75,16 @@ void HandleLevelCompleted() {
     SleepMs(300);
     const LevelEnd end = SolvedLevelEnd(Puzzle);
     const LevelSummary summary = CloseSolvedLevel(Puzzle);
-    PlayCompletionMusic(end == LevelEnd::SingleGameCompleted, Puzzle.Level);
+    PlayCompletionMusic(!PlaysLevels(Puzzle.GameType), Puzzle.Level);
+    // A full disk must not stop the game: the level ends as always, without its line.
+    Shell().LastFinish = RecordFinishedLevel(summary.TimeBonus);
     const WindowRequest request = WindowRequest::OfSummary(summary);
     switch (end) {
         case LevelEnd::SingleGameCompleted:
             OpenWindow(WindowKey::SingleGameCompleted, request);
+            break;
+        case LevelEnd::DailyCompleted:
+            OpenWindow(WindowKey::DailyCompleted, request);
             break;
         case LevelEnd::GameCompleted:
             OpenWindow(WindowKey::Final, request);
@@ -88,8 +94,6 @@ void HandleLevelCompleted() {
             EnableMusicFade(Puzzle.Level);
             break;
     }
-    // A full disk must not stop the game: the level ends as always, without its line.
-    RecordFinishedLevel(summary.TimeBonus);
 }
 
 void HandlePlayScreenButton(int index) {

@@ -23,6 +23,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "shell/puzzle_games.h"
 #include "shell/screen_buttons.h"
 #include "shell/settings.h"
 
@@ -65,11 +66,11 @@ void LoadGameData() {
 void Start_Menu() {
     LoadFormPicture(BackBuffer, FormPicture::Menu);
     LoadSheet(ScreenButtonSheet, "images/menu/buttons.bmp", 3, 7, platform::kWhite);
-    LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, 3, platform::kWhite);
+    LoadSheet(ModeButtonSheet, "images/menu/buttons1.bmp", 3, kModeButtonCount, platform::kWhite);
     LayOutScreenButtons(
         std::array<ButtonPlace, 6>{{{58, 400}, {58, 465}, {567, 400}, {567, 465}, {312, 503}, {567, 335}}},
         173, 43);
-    const std::array<ButtonPlace, 3> modes{{{279, 280}, {279, 351}, {279, 422}}};
+    const std::array<ButtonPlace, kModeButtonCount> modes{{{279, 218}, {279, 284}, {279, 350}, {279, 416}}};
     for (std::size_t i = 0; i < modes.size(); ++i) {
         ButtonEntry& b = ModeButtons[i];
         b = ButtonEntry{modes[i].x, modes[i].y, 238, 55};
@@ -82,8 +83,8 @@ void Start_Menu() {
     RevealScreen(BackBuffer.hDC(), 3);
     InMenu = true;
     Announce(
-        "Menu: Classic Game, Timed Game, Single Game, How to Play, Options, Hall of Fame, Credits, Exit, "
-        "Statistics.");
+        "Menu: Classic Game, Timed Game, Single Game, Daily Crossword, How to Play, Options, Hall of Fame, "
+        "Credits, Exit, Statistics.");
 }
 
 void BuildGameScreen() {
@@ -98,7 +99,7 @@ void BuildGameScreen() {
     Puzzle.TimeMinutes = 0;
     Puzzle.TimeSeconds = 0;
     DrawCountersIntoBackBuffer();
-    LoadGame(Puzzle);
+    LoadCurrentGame();
     if (MusicOn()) Start_Game_Music();
 }
 

@@ -17,4 +17,8 @@ void ShellState::Reset() {
     NoticesTaken = false;
     NoticesShown = false;
     HowToPlayPage = 1;
+    LastFinish = {};
+    DailySent = false;
+    DayTable = {};
+    DailyRefusal.clear();
 }

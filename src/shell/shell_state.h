@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/history_file.h"
+#include "halloffame/daily_table.h"
 #include "render/bitmap.h"
 #include "shell/settings_table.h"
 
@@ -84,6 +86,12 @@ struct ShellState {
     // The help page shown and the picture of the help or final window.
     int32_t HowToPlayPage = 1;
     cBitmap WindowPicture;
+    // The history line of the crossword just solved, for its summary; whether the day's table took it, the
+    // table last fetched, and what the table's server last refused.
+    HistoryLine LastFinish;
+    bool DailySent = false;
+    DailyTable DayTable;
+    std::string DailyRefusal;
 
     void Reset();
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Button kinds of the windows: kind k is cells 3k + 1..3 of ButtonSheet and gives the command 2^k.
-// Kinds 4, 10 and 11 are shown by no window; the sheet keeps their cells so the numbering holds.
+// Kind 4 is shown by no window; the sheet keeps its cells so the numbering holds.
 #include <cstdint>
 
 constexpr int kButtonCancel = 0;
@@ -12,6 +12,8 @@ constexpr int kButtonStart = 6;
 constexpr int kButtonTryAgain = 7;
 constexpr int kButtonNo = 8;
 constexpr int kButtonYes = 9;
+constexpr int kButtonCopy = 10;
+constexpr int kButtonDayTable = 11;
 constexpr int kButtonNextPage = 12;
 constexpr int kButtonClose = 13;
 constexpr int kButtonPreviousPage = 14;
@@ -41,6 +43,8 @@ constexpr int32_t kCommandStart = CommandOf(kButtonStart);
 constexpr int32_t kCommandTryAgain = CommandOf(kButtonTryAgain);
 constexpr int32_t kCommandNo = CommandOf(kButtonNo);
 constexpr int32_t kCommandYes = CommandOf(kButtonYes);
+constexpr int32_t kCommandCopy = CommandOf(kButtonCopy);
+constexpr int32_t kCommandDayTable = CommandOf(kButtonDayTable);
 constexpr int32_t kCommandNextPage = CommandOf(kButtonNextPage);
 constexpr int32_t kCommandClose = CommandOf(kButtonClose);
 constexpr int32_t kCommandPreviousPage = CommandOf(kButtonPreviousPage);

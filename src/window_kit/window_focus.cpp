@@ -68,8 +68,8 @@ bool Shown(int slot, const WindowStop& stop) {
 // Buttons by kind, as their pictures say.
 const char* ButtonLabel(bool wide, int kind) {
     static constexpr const char* kLabels[kButtonKindCount] = {
-        "Cancel", "OK",  "Continue", "Leave Game", "",          "New Game", "Start",        "Try Again",
-        "No",     "Yes", "",         "",           "Next Page", "Close",    "Previous Page"};
+        "Cancel", "OK",  "Continue", "Leave Game",  "",          "New Game", "Start",        "Try Again",
+        "No",     "Yes", "Copy",     "Day's Table", "Next Page", "Close",    "Previous Page"};
     if (wide) return kind == kWideButtonClearHallOfFame ? "Clear Hall of Fame" : "";
     return kind >= 0 && kind < kButtonKindCount ? kLabels[kind] : "";
 }

@@ -1,5 +1,7 @@
 #include "window_kit/window_frame.h"
 
+#include <algorithm>
+
 #include "render/graphics.h"
 
 namespace {
@@ -31,4 +33,17 @@ void DrawWindowFrame(platform::Canvas& dc, int width, int height) {
     CopyPiece(dc, width - kFrame, 0, 27, 23, kFrame, kFrame);
     CopyPiece(dc, 0, height - kFrame, 0, 50, kFrame, kFrame);
     CopyPiece(dc, width - kFrame, height - kFrame, 27, 50, kFrame, kFrame);
+}
+
+void ClearWindowInterior(platform::Canvas& dc, int width, int top, int height) {
+    const platform::Canvas& tile = WindowBackground.hDC();
+    for (int tx = kFrame; tx < width - kFrame; tx += kTile) {
+        const int w = std::min(kTile, width - kFrame - tx);
+        for (int y = top; y < top + height;) {
+            const int inTile = (y - kFrame) % kTile;
+            const int h = std::min(kTile - inTile, top + height - y);
+            dc.Blit(tx, y, w, h, tile, 0, inTile);
+            y += h;
+        }
+    }
 }

@@ -10,3 +10,6 @@ inline constexpr int kWindowFrame = 27;  // frame pieces are 27 pixels thick
 inline cBitmap WindowBackground;
 
 void DrawWindowFrame(platform::Canvas& dc, int width, int height);
+// Lays the interior tiles again over the rows top to top + height, between the side frames: a line written
+// there is gone.
+void ClearWindowInterior(platform::Canvas& dc, int width, int top, int height);

@@ -17,7 +17,7 @@
 
 inline constexpr int kWindowSlots = 3;
 inline constexpr int kWidgetSlots = 2;  // slots 0 and 1 have widgets
-inline constexpr int kTextFieldsPerSlot = 6;
+inline constexpr int kTextFieldsPerSlot = 7;
 inline constexpr int kCheckBoxesPerSlot = 6;
 inline constexpr int kSlidersPerSlot = 5;  // only 0 and 1 can be made: one knob sprite each
 inline constexpr int kFrameBand = 28;      // a press this close to a window's edge drags it

@@ -85,12 +85,12 @@ TEST(Pictures, EveryFileHasItsSizeAndGrid) {
     const SheetSpec specs[] = {
         {"game/chrboxes.bmp", 37 * 23, 2 * 23, 37, 2},
         {"game/chrboxss.bmp", 29 * 17, 2 * 17, 29, 2},
-        {"game/headers.bmp", 0, 0, 1, 2},
+        {"game/headers.bmp", 0, 0, 1, 4},
         {"game/buttons.bmp", 3 * 143, 4 * 32, 3, 4},
         {"game/buttons1.bmp", 4 * 16, 2 * 16, 4, 2},
         {"game/scrbull.bmp", 32, 0, 2, 1},
         {"menu/buttons.bmp", 3 * 173, 7 * 43, 3, 7},
-        {"menu/buttons1.bmp", 3 * 238, 3 * 55, 3, 3},
+        {"menu/buttons1.bmp", 3 * 238, 4 * 55, 3, 4},
         {"hallfame/buttons.bmp", 3 * 123, 4 * 32, 3, 4},
         {"misc/misc.bmp", 0, 0, 1, 1},
         {"misc/wnd_bg.bmp", 256, 256, 1, 1},
@@ -165,9 +165,9 @@ TEST(Pictures, TilesAreOpaqueAndButtonsOnlyRoundTheirCorners) {
     const Buttons sheets[] = {
         {"game/buttons.bmp", 3, 4, {0, 1, 2, 3}},
         {"menu/buttons.bmp", 3, 7, {0, 1, 2, 3, 4, 5}},
-        {"menu/buttons1.bmp", 3, 3, {0, 1, 2}},
+        {"menu/buttons1.bmp", 3, 4, {0, 1, 2, 3}},
         {"hallfame/buttons.bmp", 3, 4, {0, 1, 2, 3}},
-        {"misc/buttons.bmp", 3, 15, {0, 1, 2, 3, 5, 6, 7, 8, 9, 12, 13, 14}},
+        {"misc/buttons.bmp", 3, 15, {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
         {"misc/buttons2.bmp", 3, 4, {0}},
         {"game/buttons1.bmp", 4, 2, {0, 1}},
     };
@@ -257,11 +257,16 @@ TEST(Pictures, TitleInkMatchesTheOrnamentSpacing) {
     // Level headline: about 70 pixels of ink from the cell's left, leaving room for the number at 72.
     const Bmp h = Load("game/headers.bmp");
     ASSERT_TRUE(h.ok);
-    const Rect level = InkBox(h, CellRect(h, 1, 2, 1), kMagentaKey);
+    const Rect level = InkBox(h, CellRect(h, 1, 4, 1), kMagentaKey);
     EXPECT_LE(level.x, 1);
     EXPECT_GE(level.x + level.w, 60);
     EXPECT_LE(level.x + level.w, 71);
-    EXPECT_LE(InkBox(h, CellRect(h, 1, 2, 2), kMagentaKey).w, 114);
+    // Single game, daily and practice: centred in the 114 pixels above the counters.
+    for (int cell = 2; cell <= 4; ++cell) {
+        const Rect headline = InkBox(h, CellRect(h, 1, 4, cell), kMagentaKey);
+        EXPECT_LE(headline.w, 114) << "headline " << cell;
+        EXPECT_LE(std::abs(headline.x - (114 - headline.w) / 2), 1) << "headline " << cell;
+    }
 }
 
 // The regions the game cuts from misc.bmp: window frame, fields, check boxes, slider track, board frame,

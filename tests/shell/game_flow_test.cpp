@@ -36,7 +36,7 @@ using testing_support::ShellTest;
 namespace {
 
 constexpr int kLeaveX = 222, kLeaveY = 497;
-constexpr int kSingleGameX = 398, kSingleGameY = 449;
+constexpr int kSingleGameX = 398, kSingleGameY = 377;
 constexpr double kOpening = 1500;
 
 struct Slot {
@@ -148,14 +148,14 @@ TEST_F(GameFlow, TheContinueQuestionTakesEscapeAndEnter) {
     LeaveWithClicks(5);
     ASSERT_TRUE(InMenu);
     const int32_t saved = Puzzle.Score;
-    ClickAt(279 + 119, 280 + 27, 8000);
+    ClickAt(279 + 119, 218 + 27, 8000);
     ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     Key(SDLK_ESCAPE, 3000);
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu) << "Escape goes back to the menu";
     EXPECT_TRUE(std::filesystem::exists(SavedGamePath(kClassicGame)));
 
-    ClickAt(279 + 119, 280 + 27, 8000);
+    ClickAt(279 + 119, 218 + 27, 8000);
     ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_TRUE(IsSet(Buttons[0][kButtonContinue].Highlighted)) << "the default shows the focus at once";
     window_->Move(5, 5);
@@ -266,7 +266,7 @@ TEST_F(GameFlow, LeavingSavesTheGameAndContinuingRestoresIt) {
               static_cast<std::uintmax_t>(kSavedGameRecordLength));
 
     Puzzle = PuzzleModel{};  // nothing survives in memory: the game comes from the file
-    ClickAt(279 + 119, 280 + 27, 8000);
+    ClickAt(279 + 119, 218 + 27, 8000);
     ASSERT_EQ(CurrentWindow(), WindowKey::ContinueGame);
     EXPECT_EQ(Puzzle.Score, before.Score) << "the window shows the saved game";
     ClickWindowButton(kButtonContinue, 15000);
@@ -330,7 +330,7 @@ TEST_F(GameFlow, HallOfFameIsOfferedExactlyAsTheRuleSays) {
     for (const Case& c :
          {Case{20, 5, 500, false}, Case{21, 5, 500, true}, Case{3, 100, 500, true}, Case{50, 5, 0, false}}) {
         if (!InGame) {
-            ClickAt(279 + 119, 280 + 27, 8000);
+            ClickAt(279 + 119, 218 + 27, 8000);
             ClickWindowButton(kButtonNewGame, 15000);
         }
         Puzzle.Level = c.level;
@@ -388,7 +388,8 @@ TEST_F(GameFlow, CustomCrosswordFormLimitsWhatIsTyped) {
     }
     EXPECT_EQ(TextFields[0][0].Text, "20");
     EXPECT_EQ(TextFields[0][5].Text, "7|");
-    Key(SDLK_RETURN, 20000);  // Enter in the last field confirms
+    Key(SDLK_RETURN, 300);    // on to the puzzle code field, the last one
+    Key(SDLK_RETURN, 20000);  // Enter in the last field confirms, the code left empty
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(Puzzle.GridRows, 15) << "the field labelled rows gives the rows";
     EXPECT_EQ(Puzzle.GridColumns, 3);

@@ -77,13 +77,13 @@ TEST_F(KeyboardFocus, TheMenuOrderIsTheGameModesThenTheScreenButtonsAndWraps) {
     EXPECT_TRUE(KeyboardFocusShown());
     EXPECT_EQ(KeyboardFocusCurrent().part, FocusPart::ModeButton);
     EXPECT_EQ(KeyboardFocusCurrent().index, 0) << "the first game first";
-    std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2});
+    std::vector<FocusStop> expected = Stops(FocusPart::ModeButton, {1, 2, 3});
     // The buttons as they stand: the left column, then the right one from Statistics down, then Exit.
     for (const FocusStop& s : Stops(FocusPart::ScreenButton, {kMenuHowToPlay, kMenuOptions, kMenuStatistics,
                                                               kMenuHallOfFame, kMenuCredits, kMenuExit}))
         expected.push_back(s);
     expected.push_back({FocusPart::ModeButton, 0});
-    EXPECT_TRUE(Same(Walk(9), expected)) << "the games in their order, wrapping after the last button";
+    EXPECT_TRUE(Same(Walk(10), expected)) << "the games in their order, wrapping after the last button";
     EXPECT_TRUE(Same(Walk(2, KMOD_LSHIFT), Stops(FocusPart::ScreenButton, {kMenuExit, kMenuCredits})))
         << "Shift+Tab goes back";
     Key(SDLK_RIGHT);

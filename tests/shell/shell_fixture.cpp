@@ -10,6 +10,7 @@
 #include "render/fonts.h"
 #include "session/timing.h"
 #include "shell/frm_start.h"
+#include "shell/screen_buttons.h"
 #include "shell/startup.h"
 #include "window_kit/button_kinds.h"
 #include "window_kit/window_slots.h"
@@ -71,7 +72,8 @@ bool ShellTest::WindowShowsText(const std::string& text, int x, int y) const {
 }
 
 void ShellTest::StartNewGame(int modeButton) {
-    ClickAt(279 + 119, 280 + 71 * modeButton + 27, 15000);
+    const ButtonEntry& mode = ModeButtons[static_cast<std::size_t>(modeButton)];
+    ClickAt(mode.X + mode.Width / 2, mode.Y + mode.Height / 2, 15000);
     if (WindowOpen(0) && CurrentWindow() == WindowKey::StartNewGame) ClickWindowButton(kButtonStart, 15000);
 }
 

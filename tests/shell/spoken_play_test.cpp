@@ -266,16 +266,16 @@ TEST_F(SpokenPlay, ButtonsAndWindowWidgetsAreSaidWithTheirValues) {
     StartGame();
     ASSERT_TRUE(InMenu);
     EXPECT_EQ(Log().front(),
-              "Menu: Classic Game, Timed Game, Single Game, How to Play, Options, Hall of Fame, "
-              "Credits, Exit, Statistics.");
+              "Menu: Classic Game, Timed Game, Single Game, Daily Crossword, How to Play, Options, Hall of "
+              "Fame, Credits, Exit, Statistics.");
     const auto key = [&](int sdlKey, double ms = 300) {
         window_->Key(sdlKey);
         window_->Advance(ms);
         return Last();
     };
     EXPECT_EQ(key(SDLK_TAB), "Classic Game, button");
-    for (const char* next :
-         {"Timed Game, button", "Single Game, button", "How to Play, button", "Options, button"})
+    for (const char* next : {"Timed Game, button", "Single Game, button", "Daily Crossword, button",
+                             "How to Play, button", "Options, button"})
         EXPECT_EQ(key(SDLK_TAB), next);
     EXPECT_EQ(key(SDLK_RETURN, 1500), "Options.");
     ASSERT_EQ(CurrentWindow(), WindowKey::Options);

@@ -31,7 +31,7 @@ using testing_support::ShellTest;
 
 namespace {
 
-constexpr int kClassicX = 279 + 119, kClassicY = 280 + 27;
+constexpr int kClassicX = 279 + 119, kClassicY = 218 + 27;
 constexpr int kHallOfFameX = 567 + 86, kHallOfFameY = 400 + 21;
 constexpr int kExitX = 312 + 86, kExitY = 503 + 21;
 

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 
-#include "base/utc_time.h"
+#include "base/clock.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_slots.h"
 #include "engine/game_type.h"
 #include "engine/history_file.h"
 #include "engine/puzzle.h"
@@ -41,7 +43,7 @@ class Statistics : public ShellTest {
     }
     std::vector<HistoryLine> Lines() {
         std::vector<HistoryLine> lines;
-        ReadHistory(History(), base::UtcNow(),
+        ReadHistory(History(), base::CurrentClock().UtcSeconds(),
                     [&](const HistoryLine& line, std::string_view) { lines.push_back(line); });
         return lines;
     }

@@ -246,7 +246,7 @@ TEST_F(GameWindows, ARightClickNeverArmsAButton) {
     window_->Press(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Release(kMenuOptionsX, kMenuOptionsY, 3);
     window_->Advance(300);
-    ClickAt(400, 230, kOpening);  // a left click on nothing
+    ClickAt(150, 300, kOpening);  // a left click on nothing
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_TRUE(InMenu);
 }

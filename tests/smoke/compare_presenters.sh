@@ -47,7 +47,7 @@ save_a_level() {
     pid=$!
     find_window
     wait_for_screen "$content/images/forms/menu.bmp" saving-menu 40
-    click 398 307  # classic game: the introduction
+    click 398 245  # classic game: the introduction
     wait_for_screen "$content/images/forms/game.bmp" saving-play 30
     sleep 2
     xdotool key --window "$window" Return  # start
@@ -87,7 +87,7 @@ shoot() {
     capture_settled "$out/$name-help.png"
     xdotool key --window "$window" Escape
     sleep 2
-    click 398 307 "$factor"  # classic game: the saved one is offered
+    click 398 245 "$factor"  # classic game: the saved one is offered
     sleep 4
     click 476 394 "$factor"  # continue
     xdotool mousemove 0 0

@@ -50,7 +50,7 @@ export DISPLAY=":$(head -n 1 "$out/display-number")"
 pid=$!
 find_window
 wait_for_screen "$content/images/forms/menu.bmp" menu 40
-click 398 307  # classic game: the introduction comes first
+click 398 245  # classic game: the introduction comes first
 wait_for_screen "$content/images/forms/game.bmp" play 30
 sleep 2
 xdotool key --window "$window" Return  # start

@@ -62,7 +62,7 @@ wait_for_window "$menu" options
 key Escape
 wait_for_screen "$menu" menu-after-options 10
 
-click 398 307  # classic game: the introduction comes first
+click 398 245  # classic game: the introduction comes first
 wait_for_screen "$game" play 30
 sleep 2
 capture_window "$out/introduction.png"
@@ -82,7 +82,7 @@ wait_for_screen "$menu" menu-again 30
 saved="$out/data/korvane/saved/classic.dat"
 [ "$(stat -c %s "$saved" 2>/dev/null)" = 13220 ] || fail "the saved game is not one record of 13,220 bytes"
 
-click 398 307  # classic game again: the saved game is offered
+click 398 245  # classic game again: the saved game is offered
 wait_for_screen "$game" play-again 30
 sleep 2
 capture_window "$out/continue-question.png"

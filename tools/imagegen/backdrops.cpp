@@ -89,9 +89,9 @@ void Splash(const Env& env) { Save(env.Path("forms/intro.bmp"), TitleBackdrop(en
 
 void Menu(const Env& env) {
     Image img = TitleBackdrop(env, 70, 66, 176, 20);
-    // Game choice: a framed bay behind the three mode buttons.
-    Bay(img, 267, 266, 262, 225);
-    PanelFrame(img, 267, 266, 262, 225);
+    // Game choice: a framed bay behind the four mode buttons.
+    Bay(img, 267, 206, 262, 277);
+    PanelFrame(img, 267, 206, 262, 277);
     // Wells for the other buttons.
     for (int x : {54, 563})
         for (int y : {396, 461}) Bay(img, x, y, 181, 51);

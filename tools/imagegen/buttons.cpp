@@ -65,11 +65,12 @@ void BuildButtons(const Env& env) {
     BuildSheet(env, "menu/buttons1.bmp", 238, 55,
                {{"Classic Game", "100 levels, no clock"},
                 {"Timed Game", "100 levels against the clock"},
-                {"Single Game", "one crossword made to measure"}},
+                {"Single Game", "one crossword made to measure"},
+                {"Daily Crossword", "today's puzzle, the same for all"}},
                19);
     BuildSheet(env, "hallfame/buttons.bmp", 123, 32,
                {{"Local List"}, {"Internet List"}, {"Back to Menu"}, {"Statistics"}}, 14);
-    // Window buttons by kind; kinds 4, 10 and 11 are shown by no window.
+    // Window buttons by kind; kind 4 is shown by no window.
     BuildSheet(env, "misc/buttons.bmp", 123, 32,
                {{"Cancel"},
                 {"OK"},
@@ -81,8 +82,8 @@ void BuildButtons(const Env& env) {
                 {"Try Again"},
                 {"No"},
                 {"Yes"},
-                {},
-                {},
+                {"Copy"},
+                {"Day's Table"},
                 {"Next Page"},
                 {"Close"},
                 {"Previous Page"}},

@@ -56,8 +56,8 @@ for p in "58 400" "58 465" "567 400" "567 465" "312 503"; do
     set -- $p
     args="$args $(put "$(cell menu/buttons.bmp 173 43 3 $((i * 3 + 1)) white)" $1 $2)"; i=$((i + 1))
 done
-for i in 0 1 2; do
-    args="$args $(put "$(cell menu/buttons1.bmp 238 55 3 $((i * 3 + 1 + (i == 1))) white)" 279 $((280 + 71 * i)))"
+for i in 0 1 2 3; do
+    args="$args $(put "$(cell menu/buttons1.bmp 238 55 3 $((i * 3 + 1 + (i == 1))) white)" 279 $((218 + 66 * i)))"
 done
 eval convert $args "$out/mock_menu.png"
 

@@ -1,4 +1,5 @@
 // Board and list tiles, list scrollbar arrows and knob, and the play screen's two headlines.
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -125,10 +126,11 @@ void DrawListKnob(Image& img, int x, bool lit) {
     }
 }
 
-// The level and single-game headlines in the counters' gold, on the large digits' baseline.
+// The level, single-game, daily and daily-practice headlines in the counters' gold, on the large digits'
+// baseline.
 void BuildHeadlines(const Env& env, const FontInfo& fonts) {
     constexpr int kW = 114, kH = 32;
-    Image sheet(kW, 2 * kH, kMagenta, 0);
+    Image sheet(kW, 4 * kH, kMagenta, 0);
     Face face(env.Font(kFontBold));
     // Level headline: about 70 pixels of ink, outline included, from the cell's left edge; the number
     // follows at 72.
@@ -137,13 +139,16 @@ void BuildHeadlines(const Env& env, const FontInfo& fonts) {
     Box ink = InkBox(line.m, 0.5f);
     // Headline drawn at y 81, digits at y 80: shift the baseline by one.
     DrawLine(sheet, line, line.margin - ink.x0 + 1, fonts.largeBaseline - 1, GoldStyle());
-    // Single game: centred, at most 114 pixels of ink.
-    FitSize(face, "SINGLE GAME", 110, 20);
+    // The games without levels: centred, at most 114 pixels of ink, one size for all three.
     // Drawn at y 73 where the level headline is drawn at 81.
-    line = RenderLine(face, U"SINGLE GAME", false);
-    ink = InkBox(line.m, 0.5f);
-    const int pen = (kW - ink.W()) / 2 - (ink.x0 - line.margin);
-    DrawLine(sheet, line, pen, kH + fonts.largeBaseline + 4, GoldStyle());
+    FitSize(face, "SINGLE GAME", 110, 20);
+    const std::array<std::u32string, 3> headlines{U"SINGLE GAME", U"DAILY", U"PRACTICE"};
+    for (std::size_t i = 0; i < headlines.size(); ++i) {
+        line = RenderLine(face, headlines[i], false);
+        ink = InkBox(line.m, 0.5f);
+        const int pen = (kW - ink.W()) / 2 - (ink.x0 - line.margin);
+        DrawLine(sheet, line, pen, static_cast<int>(i + 1) * kH + fonts.largeBaseline + 4, GoldStyle());
+    }
     Save(env.Path("game/headers.bmp"), sheet);
 }
 

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "audio/speech.h"
+#include "base/utc_time.h"
 #include "engine/game_math.h"
 #include "engine/game_type.h"
 #include "engine/levels.h"
-#include "engine/random.h"
+#include "engine/puzzle_code.h"
 #include "engine/saved_games.h"
 #include "play/level_setup.h"
 #include "render/fonts.h"
@@ -16,42 +19,83 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "shell/puzzle_games.h"
 #include "shell/screen_returns.h"
 #include "shell/screens.h"
 #include "shell/settings.h"
 #include "shell/windows/window_building.h"
+#include "window_kit/window_frame.h"
 #include "window_kit/window_slots.h"
+#include "window_kit/window_stack.h"
 
 namespace {
 
-int32_t FieldNumber(int field) {
+// Every letter and digit: a mistyped 0, 1, I, L or O reaches the decoder, which says what to type instead.
+constexpr const char* kCodeCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kCodeField = 6;
+constexpr int kFormWidth = 470;
+constexpr int kCodeMessageY = 412;
+
+std::string FieldText(int field) {
     std::string text = TextFields[0][static_cast<std::size_t>(field)].Text;
     if (!text.empty() && text.back() == '|') text.pop_back();
+    return text;
+}
+
+int32_t FieldNumber(int field) {
+    const std::string text = FieldText(field);
     return text.empty() ? 0 : static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// The custom crossword confirmed: the six fields, limited, become the level's parameters and the new
-// defaults. The field labelled rows gives the rows and the one labelled columns the columns.
+// Why a typed code was refused, in the form, in place of the last reason; a long one on two lines, broken
+// after its colon.
+void ShowCodeMessage(const std::string& message) {
+    ClearWindowInterior(WindowBitmaps[0].hDC(), kFormWidth, kCodeMessageY, 44);
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos || MeasureText(message, 0) <= kFormWidth - 60) {
+        Centred(message, kCodeMessageY);
+    } else {
+        Centred(message.substr(0, colon + 1), kCodeMessageY);
+        Centred(message.substr(colon + 2), kCodeMessageY + 22);
+    }
+    // The code stays in its field, focused, to be put right.
+    TextFields[0][kCodeField].Focused = kTrue;
+    std::string code = FieldText(kCodeField);
+    SetTextFieldText(0, kCodeField, code, false);
+    RedrawWindow(0, -1, -1);
+    Announce(message);
+}
+
+// The custom crossword confirmed. A typed code starts that very crossword, a bad one is refused with the
+// reason and nothing starts. Otherwise the six fields, limited, become the crossword's sizes and the new
+// defaults, with a fresh seed; the field labelled rows gives the rows and the one labelled columns the
+// columns.
 void StartCustomCrossword() {
-    SingleGameDefaults d{FieldNumber(0), FieldNumber(1), FieldNumber(2),
-                         FieldNumber(3), FieldNumber(4), FieldNumber(5)};
-    LimitSingleGame(d);
-    Settings.SingleDefaults = d;
+    PuzzleParameters parameters;
+    if (const std::string code = FieldText(kCodeField); !code.empty()) {
+        if (const std::string refusal = DecodePuzzleCode(code, parameters); !refusal.empty()) {
+            ShowCodeMessage(refusal);
+            return;
+        }
+    } else {
+        SingleGameDefaults d{FieldNumber(0), FieldNumber(1), FieldNumber(2),
+                             FieldNumber(3), FieldNumber(4), FieldNumber(5)};
+        LimitSingleGame(d);
+        Settings.SingleDefaults = d;
+        parameters = FreshPuzzle(d.Rows, d.Columns, d.Minimum, d.Maximum, d.Bonus, d.Help);
+    }
     CloseWindow(0);
-    LevelRecord level;
-    level.GridColumns = d.Columns;
-    level.GridRows = d.Rows;
-    level.MinWordLength = d.Minimum;
-    level.MaxWordLength = d.Maximum;
-    level.BonusWords = d.Bonus;
-    level.HelpLetters = d.Help;
-    level.MaxAcrossWords = -1;
-    level.MaxDownWords = -1;
-    level.FirstAcrossRow = static_cast<int32_t>(Rnd() * 2);
-    level.FirstDownColumn = static_cast<int32_t>(Rnd() * 2);
-    UseLevelParameters(Puzzle, level);
-    Puzzle.Score = 0;
-    Start_New_Level();
+    StartSingleGame(parameters);
+}
+
+// The saved crossword's code, and for a daily its date, on the continue question.
+void PuzzleLines(const std::function<void(const std::string&, int)>& line, int y) {
+    const PuzzleIdentity& identity = Game().Identity;
+    if (Puzzle.GameType == kDailyGame) {
+        const std::string date = identity.Day > 0 ? base::FormatUtcDate(identity.Day) : "date unknown";
+        line("Daily Crossword  " + date + (identity.Practice ? "  (practice)" : ""), y);
+    }
+    if (!identity.Code.empty()) line(PuzzleCodeLine(identity.Code), y + 25);
 }
 
 }  // namespace
@@ -80,6 +124,10 @@ void Start_Game() {
 }
 
 void Start_New_Game() {
+    if (Puzzle.GameType == kDailyGame) {
+        StartTodaysDaily();
+        return;
+    }
     if (Puzzle.GameType == kSingleGame) {
         SleepMs(300);
         OpenWindow(WindowKey::SingleGame);
@@ -111,8 +159,10 @@ void StartNewGameCommand(int32_t command) {
 // "start new game?": the saved game's data are those of the model just read.
 void OpenContinueGameWindow(const WindowRequest&) {
     const bool single = Puzzle.GameType == kSingleGame;
+    const bool daily = Puzzle.GameType == kDailyGame;
     const int width = 480;
-    BuildWindow(0, width, single ? 380 : 356, TitlePicture::StartNewGame, kCommandContinue | kCommandNewGame);
+    BuildWindow(0, width, single || daily ? 405 : 356, TitlePicture::StartNewGame,
+                kCommandContinue | kCommandNewGame);
     Text("Would you like to start a new game or", 80, 100);
     Text("continue your last game?", 80, 120);
     Centred("Game data for saved game:", 165);
@@ -123,6 +173,10 @@ void OpenContinueGameWindow(const WindowRequest&) {
         line("Single Game", 195);
         // Rows first, as the custom-crossword form asks them.
         line("Size  " + std::to_string(Puzzle.GridRows) + " x " + std::to_string(Puzzle.GridColumns), 220);
+        line("Score  " + std::to_string(Puzzle.Score), 245);
+        PuzzleLines(line, 245);
+    } else if (daily) {
+        PuzzleLines(line, 195);
         line("Score  " + std::to_string(Puzzle.Score), 245);
     } else {
         line("Level  " + std::to_string(Puzzle.Level), 195);
@@ -144,7 +198,7 @@ void ContinueGameCommand(int32_t command) {
 }
 
 void OpenSingleGameWindow(const WindowRequest&) {
-    BuildWindow(0, 470, 466, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
+    BuildWindow(0, kFormWidth, 550, TitlePicture::SingleGame, kCommandCancel | kCommandStart);
     Centred("Customize your own crossword.", 90);
     Lines(65, {{"Rows in crossword  (3 - 15)", 134},
                {"Columns in crossword  (3 - 15)", 174},
@@ -161,8 +215,14 @@ void OpenSingleGameWindow(const WindowRequest&) {
         std::string text = std::to_string(values[i]);
         SetTextFieldText(0, field, text, false);
     }
+    // Instead of the sizes, the code of a crossword someone shared.
+    Text("or a puzzle code", 65, 378);
+    AddTextField(0, 1, 272, 374, kCodeCharacters, static_cast<int>(kPuzzleCodeLength));
+    std::string none;
+    SetTextFieldText(0, kCodeField, none, false);
     ShowKeyed(0, WindowKey::SingleGame,
-              "Single game: choose rows, columns, word lengths, bonus words and help letters.");
+              "Single game: choose rows, columns, word lengths, bonus words and help letters, or type a "
+              "puzzle code.");
 }
 
 void SingleGameCommand(int32_t command) {

@@ -1,5 +1,7 @@
 // The hall of fame's windows: the name for a result, its upload's outcome, the Internet tables that could
 // not be fetched, and the window shown while the Internet server is asked.
+#include "shell/windows/hall_of_fame_windows.h"
+
 #include <string>
 
 #include "engine/levels.h"
@@ -16,12 +18,6 @@
 
 namespace {
 
-// Characters a hall-of-fame name may hold (Windows-1252).
-constexpr const char* kNameCharacters =
-    "qwertyuiop\xE5"
-    "asdfghjkl\xF6\xE4zxcvbnmQWERTYUIOP\xC5"
-    "ASDFGHJKL\xD6\xC4ZXCVBNM0123456789-. \xE9\xE8\xFC&";
-
 constexpr const char* kUnreachableText = "Error: the Internet hall of fame could not be reached.";
 
 void EndAfterHallOfFame() { BackToMenu(Puzzle.Level == kLevelCount); }
@@ -34,11 +30,27 @@ void UploadAndTellTheOutcome() {
 
 }  // namespace
 
+bool TakeTypedHofName() {
+    std::string text = TextFields[0][0].Text;
+    if (!text.empty() && text.back() == '|') text.pop_back();
+    const std::string name = Trim(text);
+    if (name.empty()) {
+        // An empty name keeps the form open with the focus in the field.
+        TextFields[0][0].Focused = kTrue;
+        std::string empty;
+        SetTextFieldText(0, 0, empty, true);
+        return false;
+    }
+    HallOfFame.HallOfFameName = name;
+    Settings.DefaultHofName = name;
+    return true;
+}
+
 void OpenHallOfFameNameWindow(const WindowRequest&) {
     BuildWindow(0, 480, 350, TitlePicture::HallOfFameTitle, kCommandOk | kCommandCancel);
     Text("Please enter your name for the Hall of Fame.", 60, 100);
     Text("Your name:", 100, 150);
-    const int field = AddTextField(0, 1, 205, 150, kNameCharacters, static_cast<int>(kHofNameMaxLength));
+    const int field = AddTextField(0, 1, 205, 150, kHofNameCharacters, static_cast<int>(kHofNameMaxLength));
     TextFields[0][static_cast<std::size_t>(field)].Focused = kTrue;
     std::string name = Settings.DefaultHofName;
     SetTextFieldText(0, field, name, false);
@@ -54,18 +66,7 @@ void HallOfFameNameCommand(int32_t command) {
     if (cancel) {
         CloseWindow(0);
     } else {
-        std::string text = TextFields[0][0].Text;
-        if (!text.empty() && text.back() == '|') text.pop_back();
-        const std::string name = Trim(text);
-        if (name.empty()) {
-            // An empty name keeps the form open with the focus in the field.
-            TextFields[0][0].Focused = kTrue;
-            std::string empty;
-            SetTextFieldText(0, 0, empty, true);
-            return;
-        }
-        HallOfFame.HallOfFameName = name;
-        Settings.DefaultHofName = name;
+        if (!TakeTypedHofName()) return;
         CloseWindow(0);
         InsertIntoHallOfFame(HallOfFame, Puzzle.GameType, Puzzle.Level, Puzzle.Score);
         SaveHallOfFame(HallOfFame);

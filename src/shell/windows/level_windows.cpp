@@ -17,6 +17,7 @@
 #include "session/game_session.h"
 #include "session/screen_state.h"
 #include "session/timing.h"
+#include "shell/puzzle_games.h"
 #include "shell/screen_returns.h"
 #include "shell/shell_state.h"
 #include "shell/windows/game_start.h"
@@ -29,7 +30,7 @@ namespace {
 // leaving player is told in the game's window when it could not be saved, never silently.
 void LeaveGame(Flag valid) {
     CloseWindow(0);
-    if (!SaveGame(Puzzle, valid) && valid == kTrue) {
+    if (!SaveCurrentGame(valid) && valid == kTrue) {
         OpenWindow(WindowKey::SaveFailed);
         return;
     }
@@ -67,10 +68,11 @@ void LevelCompletedCommand(int32_t) {
 
 void OpenSingleGameCompletedWindow(const WindowRequest& request) {
     const LevelSummary& summary = request.Summary;
-    BuildWindow(0, 480, 300, TitlePicture::CrosswordSolved, kCommandOk);
+    BuildWindow(0, 480, 330, TitlePicture::CrosswordSolved, kCommandOk);
     Centred("You have completed the crossword!", 100);
     Centred("Your Total Score", 140);
     Centred(std::to_string(summary.TotalScore) + " / " + std::to_string(summary.MaxWordScore), 170);
+    if (!Game().Identity.Code.empty()) Centred(PuzzleCodeLine(Game().Identity.Code), 205);
     ShowKeyed(0, WindowKey::SingleGameCompleted,
               "crossword solved, score " + std::to_string(Puzzle.Score) + ".");
 }

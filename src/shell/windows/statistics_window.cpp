@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "base/utc_time.h"
+#include "base/clock.h"
 #include "engine/history_figures.h"
 #include "engine/history_text.h"
 #include "render/fonts.h"
@@ -85,7 +85,7 @@ void DrawPlots(const HistoryFigures& figures) {
 // The player's history read when the window opens, its figures per game type, the daily streak, and two
 // plots (the last 30 levels, the best level score of each of the last 30 days).
 void OpenStatisticsWindow(const WindowRequest&) {
-    const HistorySummary summary = SummariseHistory(HistoryPath(), base::UtcNow());
+    const HistorySummary summary = SummariseHistory(HistoryPath(), base::CurrentClock().UtcSeconds());
     const std::string none = NoFiguresText(summary);
     const std::string skipped = SkippedText(summary.Reading);
     if (!none.empty()) {

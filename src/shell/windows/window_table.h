@@ -40,6 +40,10 @@ enum class WindowKey : int {
     Notice,      // a message the game would otherwise give in a system box
     Suspension,  // slot 2: "GAME PAUSED" while the game is suspended; no commands
     Connecting,  // while the Internet hall of fame is asked; no commands, its caller closes it
+    DailyCompleted,
+    DailyUpload,   // the name for the day's Internet table
+    DailyTable,    // the day's Internet table
+    DailyRefused,  // the day's table did not answer or refused a result
     Count,
 };
 
@@ -109,6 +113,15 @@ void StatisticsCommand(int32_t command);
 // notice_windows.cpp
 void OpenNoticeWindow(const WindowRequest& request);
 void NoticeCommand(int32_t command);
+// daily_windows.cpp
+void OpenDailyCompletedWindow(const WindowRequest&);
+void DailyCompletedCommand(int32_t command);
+void OpenDailyUploadWindow(const WindowRequest&);
+void DailyUploadCommand(int32_t command);
+void OpenDailyTableWindow(const WindowRequest&);
+void DailyTableCommand(int32_t command);
+void OpenDailyRefusedWindow(const WindowRequest&);
+void DailyRefusedCommand(int32_t command);
 
 inline constexpr std::array<WindowRow, static_cast<std::size_t>(WindowKey::Count)> kWindowRows{{
     {WindowKey::None, OpenNoWindow, IgnoreCommand},
@@ -133,6 +146,10 @@ inline constexpr std::array<WindowRow, static_cast<std::size_t>(WindowKey::Count
     {WindowKey::Notice, OpenNoticeWindow, NoticeCommand},
     {WindowKey::Suspension, OpenSuspensionWindow, IgnoreCommand},
     {WindowKey::Connecting, OpenConnectingWindow, IgnoreCommand},
+    {WindowKey::DailyCompleted, OpenDailyCompletedWindow, DailyCompletedCommand},
+    {WindowKey::DailyUpload, OpenDailyUploadWindow, DailyUploadCommand},
+    {WindowKey::DailyTable, OpenDailyTableWindow, DailyTableCommand},
+    {WindowKey::DailyRefused, OpenDailyRefusedWindow, DailyRefusedCommand},
 }};
 
 // Every key has its row at its own place: a row missing, doubled or out of order stops the build.
