@@ -33,9 +33,8 @@ constexpr int kLastStripStep = 372;            // the cover's strips ride whole 
 // Runs the steps at their pace, paced against the transition's start so that the waits' overshoots do not
 // add up. It wakes only when the display can show a new picture and a step is due, draws every step due by
 // then at once, and shows the last step at its own time; the whole still takes all its steps' time.
-// The steps between are drawn on the screen only: the persistent image gets the whole transition at once
-// with the last step, drawn on the screen again too, so that a repaint from the old image on the way is
-// made good.
+// The steps are drawn on the screen only: the persistent image gets the whole transition at once with the
+// last step, and so does the screen should it have been repainted from the old image on the way.
 void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, int)>& drawSteps) {
     if (Screens().ReduceMotion) {
         // A cut: the last step's picture at once.
@@ -46,6 +45,7 @@ void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, in
     const double start = NowMs();
     const auto stepStart = [&](int step) { return start + static_cast<double>(step) * msPerStep; };
     constexpr int kLast = kSteps - 1;
+    const long repaints = window.Repaints();
     int drawn = -1;
     int due = 0;
     while (true) {
@@ -53,7 +53,10 @@ void RunSteps(int msPerStep, const std::function<void(platform::Canvas&, int, in
         if (IsSet(WaitAbort)) due = kLast;
         while (due < kLast && stepStart(due + 1) <= now) ++due;
         if (due == kLast) {
-            PaintWindow([&](platform::Canvas& dest) { drawSteps(dest, 0, kLast); });
+            if (window.IsOpen()) {
+                drawSteps(window.Persistent(), 0, kLast);
+                drawSteps(window.Screen(), window.Repaints() == repaints ? drawn + 1 : 0, kLast);
+            }
             drawn = due;
         } else if (due > drawn && window.MsUntilRefresh() <= 0.0) {
             if (window.IsOpen()) drawSteps(window.Screen(), drawn + 1, due);
