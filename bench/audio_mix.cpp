@@ -190,9 +190,10 @@ std::vector<uint8_t> LoudWav(int frames) {
 
 void BM_EffectLatency(benchmark::State& state) {
     if (!OpenGameDevice(state)) return;
-    // With a tune, it plays silently, so that the effect is all that leaves the mixer; without one the
-    // device rests between the drops.
-    const bool withTune = state.range(0) != 0;
+    // With a tune (1), it plays silently, so that the effect is all that leaves the mixer; without one the
+    // device rests between the drops (0), or rests long enough to be closed and opened again by each (2).
+    const bool withTune = state.range(0) == 1;
+    const bool reopened = state.range(0) == 2;
     platform::AudioSetMusicVolume(0);
     platform::AudioSetSampleVolume(100);
     const uint32_t tune = platform::AudioLoadTune(MusicDir() / "bgmusic1.xm");
@@ -214,9 +215,10 @@ void BM_EffectLatency(benchmark::State& state) {
     std::vector<double> ms;
     uint32_t seed = 12345;
     for (auto _ : state) {
-        for (int drop = 0; drop < 60; ++drop) {
+        for (int drop = 0; drop < (reopened ? 8 : 60); ++drop) {
             seed = seed * 1103515245u + 12345u;
-            std::this_thread::sleep_for(std::chrono::milliseconds(150 + (seed >> 16) % 50));
+            const int restMs = reopened ? platform::kAudioCloseAfterRestMs + 500 : 150;
+            std::this_thread::sleep_for(std::chrono::milliseconds(restMs + (seed >> 16) % 50));
             heardNs = 0;
             const int64_t dropped = Steady::now().time_since_epoch().count();
             platform::AudioPlaySample(effect, 0);
@@ -233,7 +235,13 @@ void BM_EffectLatency(benchmark::State& state) {
     state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
     state.counters["max_ms"] = ms.back();
 }
-BENCHMARK(BM_EffectLatency)->ArgName("tune")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_EffectLatency)
+    ->ArgName("tune_rest_closed")
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The game's audio layer with its device open and nothing to play, as on a menu with the music off.
 void BM_LiveNothingPlays(benchmark::State& state) {

@@ -21,6 +21,9 @@ namespace {
 
 struct DeviceState {
     std::unique_ptr<AudioMixer> mixer;
+    // The device and the flags below change only under this lock, which AudioLock holds; the device's own
+    // thread never takes it, so the device can be closed under it.
+    std::mutex deviceLock;
     SDL_AudioDeviceID device = 0;
     bool subsystem = false;
     int lastError = kAudioOk;
@@ -33,22 +36,30 @@ struct DeviceState {
     // woken for each block of silence; the next sound resumes it. Both flags change under the audio lock.
     std::atomic<bool> quiet{false};
     bool idlePaused = false;
+    // Even paused, SDL's device thread keeps waking for each block: after a rest the music thread closes
+    // the device, and the next sound opens it again.
+    bool asleep = false;
     bool outputStopped = false;
     std::function<void(const int16_t*, int)> outputWatch;
 };
 DeviceState Device;
 
-// Holds the SDL audio lock for the lifetime of the guard, so the callback never sees half a change.
+// Holds the device lock and the SDL audio lock for the lifetime of the guard, so the callback never sees
+// half a change and the device is not closed or opened meanwhile.
 class AudioLock {
   public:
-    AudioLock() {
-        if (Device.device) SDL_LockAudioDevice(Device.device);
+    AudioLock() : guard_(Device.deviceLock), locked_(Device.device) {
+        if (locked_) SDL_LockAudioDevice(locked_);
     }
     ~AudioLock() {
-        if (Device.device) SDL_UnlockAudioDevice(Device.device);
+        if (locked_) SDL_UnlockAudioDevice(locked_);
     }
     AudioLock(const AudioLock&) = delete;
     AudioLock& operator=(const AudioLock&) = delete;
+
+  private:
+    std::lock_guard<std::mutex> guard_;
+    SDL_AudioDeviceID locked_;  // the device may open under the guard: only this one is unlocked
 };
 
 void Callback(void*, Uint8* stream, int len) {
@@ -67,20 +78,53 @@ void Callback(void*, Uint8* stream, int len) {
 }
 
 // The music thread, told that a block went out silent: pauses the device unless a sound has started since.
-void PauseWhileQuiet() {
+// True while the device rests paused.
+bool PauseWhileQuiet() {
     AudioLock lock;
-    if (!Device.quiet.exchange(false)) return;
-    if (Device.mixer->Silent() && !Device.outputStopped) {
+    if (Device.quiet.exchange(false) && Device.mixer->Silent() && !Device.outputStopped && Device.device) {
         SDL_PauseAudioDevice(Device.device, 1);
         Device.idlePaused = true;
     }
+    return Device.idlePaused;
 }
 
-// Any call that may have started a sound resumes a device paused for quiet, before the next block is due.
+bool Resting() {
+    std::lock_guard guard(Device.deviceLock);
+    return Device.idlePaused;
+}
+
+// The music thread, after a rest: closes the device unless a sound has started since. A paused device
+// never calls back, so the device lock alone keeps the mixer still.
+void CloseWhileResting() {
+    std::lock_guard guard(Device.deviceLock);
+    if (!Device.idlePaused || !Device.device || !Device.mixer->Silent()) return;
+    SDL_CloseAudioDevice(Device.device);
+    Device.device = 0;
+    Device.idlePaused = false;
+    Device.asleep = true;
+}
+
+SDL_AudioDeviceID OpenDevice() {
+    SDL_AudioSpec want{};
+    want.freq = kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = Callback;
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+}
+
+// Any call that may have started a sound resumes a device paused for quiet, or opens again one closed
+// for a rest, before the next block is due. Called under the audio lock.
 void ResumeIfSounding() {
-    if (Device.idlePaused && !Device.mixer->Silent()) {
+    if (Device.outputStopped || Device.mixer->Silent()) return;
+    if (Device.idlePaused) {
         SDL_PauseAudioDevice(Device.device, 0);
         Device.idlePaused = false;
+    } else if (Device.asleep && (Device.device = OpenDevice()) != 0) {
+        Device.asleep = false;
+        SDL_PauseAudioDevice(Device.device, 0);
     }
 }
 
@@ -91,9 +135,12 @@ void DecodeMusic() {
     while (!Device.stopping) {
         while (Device.mixer->DecodeAhead()) {
         }
-        if (Device.quiet) PauseWhileQuiet();
+        const bool resting = Device.quiet ? PauseWhileQuiet() : Resting();
         const int framesToRoom = Device.mixer->FramesUntilDecodeRoom();
-        if (framesToRoom < 0) {
+        if (resting) {
+            const auto rest = std::chrono::milliseconds(kAudioCloseAfterRestMs);
+            if (Device.musicChanged.wait_for(lock, rest) == std::cv_status::timeout) CloseWhileResting();
+        } else if (framesToRoom < 0) {
             Device.musicChanged.wait(lock);  // nothing plays
         } else {
             Device.musicChanged.wait_for(lock,
@@ -141,7 +188,7 @@ bool WithMixer(F call, bool effectsOnly = false) {
         if (!effectsOnly) music.lock();
         AudioLock lock;
         ok = call(*Device.mixer);
-        if (Device.device) ResumeIfSounding();
+        if (Device.device || Device.asleep) ResumeIfSounding();
     }
     return ok ? Succeed() : Fail(kAudioErrorHandle);
 }
@@ -164,14 +211,7 @@ bool AudioOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(kAudioErrorDevice);
     Device.subsystem = true;
     Device.mixer = std::make_unique<AudioMixer>();
-    SDL_AudioSpec want{};
-    want.freq = kMixRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = Callback;
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    Device.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    Device.device = OpenDevice();
     if (!Device.device) {
         AudioClose();
         return Fail(kAudioErrorDevice);
@@ -208,6 +248,7 @@ void AudioClose() {
     Device.mixer.reset();
     Device.quiet = false;
     Device.idlePaused = false;
+    Device.asleep = false;
     Device.outputStopped = false;
     if (Device.subsystem) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

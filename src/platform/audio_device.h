@@ -21,6 +21,9 @@ enum AudioErrorCode {
     kAudioErrorNoSlot = 18,   // every tune or effect slot is taken
 };
 
+// After this long with nothing to play the device is closed; the next sound opens it again.
+constexpr int kAudioCloseAfterRestMs = 2000;
+
 // Opens the SDL audio subsystem and a device (44,100 Hz stereo).
 bool AudioOpen();
 // Opens the mixer with no device at all: nothing plays until AudioRenderOffline is called.

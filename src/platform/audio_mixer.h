@@ -109,7 +109,9 @@ class AudioMixer {
     // From now on Render only reads what DecodeAhead put in the rings; without it Render decodes what it
     // needs itself. Starting or stopping a tune drops what it decoded ahead; pausing keeps it.
     void DecodeMusicAhead() { ahead_ = true; }
-    static constexpr int kDecodeBlock = 4096;
+    // A block lasts 0.37 s: the music thread wakes that seldom, and the ring of two blocks keeps one
+    // block's time in hand against a late wake.
+    static constexpr int kDecodeBlock = 16384;
     // The music thread: decodes a block into the ring of each playing tune that has room for one. False
     // when none had room.
     bool DecodeAhead();

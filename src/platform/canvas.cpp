@@ -261,6 +261,49 @@ void Canvas::Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int s
     MarkChanged({dx, dy, w, h});
 }
 
+void Canvas::CopyColumns(std::span<const ColumnSpan> spans) {
+    struct Run {
+        const Pixel* src;  // the first row's first source pixel
+        int srcStride;
+        int dx, width;
+        bool spread;
+    };
+    std::vector<Run> runs;
+    runs.reserve(spans.size());
+    for (const ColumnSpan& span : spans) {
+        const Canvas& src = *span.src;
+        if (IsEmpty() || &src == this || src.height_ != height_ || src.monochrome_ || monochrome_) continue;
+        // Clipped like Blit, in 64 bits; a spread column only moves its target.
+        std::int64_t dx = span.dx, sx = span.sx, width = span.width;
+        if (dx < 0) {
+            width += dx;
+            if (!span.spread) sx -= dx;
+            dx = 0;
+        }
+        if (!span.spread && sx < 0) {
+            width += sx;
+            dx -= sx;
+            sx = 0;
+        }
+        width = std::min<std::int64_t>(width, width_ - dx);
+        if (!span.spread) width = std::min<std::int64_t>(width, src.width_ - sx);
+        if (width <= 0 || (span.spread && (sx < 0 || sx >= src.width_))) continue;
+        runs.push_back({src.pixels_.data() + sx, src.width_, static_cast<int>(dx), static_cast<int>(width),
+                        span.spread});
+    }
+    for (int y = 0; y < height_; ++y) {
+        Pixel* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (const Run& run : runs) {
+            const Pixel* from = run.src + static_cast<std::ptrdiff_t>(y) * run.srcStride;
+            if (run.spread)
+                std::fill_n(row + run.dx, run.width, *from);
+            else
+                std::copy_n(from, run.width, row + run.dx);
+        }
+    }
+    for (const Run& run : runs) MarkChanged({run.dx, 0, run.width, height_});
+}
+
 void Canvas::StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int sx, int sy, int sw, int sh,
                          Rop rop) {
     if (IsEmpty() || src.IsEmpty() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;

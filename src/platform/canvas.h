@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -55,6 +56,18 @@ struct ChangedAreas {
     const Rect* end() const { return areas.data() + count; }
 };
 
+class Canvas;
+
+// One span of a column copy: width columns from src's column sx on at column dx, or with spread src's one
+// column sx repeated across them (a curtain).
+struct ColumnSpan {
+    int dx = 0;
+    int width = 0;
+    const Canvas* src = nullptr;
+    int sx = 0;
+    bool spread = false;
+};
+
 class Canvas {
   public:
     // Largest side a canvas or a loaded picture may have.
@@ -88,6 +101,10 @@ class Canvas {
 
     // Copies the w x h rectangle at (sx, sy) of src to (dx, dy), clipped to both canvases.
     void Blit(int dx, int dy, int w, int h, const Canvas& src, int sx, int sy, Rop rop = Rop::Copy);
+    // Copies whole-height spans of columns from other colour canvases of this height, clipped sideways,
+    // in their order. Tall narrow copies are bound by memory: going down the rows once for all the spans
+    // fetches each row once instead of once per span.
+    void CopyColumns(std::span<const ColumnSpan> spans);
     // Scales the sw x sh rectangle at (sx, sy) of src into dw x dh at (dx, dy) (nearest pixel).
     void StretchBlit(int dx, int dy, int dw, int dh, const Canvas& src, int sx, int sy, int sw, int sh,
                      Rop rop = Rop::Copy);

@@ -21,6 +21,7 @@ struct LoopState {
     bool quit = false;
     bool active = true;
     bool leftPressed = false;  // a left press that a release turns into a click
+    double answeredMs = -1e9;  // when a wait without input last took in what the system sent
 };
 
 LoopState& State() {
@@ -229,7 +230,15 @@ void DoEvents() {
 }
 
 void PresentPending() {
-    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+    // Taking in the system's events costs a round of display requests: a wait that wakes for each picture
+    // (a transition) answers the system a few times a second, which is all it needs.
+    constexpr double kAnswerEveryMs = 50.0;
+    const double now = CurrentClock().NowMs();
+    if (SDL_WasInit(SDL_INIT_EVENTS) &&
+        (now - State().answeredMs >= kAnswerEveryMs || now < State().answeredMs)) {
+        SDL_PumpEvents();
+        State().answeredMs = now;
+    }
     MainWindow().Present();
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 // Without the display's connection to watch, input is looked for this often during an exchange.
 constexpr double kLookForInputMs = 10.0;
-// curl always has a timer during a transfer; this only bounds a sleep should it have none.
+// curl has a timer during a transfer (the transfer's own time limit at the latest); this only bounds a
+// sleep should it have none.
 constexpr double kLongestSleepMs = 1000.0;
 
 struct EasyDeleter {
@@ -111,8 +112,9 @@ CURLcode Drive(CURLM* multi, CURL* easy) {
         if (EventsQueued()) continue;
         long curlMs = -1;
         Curl()->multi_timeout(multi, &curlMs);
-        double waitMs = display < 0 ? kLookForInputMs : kLongestSleepMs;
-        if (curlMs >= 0) waitMs = std::min(waitMs, static_cast<double>(curlMs));
+        // With the display watched, the sleep lasts until curl's next timer, however far.
+        double waitMs = curlMs >= 0 ? static_cast<double>(curlMs) : kLongestSleepMs;
+        if (display < 0) waitMs = std::min(waitMs, kLookForInputMs);
         const double untilDue = MsUntilNextDue();
         if (untilDue >= 0) waitMs = std::min(waitMs, untilDue);
         curl_waitfd input{display, CURL_WAIT_POLLIN, 0};

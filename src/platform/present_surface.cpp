@@ -54,7 +54,7 @@ class SurfacePresenter final : public Presenter {
         if (wholeFactor) {
             ChangedAreas areas = changed;
             if (whole) areas.Add({0, 0, kPictureWidth, kPictureHeight});
-            for (const Rect& area : areas) CopyEnlarged(picture, area, *out, place, factor, !whole);
+            CopyEnlarged(picture, areas, *out, place, factor, !whole);
         } else if (whole || !changed.Empty()) {
             // A fitted picture blends neighbouring pixels: the whole of it is scaled again.
             Stretch(picture, *out, place, smooth);
@@ -79,39 +79,51 @@ class SurfacePresenter final : public Presenter {
     }
 
   private:
-    // Every picture pixel of area becomes a factor x factor square of the output. An output of the
+    // Every picture pixel of the areas becomes a factor x factor square of the output. An output of the
     // picture's own format (the usual case) is written directly: the transitions send hundreds of narrow
-    // columns, where a conversion call per row would cost more than the pixels.
-    void CopyEnlarged(const Canvas& picture, const Rect& area, SDL_Surface& out, const Placement& place,
-                      int factor, bool note) {
+    // columns, where a conversion call per row would cost more than the pixels. The rows are gone down
+    // once for all the areas (a transition's two edges), so that each is fetched once.
+    void CopyEnlarged(const Canvas& picture, const ChangedAreas& areas, SDL_Surface& out,
+                      const Placement& place, int factor, bool note) {
+        Rect rows;
+        for (const Rect& area : areas) rows = rows.Union(area);
+        for (int y = rows.y; y < rows.y + rows.h; ++y) {
+            for (const Rect& area : areas) {
+                if (y >= area.y && y < area.y + area.h) CopyEnlargedRow(picture, area, y, out, place, factor);
+            }
+        }
+        if (!note) return;
+        for (const Rect& area : areas)
+            rects_.push_back(
+                {place.x + area.x * factor, place.y + area.y * factor, area.w * factor, area.h * factor});
+    }
+
+    // Row y of area, factor times over.
+    void CopyEnlargedRow(const Canvas& picture, const Rect& area, int y, SDL_Surface& out,
+                         const Placement& place, int factor) {
         const int width = area.w * factor;
         const bool sameFormat = HoldsPicturePixels(out);
         if (!sameFormat) row_.resize(static_cast<size_t>(width));
-        const int bytesPerPixel = out.format->BytesPerPixel;
-        const auto outputRow = [&](int y) {
-            return static_cast<Uint8*>(out.pixels) + static_cast<ptrdiff_t>(place.y + y) * out.pitch +
-                   static_cast<ptrdiff_t>(place.x + area.x * factor) * bytesPerPixel;
+        const auto outputRow = [&](int outputY) {
+            return static_cast<Uint8*>(out.pixels) + static_cast<ptrdiff_t>(place.y + outputY) * out.pitch +
+                   static_cast<ptrdiff_t>(place.x + area.x * factor) * out.format->BytesPerPixel;
         };
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            const Pixel* source = picture.Row(y) + area.x;
-            auto* first = sameFormat ? reinterpret_cast<Pixel*>(outputRow(y * factor)) : row_.data();
-            if (factor == 1) {
-                std::copy_n(source, area.w, first);
+        const Pixel* source = picture.Row(y) + area.x;
+        auto* first = sameFormat ? reinterpret_cast<Pixel*>(outputRow(y * factor)) : row_.data();
+        if (factor == 1) {
+            std::copy_n(source, area.w, first);
+        } else {
+            for (int x = 0; x < area.w; ++x)
+                std::fill_n(first + static_cast<ptrdiff_t>(x) * factor, factor, source[x]);
+        }
+        for (int k = sameFormat ? 1 : 0; k < factor; ++k) {
+            if (sameFormat) {
+                std::copy_n(first, width, reinterpret_cast<Pixel*>(outputRow(y * factor + k)));
             } else {
-                for (int x = 0; x < area.w; ++x)
-                    std::fill_n(first + static_cast<ptrdiff_t>(x) * factor, factor, source[x]);
-            }
-            for (int k = sameFormat ? 1 : 0; k < factor; ++k) {
-                if (sameFormat) {
-                    std::copy_n(first, width, reinterpret_cast<Pixel*>(outputRow(y * factor + k)));
-                } else {
-                    SDL_ConvertPixels(width, 1, kPictureFormat, first, width * 4, out.format->format,
-                                      outputRow(y * factor + k), out.pitch);
-                }
+                SDL_ConvertPixels(width, 1, kPictureFormat, first, width * 4, out.format->format,
+                                  outputRow(y * factor + k), out.pitch);
             }
         }
-        if (note)
-            rects_.push_back({place.x + area.x * factor, place.y + area.y * factor, width, area.h * factor});
     }
 
     // The whole picture scaled into place, through a surface of the picture's format when the output

@@ -1,9 +1,10 @@
 #include "platform/speech_synth.h"
 
-#include <dlfcn.h>
 #include <espeak-ng/espeak_ng.h>
 
 #include <cstring>
+
+#include "platform/shared_library.h"
 
 namespace platform {
 
@@ -23,22 +24,16 @@ struct EspeakCalls {
 };
 EspeakCalls Calls;
 
-template <typename F>
-bool Find(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
-    return out != nullptr;
-}
-
 bool FindAll(void* library) {
-    return Find(library, "espeak_ng_InitializePath", Calls.initializePath) &&
-           Find(library, "espeak_ng_Initialize", Calls.initialize) &&
-           Find(library, "espeak_ng_InitializeOutput", Calls.initializeOutput) &&
-           Find(library, "espeak_ng_SetVoiceByName", Calls.setVoice) &&
-           Find(library, "espeak_ng_GetSampleRate", Calls.sampleRate) &&
-           Find(library, "espeak_ng_Terminate", Calls.terminate) &&
-           Find(library, "espeak_ng_ClearErrorContext", Calls.clearContext) &&
-           Find(library, "espeak_SetSynthCallback", Calls.setCallback) &&
-           Find(library, "espeak_Synth", Calls.synth);
+    return FindSharedFunction(library, "espeak_ng_InitializePath", Calls.initializePath) &&
+           FindSharedFunction(library, "espeak_ng_Initialize", Calls.initialize) &&
+           FindSharedFunction(library, "espeak_ng_InitializeOutput", Calls.initializeOutput) &&
+           FindSharedFunction(library, "espeak_ng_SetVoiceByName", Calls.setVoice) &&
+           FindSharedFunction(library, "espeak_ng_GetSampleRate", Calls.sampleRate) &&
+           FindSharedFunction(library, "espeak_ng_Terminate", Calls.terminate) &&
+           FindSharedFunction(library, "espeak_ng_ClearErrorContext", Calls.clearContext) &&
+           FindSharedFunction(library, "espeak_SetSynthCallback", Calls.setCallback) &&
+           FindSharedFunction(library, "espeak_Synth", Calls.synth);
 }
 
 int Collect(short* wave, int count, espeak_EVENT* events) {
@@ -58,9 +53,9 @@ SpeechSynth::~SpeechSynth() {
 
 bool SpeechSynth::Open(const std::string& dataPath, std::string& reason, const char* libraryFile) {
     if (library_ != nullptr) return true;
-    void* library = dlopen(libraryFile, RTLD_NOW | RTLD_LOCAL);
+    void* library = OpenSharedLibrary(libraryFile);
     if (library == nullptr || !FindAll(library)) {
-        if (library != nullptr) dlclose(library);
+        CloseSharedLibrary(library);
         reason = "the speech library eSpeak NG is not installed";
         return false;
     }
@@ -72,7 +67,7 @@ bool SpeechSynth::Open(const std::string& dataPath, std::string& reason, const c
         Calls.setVoice("en") != ENS_OK) {
         Calls.clearContext(&context);
         Calls.terminate();
-        dlclose(library);
+        CloseSharedLibrary(library);
         reason = "no voice was found";
         return false;
     }

@@ -131,6 +131,7 @@ void Window::Present() {
 
 void Window::Repaint() {
     if (!window_) return;
+    ++repaints_;
     screen_.Blit(0, 0, kWidth, kHeight, persistent_, 0, 0);
     screen_.TakeChanges();
     Show({}, true);

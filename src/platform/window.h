@@ -51,6 +51,8 @@ class Window {
     long Presents() const { return presents_; }
     // Copies the whole persistent image to the screen and shows it.
     void Repaint();
+    // Repaints since the window opened: a drawing kept on the screen alone knows whether it was lost.
+    long Repaints() const { return repaints_; }
 
     bool FullScreen() const { return fullScreen_; }
     void SetFullScreen(bool on);
@@ -90,6 +92,7 @@ class Window {
     double refreshMs_ = 1000.0 / 60.0;
     double lastPresentMs_ = -1e9;
     long presents_ = 0;
+    long repaints_ = 0;
     SDL_Cursor* cursors_[3] = {nullptr, nullptr, nullptr};
     Canvas screen_;
     Canvas persistent_;

@@ -24,7 +24,7 @@ namespace {
 // A wait with input sleeps in the event loop's wait until input, a timer or the next picture is due. A
 // wait without input has only the next picture to show and the system to answer, so it sleeps until
 // either is due.
-constexpr double kAnswerSystemMs = 10.0;
+constexpr double kAnswerSystemMs = 50.0;
 
 void WaitLoop(double endMs, bool allowEvents) {
     base::Clock& clock = base::CurrentClock();

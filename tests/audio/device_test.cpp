@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -165,6 +168,44 @@ TEST_F(AudioDevice, MusicDecodedAheadStopsAtOnceAndTheDeviceRestsUntilTheNextSou
     EXPECT_EQ(*std::max_element(at(stopped), at(seen)), 0);
     EXPECT_GT(*std::max_element(at(seen), at(quietAgain)), 1000);
     EXPECT_GT(*std::max_element(at(quietAgain), peaks.end()), 1000) << "the speech is heard";
+}
+
+// SDL's device thread, which wakes for every block even while the device is paused.
+int SdlAudioThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.starts_with("SDLAudio")) ++count;
+    }
+    return count;
+}
+
+// After a longer rest the device is closed, its thread gone, and the next effect opens it again and is
+// heard.
+TEST_F(AudioDevice, ALongRestClosesTheDeviceAndTheNextEffectOpensItAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(platform::AudioOpen());
+    platform::AudioSetSampleVolume(100);
+    const auto wav = audio_test::SineWav(4410, 22050);
+    const uint32_t effect = platform::AudioLoadSample(wav.data(), wav.size(), 1);
+    ASSERT_NE(effect, 0u);
+    std::atomic<int> loudBlocks{0};
+    platform::AudioWatchOutput([&](const int16_t* out, int frames) {
+        if (std::any_of(out, out + 2 * frames, [](int16_t v) { return std::abs(v) > 1000; })) ++loudBlocks;
+    });
+    const auto waitFor = [](auto done, int ms) {
+        for (int i = 0; i < ms / 10 && !done(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return done();
+    };
+    const int closeWithin = platform::kAudioCloseAfterRestMs + 3000;
+    ASSERT_TRUE(waitFor([] { return SdlAudioThreads() == 0; }, closeWithin)) << "the quiet device is open";
+    ASSERT_TRUE(platform::AudioPlaySample(effect, 0));
+    EXPECT_TRUE(waitFor([] { return SdlAudioThreads() == 1; }, 2000)) << "no device thread again";
+    EXPECT_TRUE(waitFor([&] { return loudBlocks >= 2; }, 3000)) << "the effect is not heard";
+    EXPECT_TRUE(waitFor([] { return SdlAudioThreads() == 0; }, closeWithin)) << "the device stays open";
+    platform::AudioWatchOutput(nullptr);
 }
 
 // A program that exits with sound open: the device is closed once exit begins, before any static

@@ -52,6 +52,38 @@ TEST(Canvas, BlitsClipAtEveryEdge) {
     EXPECT_EQ(dest.GetPixel(1, 1), kBlack);
 }
 
+// Column spans copy down all the rows, clipped sideways, in order; a spread column fills its width with
+// each row's pixel; a source of another height is left out.
+TEST(Canvas, ColumnSpansCopyDownTheRowsClippedAndInOrder) {
+    Canvas source, curtain, shorter, dest;
+    source.Create(4, 3);
+    curtain.Create(1, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x)
+            source.SetPixel(x, y,
+                            platform::Rgb(1, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
+        curtain.SetPixel(0, y, platform::Rgb(2, 0, static_cast<std::uint8_t>(y)));
+    }
+    shorter.Create(4, 2, false, kWhite);
+    dest.Create(6, 3, false, kWhite);
+    const std::array<platform::ColumnSpan, 4> spans{{
+        {-1, 3, &source, 0},        // source columns 1 and 2 at 0 and 1
+        {4, 5, &source, 1},         // source columns 1 and 2 at 4 and 5
+        {1, 2, &curtain, 0, true},  // covers the first span's second column
+        {0, 6, &shorter, 0},
+    }};
+    dest.CopyColumns(spans);
+    const auto at = [&](int x, int y) { return dest.GetPixel(x, y); };
+    for (std::uint8_t y = 0; y < 3; ++y) {
+        EXPECT_EQ(at(0, y), platform::Rgb(1, 1, y));
+        EXPECT_EQ(at(1, y), platform::Rgb(2, 0, y));
+        EXPECT_EQ(at(2, y), platform::Rgb(2, 0, y));
+        EXPECT_EQ(at(3, y), kWhite);
+        EXPECT_EQ(at(4, y), platform::Rgb(1, 1, y));
+        EXPECT_EQ(at(5, y), platform::Rgb(1, 2, y));
+    }
+}
+
 // Sizes and positions near the int limits (a huge font width, a damaged saved word) clip instead of
 // wrapping into reads and writes outside the pixels.
 TEST(Canvas, ArithmeticNearTheIntLimitsClipsInsteadOfWrapping) {

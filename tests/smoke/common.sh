@@ -1,5 +1,5 @@
-# Helpers for the scripts that drive the real binary on a virtual X display. The caller sets pid (the
-# program), out (a folder for screenshots) and defines fail().
+# Helpers for the scripts that drive the real binary on a virtual X display. The caller runs
+# smoke_setup "$@", sets pid (the program) and defines fail().
 
 # An empty output folder, which also holds the game's settings and saved files, so that a run never reads
 # or writes the player's own; no sound card is needed.
@@ -7,6 +7,15 @@ fresh_output() {
     rm -rf "$1"
     mkdir -p "$1"
     export XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" SDL_AUDIODRIVER=dummy
+}
+
+# The arguments each script takes, the binary and a folder for its output: sets binary, out and content
+# (the folder the binary's data files sit in) and empties the output folder.
+smoke_setup() {
+    binary="$1"
+    out="$2"
+    content="$(dirname "$binary")"
+    fresh_output "$out"
 }
 
 # Waits up to 40 s (a loaded machine runs several smoke tests at once) for the window named "Korvane";

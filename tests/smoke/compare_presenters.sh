@@ -6,13 +6,8 @@
 # smoothed, by our filter on one side and by OpenGL's on the other).
 # Usage: compare_presenters.sh build/korvane OUTDIR   (on a 1600 x 1200 screen, so that 2x fits)
 set -euo pipefail
-binary="$1"
-out="$2"
-content="$(dirname "$binary")"
-rm -rf "$out"
-mkdir -p "$out"
-export SDL_AUDIODRIVER=dummy
 source "$(dirname "$0")/common.sh"
+smoke_setup "$@"
 pid=""
 
 fail() {

@@ -3,11 +3,8 @@
 # error and exits with status 1; when the X server dies under a game with a word carried, the game is
 # saved (the word back in the list) and the program is gone within seconds, with status 1.
 set -euo pipefail
-binary="$1"
-out="$2"
-content="$(dirname "$binary")"
 source "$(dirname "$0")/common.sh"
-fresh_output "$out"
+smoke_setup "$@"
 pid=""
 xserver=""
 

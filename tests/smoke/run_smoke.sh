@@ -5,11 +5,8 @@
 # to the menu, the game is continued, and the exit button ends the program with exit code 0 and writes the
 # settings.
 set -euo pipefail
-binary="$1"
-out="$2"
-content="$(dirname "$binary")"
 source "$(dirname "$0")/common.sh"
-fresh_output "$out"
+smoke_setup "$@"
 
 fail() {
     echo "smoke: $*" >&2
