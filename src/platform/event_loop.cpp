@@ -233,7 +233,7 @@ void PresentPending() {
     // Taking in the system's events costs a round of display requests: a wait that wakes for each picture
     // (a transition) answers the system a few times a second, which is all it needs.
     constexpr double kAnswerEveryMs = 50.0;
-    const double now = CurrentClock().NowMs();
+    const double now = base::CurrentClock().NowMs();
     if (SDL_WasInit(SDL_INIT_EVENTS) &&
         (now - State().answeredMs >= kAnswerEveryMs || now < State().answeredMs)) {
         SDL_PumpEvents();
