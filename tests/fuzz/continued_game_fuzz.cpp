@@ -22,7 +22,7 @@
 namespace {
 
 // The play-screen fixture of the game tests, run outside the test runner.
-class ContinuedGame : public play_test::PlayScreen {
+class ContinuedGame : public play_test::PlayScreenTest {
   public:
     void TestBody() override {}
 

@@ -18,10 +18,10 @@ namespace {
 // Down: car, tow, sun; across: cat, row.
 const std::vector<std::string> kSmall = {"cat#s", "a#o#u", "row#n"};
 
-class BonusWords : public PlayScreen {
+class BonusWordPlay : public PlayScreenTest {
   protected:
     void SetUp() override {
-        PlayScreen::SetUp();
+        PlayScreenTest::SetUp();
         UsePuzzle(kSmall);
         BonusAnimation = BonusAnimationState{};
         Timers().tmrBonus_Words.SetHandler(tmrBonus_Words_Timer);
@@ -51,7 +51,7 @@ class BonusWords : public PlayScreen {
     }
 };
 
-TEST_F(BonusWords, GlowRunsUpAndDownTheSixFrames) {
+TEST_F(BonusWordPlay, GlowRunsUpAndDownTheSixFrames) {
     MarkSlot(4, 0, 3, true);  // sun
     Start(1);
     const int frames[] = {1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2};
@@ -64,7 +64,7 @@ TEST_F(BonusWords, GlowRunsUpAndDownTheSixFrames) {
     }
 }
 
-TEST_F(BonusWords, WithReducedMotionTheGlowHoldsStillAndStillRunsOut) {
+TEST_F(BonusWordPlay, WithReducedMotionTheGlowHoldsStillAndStillRunsOut) {
     const ReducedMotion reduced;
     MarkSlot(4, 0, 3, true);
     Start(10);
@@ -78,7 +78,7 @@ TEST_F(BonusWords, WithReducedMotionTheGlowHoldsStillAndStillRunsOut) {
     EXPECT_TRUE(Shows(4, 1, kTileEmpty));
 }
 
-TEST_F(BonusWords, OneWordAtLevelTenRunsOutAfterSeventyTicks) {
+TEST_F(BonusWordPlay, OneWordAtLevelTenRunsOutAfterSeventyTicks) {
     MarkSlot(4, 0, 3, true);
     Start(10);
     Step(69 * 200 + 100);
@@ -97,7 +97,7 @@ TEST_F(BonusWords, OneWordAtLevelTenRunsOutAfterSeventyTicks) {
     EXPECT_FALSE(Timers().tmrBonus_Words.Enabled());
 }
 
-TEST_F(BonusWords, TwoWordsAtLevelThreeRunOutOneAfterTheOther) {
+TEST_F(BonusWordPlay, TwoWordsAtLevelThreeRunOutOneAfterTheOther) {
     MarkSlot(0, 2, 3, false);  // row
     MarkSlot(4, 0, 3, true);   // sun: found first, in row 0
     Start(3);
@@ -117,7 +117,7 @@ TEST_F(BonusWords, TwoWordsAtLevelThreeRunOutOneAfterTheOther) {
     EXPECT_EQ(Puzzle.BonusState[1], 100000 - 20450 - 12600);
 }
 
-TEST_F(BonusWords, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
+TEST_F(BonusWordPlay, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
     MarkSlot(0, 0, 3, false);  // cat
     MarkSlot(0, 0, 3, true);   // car
     ASSERT_EQ(Puzzle.Board.BonusMarks(0, 0), 2);
@@ -146,7 +146,7 @@ TEST_F(BonusWords, SharedCellGlowsUntilBothHaveRunOutAndLettersWin) {
     EXPECT_TRUE(Shows(0, 1, kTileEmpty));
 }
 
-TEST_F(BonusWords, GlowGoesOnUnderTheCarriedWord) {
+TEST_F(BonusWordPlay, GlowGoesOnUnderTheCarriedWord) {
     MarkSlot(4, 0, 3, true);
     Start(1);
     PickFromList("row");
@@ -174,7 +174,7 @@ TEST_F(BonusWords, GlowGoesOnUnderTheCarriedWord) {
     EXPECT_TRUE(Shows(3, 0, kTileBlocked)) << "no trace of the word where no cell was redrawn";
 }
 
-TEST_F(BonusWords, GlowingSlotPaysAHundredARunOutSlotTen) {
+TEST_F(BonusWordPlay, GlowingSlotPaysAHundredARunOutSlotTen) {
     MarkSlot(0, 2, 3, false);  // row, runs out second
     MarkSlot(4, 0, 3, true);   // sun: alone after the try, it runs out 12.2 s into its period
     Start(1);

@@ -14,9 +14,9 @@
 #include "shell/startup.h"
 #include "support/temp_dir.h"
 
-using play_test::PlayScreen;
+using play_test::PlayScreenTest;
 
-TEST_F(PlayScreen, AGameContinuedFromTheReadersEdgeSavesAndLoadsAgain) {
+TEST_F(PlayScreenTest, AGameContinuedFromTheReadersEdgeSavesAndLoadsAgain) {
     testing_support::TempDir home;
     setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     BindTimers();
@@ -48,7 +48,7 @@ TEST_F(PlayScreen, AGameContinuedFromTheReadersEdgeSavesAndLoadsAgain) {
 }
 
 // The record keeps cells: a continued game shows its placed words over them, and the pointer finds them.
-TEST_F(PlayScreen, AContinuedGamesPlacedWordsAreWhereThePointerLooks) {
+TEST_F(PlayScreenTest, AContinuedGamesPlacedWordsAreWhereThePointerLooks) {
     testing_support::TempDir home;
     setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
     BindTimers();

@@ -25,7 +25,7 @@ namespace {
 // Down: car, tow, sun; across: cat, row. The list reads car, cat, row, sun, tow.
 const std::vector<std::string> kSmall = {"cat#s", "a#o#u", "row#n"};
 
-class KeyboardPlay : public PlayScreen {
+class KeyboardPlay : public PlayScreenTest {
   protected:
     void Key(int sdlKey, int modifiers = 0) {
         window->Key(sdlKey, modifiers);

@@ -26,10 +26,10 @@ struct Line {
     int y;
 };
 
-class LevelHints : public PlayScreen {
+class LevelHints : public PlayScreenTest {
   protected:
     void SetUp() override {
-        PlayScreen::SetUp();
+        PlayScreenTest::SetUp();
         UsePuzzle(kSmall);
         WaitAbort = kFalse;
         Timers().tmrGame_Hints.SetHandler(tmrGame_Hints_Timer);
@@ -38,7 +38,7 @@ class LevelHints : public PlayScreen {
     }
     void TearDown() override {
         WaitAbort = kFalse;
-        PlayScreen::TearDown();
+        PlayScreenTest::TearDown();
     }
 
     // The strip as it should look: the saved board backdrop with the lines drawn whole.

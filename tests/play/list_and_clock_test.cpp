@@ -21,7 +21,7 @@
 namespace play_test {
 namespace {
 
-class ListScreen : public PlayScreen {
+class ListScreen : public PlayScreenTest {
   protected:
     // n words "aaa", "aab", ... all in the list, no crossword behind them.
     void UseList(int n) {
@@ -234,7 +234,7 @@ TEST_F(ListScreen, ClicksOnAnEnlargedWindowLandWhereTheyWouldUnscaled) {
 }
 
 // The window shows every digit position again: a shorter score leaves nothing of a longer one.
-TEST_F(PlayScreen, AShorterScoreLeavesNoDigitOfTheLongerOne) {
+TEST_F(PlayScreenTest, AShorterScoreLeavesNoDigitOfTheLongerOne) {
     Puzzle.Score = 630;
     Draw_Score();
     Puzzle.Score = 0;
@@ -246,7 +246,7 @@ TEST_F(PlayScreen, AShorterScoreLeavesNoDigitOfTheLongerOne) {
     }
 }
 
-TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
+TEST_F(PlayScreenTest, TimedClockCountsDownToZeroAndStops) {
     Puzzle.GameType = kTimedGame;
     Puzzle.TimeMinutes = 1;
     Puzzle.TimeSeconds = 0;
@@ -278,7 +278,7 @@ TEST_F(PlayScreen, TimedClockCountsDownToZeroAndStops) {
 }
 
 // Hidden, the clock leaves the backdrop showing and keeps counting (the time bonus depends on it).
-TEST_F(PlayScreen, AHiddenClockCountsDownUndrawn) {
+TEST_F(PlayScreenTest, AHiddenClockCountsDownUndrawn) {
     Puzzle.GameType = kTimedGame;
     Puzzle.TimeMinutes = 1;
     Puzzle.TimeSeconds = 0;
@@ -300,7 +300,7 @@ TEST_F(PlayScreen, AHiddenClockCountsDownUndrawn) {
     EXPECT_EQ(ClockPicture(*window), backdrop) << "hiding it takes the shown time away";
 }
 
-TEST_F(PlayScreen, OtherGamesShowTheInfinitySign) {
+TEST_F(PlayScreenTest, OtherGamesShowTheInfinitySign) {
     Puzzle.GameType = kClassicGame;
     const platform::Pixel before = window->ScreenPixel(536 + 10, 117 + 10);
     Draw_Time();

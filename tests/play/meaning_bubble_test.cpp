@@ -22,10 +22,10 @@ namespace {
 
 const std::vector<std::string> kSmall = {"cat#s", "a#o#u", "row#n"};
 
-class MeaningBubbleTest : public PlayScreen {
+class MeaningBubbleTest : public PlayScreenTest {
   protected:
     void SetUp() override {
-        PlayScreen::SetUp();
+        PlayScreenTest::SetUp();
         UsePuzzle(kSmall);
         Place("cat", 0, 0);
         window->Move(5, 5);  // over no word

@@ -34,7 +34,7 @@ platform::Pixel TilePixel(int cell, int dx, int dy) {
     return TileSheet.Sheet().GetPixel(x + dx, y + dy);
 }
 
-void PlayScreen::SetUp() {
+void PlayScreenTest::SetUp() {
     ResetGameState();
     window = std::make_unique<testing_support::GameWindow>(&Form());
     LoadGameFonts();
@@ -52,7 +52,7 @@ void PlayScreen::SetUp() {
 ReducedMotion::ReducedMotion() { Screens().ReduceMotion = true; }
 ReducedMotion::~ReducedMotion() { Screens().ReduceMotion = false; }
 
-void PlayScreen::TearDown() {
+void PlayScreenTest::TearDown() {
     for (platform::Timer* timer : {&Timers().tmrWait, &Timers().tmrTime, &Timers().tmrScrollbar,
                                    &Timers().tmrBonus_Words, &Timers().tmrGame_Hints}) {
         timer->SetEnabled(false);
@@ -64,7 +64,7 @@ void PlayScreen::TearDown() {
     window.reset();
 }
 
-void PlayScreen::UsePuzzle(const std::vector<std::string>& rows) {
+void PlayScreenTest::UsePuzzle(const std::vector<std::string>& rows) {
     Puzzle.GridRows = static_cast<int32_t>(rows.size());
     Puzzle.GridColumns = static_cast<int32_t>(rows[0].size());
     auto letter = [&](int c, int r) {
@@ -103,14 +103,14 @@ void PlayScreen::UsePuzzle(const std::vector<std::string>& rows) {
     Draw_Score();
 }
 
-int PlayScreen::Find(const std::string& text) const {
+int PlayScreenTest::Find(const std::string& text) const {
     for (int i = 1; i <= Puzzle.WordCount; ++i)
         if (Puzzle.Words[static_cast<std::size_t>(i)].Text == text) return i;
     ADD_FAILURE() << "no word " << text;
     return 0;
 }
 
-void PlayScreen::PickFromList(const std::string& text, int button) {
+void PlayScreenTest::PickFromList(const std::string& text, int button) {
     const WordView& word = V(text);
     const int x = word.X + 5;
     const int y = word.Y + 5;
@@ -121,7 +121,7 @@ void PlayScreen::PickFromList(const std::string& text, int button) {
     Step();
 }
 
-void PlayScreen::PickFromBoard(const std::string& text, int button) {
+void PlayScreenTest::PickFromBoard(const std::string& text, int button) {
     // By the second letter, away from a crossing at the first.
     const WordView& word = V(text);
     const bool down = IsSet(W(text).Vertical);
@@ -134,7 +134,7 @@ void PlayScreen::PickFromBoard(const std::string& text, int button) {
     Step();
 }
 
-void PlayScreen::DropAt(int x, int y) {
+void PlayScreenTest::DropAt(int x, int y) {
     const WordView& word = View(CarriedWord());
     const int px = x + word.GrabX;
     const int py = y + word.GrabY;
@@ -145,7 +145,7 @@ void PlayScreen::DropAt(int x, int y) {
     Step(300);
 }
 
-void PlayScreen::Place(const std::string& text, int column, int row, bool down) {
+void PlayScreenTest::Place(const std::string& text, int column, int row, bool down) {
     PickFromList(text, down ? platform::kMouseRight : platform::kMouseLeft);
     DropInCell(column, row);
 }

@@ -28,7 +28,7 @@ struct ReducedMotion {
     ReducedMotion& operator=(const ReducedMotion&) = delete;
 };
 
-class PlayScreen : public ::testing::Test {
+class PlayScreenTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;

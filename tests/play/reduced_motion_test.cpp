@@ -24,7 +24,7 @@ double GenerateTakesMs() {
     return NowMs() - start;
 }
 
-TEST_F(PlayScreen, ReducedMotionShowsTheGeneratedGridAtOnce) {
+TEST_F(PlayScreenTest, ReducedMotionShowsTheGeneratedGridAtOnce) {
     engine_test::UseShippedWordList();
     Generator.Pacing = true;
     Generator.Drawing = true;
@@ -42,7 +42,7 @@ TEST_F(PlayScreen, ReducedMotionShowsTheGeneratedGridAtOnce) {
 }
 
 // The board's wipe (before a window, after a solved level) and its refill take no time.
-TEST_F(PlayScreen, ReducedMotionWipesAndRefillsTheBoardAtOnce) {
+TEST_F(PlayScreenTest, ReducedMotionWipesAndRefillsTheBoardAtOnce) {
     UsePuzzle({"sun#", "o##a", "wasp"});
     Puzzle.AnimateBoard = kTrue;
     const auto takes = [](void (*draw)()) {

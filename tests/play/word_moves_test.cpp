@@ -45,7 +45,7 @@ TEST(SortWordList, LongestFirstThenCharacterOrder) {
 
 // The decision needs no pixels and changes nothing: the slot near the corner, a refused bonus try, no fit
 // over the grid, and nowhere near it.
-TEST_F(PlayScreen, DecidingADropLeavesTheModelAlone) {
+TEST_F(PlayScreenTest, DecidingADropLeavesTheModelAlone) {
     UsePuzzle(kSmall);
     Puzzle.Board.BonusMarks(0, 2) = Puzzle.Board.BonusMarks(1, 2) = Puzzle.Board.BonusMarks(2, 2) = 1;
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(PlayScreen, DecidingADropLeavesTheModelAlone) {
     EXPECT_EQ(Puzzle.Score, before.Score);
 }
 
-TEST_F(PlayScreen, FitRulesAtEdgesAndCrossings) {
+TEST_F(PlayScreenTest, FitRulesAtEdgesAndCrossings) {
     UsePuzzle(kSmall);
     struct Case {
         const char* text;
@@ -112,7 +112,7 @@ TEST_F(PlayScreen, FitRulesAtEdgesAndCrossings) {
     EXPECT_TRUE(WordFitsAt(Puzzle, row, 0, 0));
 }
 
-TEST_F(PlayScreen, PickCarryAndDropIntoTheGrid) {
+TEST_F(PlayScreenTest, PickCarryAndDropIntoTheGrid) {
     UsePuzzle(kSmall);
     ASSERT_EQ(Puzzle.WordCount, 5);
     const int listY = V("cat").Y;
@@ -138,7 +138,7 @@ TEST_F(PlayScreen, PickCarryAndDropIntoTheGrid) {
     EXPECT_TRUE(CellShows(*window, 1, 2, kTileEmpty));
 }
 
-TEST_F(PlayScreen, SnapToleranceIsStrictAndColumnsComeFirst) {
+TEST_F(PlayScreenTest, SnapToleranceIsStrictAndColumnsComeFirst) {
     UsePuzzle(kSmall);
     PickFromList("cat");
     DropAt(CellX(0) + 20, CellY(0));  // 20 off column 0; column 1 has no slot
@@ -157,7 +157,7 @@ TEST_F(PlayScreen, SnapToleranceIsStrictAndColumnsComeFirst) {
     EXPECT_EQ(Puzzle.Board.Letters(1, 0), 0);
 }
 
-TEST_F(PlayScreen, HoldsKeepSharedAndHelpLetters) {
+TEST_F(PlayScreenTest, HoldsKeepSharedAndHelpLetters) {
     UsePuzzle(kSmall);
     Puzzle.Board.Letters(2, 2) = 'w';  // a help letter
     Puzzle.Board.Holds(2, 2) = 1;
@@ -182,7 +182,7 @@ TEST_F(PlayScreen, HoldsKeepSharedAndHelpLetters) {
     EXPECT_TRUE(CellShows(*window, 2, 2, LetterTile('w')));
 }
 
-TEST_F(PlayScreen, EveryMoveScores) {
+TEST_F(PlayScreenTest, EveryMoveScores) {
     UsePuzzle(kSmall);
     Place("cat", 0, 0);
     EXPECT_EQ(Puzzle.Score, 10);
@@ -208,7 +208,7 @@ TEST_F(PlayScreen, EveryMoveScores) {
     EXPECT_EQ(Puzzle.WordsLeft, 5);
 }
 
-TEST_F(PlayScreen, BonusTries) {
+TEST_F(PlayScreenTest, BonusTries) {
     UsePuzzle(kSmall);
     for (int r = 0; r < 3; ++r) Puzzle.Board.BonusMarks(4, r) = 1;
     Puzzle.BonusWords = 2;
@@ -228,7 +228,7 @@ TEST_F(PlayScreen, BonusTries) {
     EXPECT_EQ(Puzzle.BonusWords, 0);
 }
 
-TEST_F(PlayScreen, TurningKeepsTheGrabbedLetterUnderThePointer) {
+TEST_F(PlayScreenTest, TurningKeepsTheGrabbedLetterUnderThePointer) {
     UsePuzzle(kSmall);
     PickFromList("cat");
     const WordView& cat = V("cat");
@@ -253,7 +253,7 @@ TEST_F(PlayScreen, TurningKeepsTheGrabbedLetterUnderThePointer) {
     EXPECT_EQ((290 - cat.Y) / 23, 0);
 }
 
-TEST_F(PlayScreen, SolvingTheLevelHandsOverExactlyOnce) {
+TEST_F(PlayScreenTest, SolvingTheLevelHandsOverExactlyOnce) {
     UsePuzzle(kSmall);
     int handovers = 0;
     // Stands in for the screen flow, which freezes the play screen before it opens the summary.

@@ -22,7 +22,7 @@ using testing_support::ShellTest;
 
 namespace {
 
-class Closing : public ShellTest {
+class ClosingTest : public ShellTest {
   protected:
     // The window's close button, as SDL reports it (a caught signal becomes the same event).
     void Close(int times = 1) {
@@ -55,7 +55,7 @@ class Closing : public ShellTest {
 
 }  // namespace
 
-TEST_F(Closing, ClosingDuringAGameSavesItAsLeavingDoes) {
+TEST_F(ClosingTest, ClosingDuringAGameSavesItAsLeavingDoes) {
     StartGame();
     StartNewGame(1);  // a timed game: its clock has run on since the level began
     ASSERT_EQ(Puzzle.GameType, kTimedGame);
@@ -79,7 +79,7 @@ TEST_F(Closing, ClosingDuringAGameSavesItAsLeavingDoes) {
     EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(Closing, ASecondCloseWhileTheFirstSavesChangesNothing) {
+TEST_F(ClosingTest, ASecondCloseWhileTheFirstSavesChangesNothing) {
     StartGame();
     StartNewGame();
     // The settings cannot be written, so each run of the closing saves reports it once.
@@ -92,14 +92,14 @@ TEST_F(Closing, ASecondCloseWhileTheFirstSavesChangesNothing) {
     EXPECT_EQ(SavedBytes(kClassicGame), EncodeSavedGame(Puzzle, kTrue));
 }
 
-TEST_F(Closing, OnlyAGameInPlayIsSaved) {
+TEST_F(ClosingTest, OnlyAGameInPlayIsSaved) {
     StartGame();
     Close();  // on the menu
     EXPECT_FALSE(std::filesystem::exists(SavedGamePath(kClassicGame)));
     EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(Closing, ASolvedLevelWaitingForTheNextIsNotSavedOverTheLastLeave) {
+TEST_F(ClosingTest, ASolvedLevelWaitingForTheNextIsNotSavedOverTheLastLeave) {
     StartGame();
     StartNewGame();
     Timers().tmrTime.SetEnabled(false);

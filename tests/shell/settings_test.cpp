@@ -20,7 +20,7 @@
 
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("XDG_CONFIG_HOME", dir_.Path().c_str(), 1);
@@ -43,7 +43,7 @@ class SettingsFile : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(SettingsFile, FirstRunGivesTheDefaults) {
+TEST_F(SettingsFileTest, FirstRunGivesTheDefaults) {
     EXPECT_FALSE(ReadFullScreenSetting());
     LoadSettings();
     EXPECT_EQ(Settings.SoundVolume, 90);
@@ -96,7 +96,7 @@ TEST(SettingsConversions, BooleansAndIntegers) {
     }
 }
 
-TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
+TEST_F(SettingsFileTest, DamagedValuesFollowTheReadingRules) {
     Write(
         "[options]\r\nsound volume=0\nMusic Volume=500\nShow Hints=\nUpload result to Internet=0\nShow "
         "Meanings=0\n"
@@ -120,7 +120,7 @@ TEST_F(SettingsFile, DamagedValuesFollowTheReadingRules) {
     }
 }
 
-TEST_F(SettingsFile, SingleGameDefaultsAreLimitedBeforeAnyUse) {
+TEST_F(SettingsFileTest, SingleGameDefaultsAreLimitedBeforeAnyUse) {
     struct Case {
         const char* text;
         SingleGameDefaults limited;
@@ -144,7 +144,7 @@ TEST_F(SettingsFile, SingleGameDefaultsAreLimitedBeforeAnyUse) {
     }
 }
 
-TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
+TEST_F(SettingsFileTest, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
     Write("[Options]\nMusic Volume=33\nSomething Else=kept\n");
     LoadSettings();
     Settings.FullScreen = true;
@@ -188,7 +188,7 @@ TEST_F(SettingsFile, SavesEveryKeyInOrderAndKeepsUnknownOnes) {
 }
 
 // Each setting comes back under its own key: none is lost or read into another's place.
-TEST_F(SettingsFile, EverySettingReadsBackAsSaved) {
+TEST_F(SettingsFileTest, EverySettingReadsBackAsSaved) {
     SettingsState changed;
     changed.FullScreen = true;
     changed.InternetAlwaysConnected = true;
@@ -215,7 +215,7 @@ TEST_F(SettingsFile, EverySettingReadsBackAsSaved) {
     EXPECT_TRUE(Settings == changed) << Read();
 }
 
-TEST_F(SettingsFile, UnwritableFolderFailsWithoutHarm) {
+TEST_F(SettingsFileTest, UnwritableFolderFailsWithoutHarm) {
     // A file where the settings folder should be: the write fails, nothing crashes.
     std::ofstream(dir_.Path() / "korvane") << "in the way";
     EXPECT_FALSE(SaveSettings());
@@ -223,7 +223,7 @@ TEST_F(SettingsFile, UnwritableFolderFailsWithoutHarm) {
     EXPECT_EQ(Settings.SoundVolume, 90);
 }
 
-TEST_F(SettingsFile, AFileTooLargeToBeSettingsIsKeptAsideAndNeverWrittenOver) {
+TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsIsKeptAsideAndNeverWrittenOver) {
     std::vector<std::string> messages;
     platform::SetMessageBoxSink([&](platform::MessageIcon icon, const std::string&, const std::string& text) {
         EXPECT_EQ(icon, platform::MessageIcon::Warning);
@@ -260,7 +260,7 @@ TEST_F(SettingsFile, AFileTooLargeToBeSettingsIsKeptAsideAndNeverWrittenOver) {
 
 // A file just under the limit is read; what the game writes back, its own keys and blank lines added, is
 // read again as settings, never taken for a damaged file: many short keys, or many sections.
-TEST_F(SettingsFile, WhatTheGameWritesAtTheLimitReadsBack) {
+TEST_F(SettingsFileTest, WhatTheGameWritesAtTheLimitReadsBack) {
     std::vector<std::string> messages;
     platform::SetMessageBoxSink([&](platform::MessageIcon, const std::string&, const std::string& text) {
         messages.push_back(text);
@@ -296,7 +296,7 @@ TEST_F(SettingsFile, WhatTheGameWritesAtTheLimitReadsBack) {
     platform::SetMessageBoxSink({});
 }
 
-TEST_F(SettingsFile, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
+TEST_F(SettingsFileTest, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
     std::vector<std::string> messages;
     platform::SetMessageBoxSink([&](platform::MessageIcon, const std::string&, const std::string& text) {
         messages.push_back(text);
@@ -319,7 +319,7 @@ TEST_F(SettingsFile, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIs) {
     platform::SetMessageBoxSink({});
 }
 
-TEST_F(SettingsFile, TheHallOfFameNameIsCutToItsFieldWhenRead) {
+TEST_F(SettingsFileTest, TheHallOfFameNameIsCutToItsFieldWhenRead) {
     Write("[Options]\nDefault Hall of Fame Name=" + std::string(60'000, 'n') + "x\n");
     LoadSettings();
     EXPECT_EQ(Settings.DefaultHofName, std::string(kHofNameMaxLength, 'n'));

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr double kOpening = 1500;
 
-class Statistics : public ShellTest {
+class StatisticsTest : public ShellTest {
   protected:
     fs::path History() const { return home_.Path() / "data" / "korvane" / "history.csv"; }
     void SolveLevel() {
@@ -54,7 +54,7 @@ class Statistics : public ShellTest {
     }
 };
 
-TEST_F(Statistics, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
+TEST_F(StatisticsTest, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
     StartGame();
     StartNewGame(kTimedGame);
     Puzzle.TimeMinutes = 1;
@@ -79,7 +79,7 @@ TEST_F(Statistics, AFinishedTimedLevelAppendsItsLineWithTheBonus) {
     EXPECT_EQ(Lines()[1].Level, 2);
 }
 
-TEST_F(Statistics, AHistoryThatCannotBeWrittenLeavesTheLevelsEndAlone) {
+TEST_F(StatisticsTest, AHistoryThatCannotBeWrittenLeavesTheLevelsEndAlone) {
     fs::create_directories(History());  // a folder where the file should be: every append fails
     StartGame();
     StartNewGame(kClassicGame);
@@ -90,7 +90,7 @@ TEST_F(Statistics, AHistoryThatCannotBeWrittenLeavesTheLevelsEndAlone) {
     EXPECT_TRUE(fs::is_directory(History()));
 }
 
-TEST_F(Statistics, TheWindowOpensFromTheMenuAndTheHallOfFame) {
+TEST_F(StatisticsTest, TheWindowOpensFromTheMenuAndTheHallOfFame) {
     StartGame();
     ASSERT_TRUE(InMenu);
     ClickScreenButton(kMenuStatistics);
