@@ -9,8 +9,7 @@ PuzzleParameters DailyParameters(int64_t day, uint64_t wordListHash) {
     for (int i = 0; i < 8; ++i)
         listBytes[static_cast<std::size_t>(i)] = static_cast<char>(wordListHash >> (8 * i));
     // Every bit of the date and the list reaches every bit of the seed.
-    const uint64_t hash =
-        MixBits(Fnv1a64("korvane daily " + base::FormatUtcDate(day), Fnv1a64(listBytes)));
+    const uint64_t hash = MixBits(Fnv1a64("korvane daily " + base::FormatUtcDate(day), Fnv1a64(listBytes)));
     PuzzleParameters p;
     p.Rows = 9;
     p.Columns = 11;

@@ -28,8 +28,7 @@ std::filesystem::path SavedPuzzleTagPath(int32_t gameType) {
 
 std::string EncodeSavedPuzzleTag(const SavedPuzzleTag& tag) {
     std::string text = tag.Code + '\n';
-    if (tag.Day)
-        text += base::FormatUtcDate(*tag.Day) + '\n' + (tag.Practice ? "practice\n" : "result\n");
+    if (tag.Day) text += base::FormatUtcDate(*tag.Day) + '\n' + (tag.Practice ? "practice\n" : "result\n");
     return text;
 }
 
@@ -54,8 +53,7 @@ bool WriteSavedPuzzleTag(int32_t gameType, const SavedPuzzleTag& tag) {
 }
 
 std::optional<SavedPuzzleTag> ReadSavedPuzzleTag(int32_t gameType) {
-    const std::optional<std::string> text =
-        base::ReadWholeFile(SavedPuzzleTagPath(gameType), kMaxTagBytes);
+    const std::optional<std::string> text = base::ReadWholeFile(SavedPuzzleTagPath(gameType), kMaxTagBytes);
     if (!text || text->size() > kMaxTagBytes) return std::nullopt;
     return DecodeSavedPuzzleTag(*text);
 }

@@ -131,8 +131,7 @@ constexpr int64_t kLargestInt32 = std::numeric_limits<int32_t>::max();
 // The UTF-8 name as the game's Windows-1252, when it converts without loss and fits a name's length.
 std::optional<std::string> GameName(const std::string& utf8) {
     std::string name = base::Utf8ToWin1252(utf8);
-    if (name.empty() || name.size() > kNameLength || base::Win1252ToUtf8(name) != utf8)
-        return std::nullopt;
+    if (name.empty() || name.size() > kNameLength || base::Win1252ToUtf8(name) != utf8) return std::nullopt;
     return name;
 }
 

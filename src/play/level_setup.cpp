@@ -9,7 +9,6 @@
 #include "audio/sound_effects.h"
 #include "audio/speech.h"
 #include "base/clock.h"
-#include "window_kit/overlays.h"
 #include "engine/level_build.h"
 #include "engine/levels.h"
 #include "engine/puzzle_code.h"

@@ -2,11 +2,11 @@
 // The game being played: its crossword model and the generator its levels, sounds and default tables draw
 // from, and the word list loaded once at start-up. The engine keeps none of this itself; the game hands
 // it in. The names the game's code reads are references into it.
-#include "engine/levels.h"
-#include "engine/local_hof.h"
 #include <cstdint>
 #include <string>
 
+#include "engine/levels.h"
+#include "engine/local_hof.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "engine/random.h"

@@ -8,9 +8,9 @@
 #include "play/word_views.h"
 #include "session/game_session.h"
 #include "session/screen_state.h"
+#include "shell/puzzle_games.h"
 #include "shell/windows/window_table.h"
 #include "window_kit/window_slots.h"
-#include "shell/puzzle_games.h"
 
 namespace {
 

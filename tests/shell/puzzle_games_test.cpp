@@ -13,9 +13,6 @@
 
 #include "base/clock.h"
 #include "base/utc_time.h"
-#include "window_kit/button_kinds.h"
-#include "window_kit/window_stack.h"
-#include "window_kit/window_slots.h"
 #include "engine/daily_puzzle.h"
 #include "engine/daily_result.h"
 #include "engine/game_math.h"
@@ -33,6 +30,9 @@
 #include "shell/settings.h"
 #include "shell/shell_fixture.h"
 #include "support/test_http_server.h"
+#include "window_kit/button_kinds.h"
+#include "window_kit/window_slots.h"
+#include "window_kit/window_stack.h"
 
 using testing_support::ShellTest;
 

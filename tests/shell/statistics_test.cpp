@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "base/clock.h"
-#include "window_kit/button_kinds.h"
-#include "window_kit/window_slots.h"
 #include "engine/game_type.h"
 #include "engine/history_file.h"
 #include "engine/puzzle.h"

@@ -34,8 +34,7 @@ struct Streak {
 };
 
 Streak ReadStreak() {
-    const HistoryFigures figures =
-        SummariseHistory(HistoryPath(), base::CurrentClock().UtcSeconds()).Figures;
+    const HistoryFigures figures = SummariseHistory(HistoryPath(), base::CurrentClock().UtcSeconds()).Figures;
     return {figures.CurrentStreak, figures.BestStreak};
 }
 
